@@ -1,0 +1,40 @@
+#include "cli/commands.h"
+
+#include <cstdio>
+#include <functional>
+#include <string_view>
+
+namespace zekodis::cli {
+namespace {
+
+struct Subcommand {
+  const char* name;
+  const char* usage;
+  const char* summary;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+int PrintHelp(const std::vector<std::string>&);
+
+constexpr Subcommand kSubcommands[] = {
+    {"help", "help", "lists the subcommands", PrintHelp},
+};
+
+int PrintHelp(const std::vector<std::string>&) {
+  std::printf("usage: zekodis-cli SUBCOMMAND [ARGS]\n\nSubcommands:\n");
+  for (const auto& s : kSubcommands) std::printf("  %-34s %s\n", s.usage, s.summary);
+  return 0;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") return PrintHelp(args);
+  for (const auto& s : kSubcommands) {
+    if (args[0] == s.name) return s.run(std::vector<std::string>(args.begin() + 1, args.end()));
+  }
+  std::fprintf(stderr, "zekodis-cli: unknown subcommand '%s' (see zekodis-cli --help)\n", args[0].c_str());
+  return 2;
+}
+
+}  // namespace zekodis::cli
