@@ -1,0 +1,162 @@
+#include "gui/gui_support.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "shell/win/app_windows.h"
+#include "shell/win/main_frame.h"
+
+namespace zekodis::gui {
+namespace {
+
+class GuiEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&controls);
+    win::App().instance = GetModuleHandleA(nullptr);
+    ASSERT_TRUE(win::RegisterFrameClass(win::App().instance));
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+std::function<void(HWND)> g_pendingAction;
+UINT_PTR g_timer = 0;
+
+BOOL CALLBACK FindModalWindow(HWND window, LPARAM found) {
+  char className[32] = {};
+  GetClassNameA(window, className, sizeof className);
+  if (std::string(className) == "#32770" && IsWindowVisible(window) && IsWindowEnabled(window)) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CALLBACK PollForBox(HWND, UINT, UINT_PTR, DWORD) {
+  HWND box = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindModalWindow, reinterpret_cast<LPARAM>(&box));
+  if (box == nullptr || !g_pendingAction) return;
+  KillTimer(nullptr, g_timer);
+  g_timer = 0;
+  auto action = std::move(g_pendingAction);
+  g_pendingAction = nullptr;
+  action(box);
+}
+
+BOOL CALLBACK CollectStaticText(HWND child, LPARAM best) {
+  char className[32] = {};
+  GetClassNameA(child, className, sizeof className);
+  if (lstrcmpiA(className, "Static") == 0) {
+    std::string text = WindowText(child);
+    auto* longest = reinterpret_cast<std::string*>(best);
+    if (text.size() > longest->size()) *longest = text;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+TestFrame::TestFrame(int x, int y, int width, int height) {
+  hwnd_ = win::CreateMainFrame(win::App().instance, x, y, width, height);
+  ShowWindow(hwnd_, SW_SHOWNORMAL);
+  UpdateWindow(hwnd_);
+  SetForegroundWindow(hwnd_);
+  Pump(50);
+}
+
+TestFrame::~TestFrame() {
+  DestroyWindow(hwnd_);
+  // The frame ends the message loop when destroyed; the next test needs a loop.
+  MSG message;
+  while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  win::App().frame = nullptr;
+}
+
+void OnNextBox(std::function<void(HWND)> action) {
+  g_pendingAction = std::move(action);
+  if (g_timer == 0) g_timer = SetTimer(nullptr, 0, 30, PollForBox);
+}
+
+std::string WindowText(HWND window) {
+  int length = GetWindowTextLengthA(window);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  GetWindowTextA(window, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+std::string BoxText(HWND box) {
+  std::string longest;
+  EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&longest));
+  return longest;
+}
+
+RECT WindowRect(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+void Pump(int milliseconds) {
+  DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+  MSG message;
+  while (static_cast<int>(end - GetTickCount()) > 0) {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) continue;
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    Sleep(10);
+  }
+}
+
+std::string SaveScreenshot(const std::string& name) {
+  const char* dir = std::getenv("ZEKODIS_SCREENSHOTS");
+  if (dir == nullptr || *dir == '\0') return {};
+  Pump(150);
+  HDC screen = GetDC(nullptr);
+  int width = GetDeviceCaps(screen, HORZRES);
+  int height = GetDeviceCaps(screen, VERTRES);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  GdiFlush();
+  DWORD stride = ((static_cast<DWORD>(width) * 3 + 3) & ~3u);
+  DWORD imageSize = stride * static_cast<DWORD>(height);
+  BITMAPFILEHEADER header{};
+  header.bfType = 0x4D42;
+  header.bfOffBits = sizeof header + sizeof info.bmiHeader;
+  header.bfSize = header.bfOffBits + imageSize;
+  std::string path = std::string(dir) + "\\" + name + ".bmp";
+  if (FILE* out = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(&header, sizeof header, 1, out);
+    std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+    std::fwrite(bits, 1, imageSize, out);
+    std::fclose(out);
+  } else {
+    path.clear();
+  }
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return path;
+}
+
+}  // namespace zekodis::gui

@@ -1,0 +1,41 @@
+#pragma once
+// Support for GUI tests that run in-process under Wine with an X display: a real frame, boxes
+// answered from timers that fire inside their modal loops, window texts and screenshots.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace zekodis::gui {
+
+// A shown main frame at a known place, recorded as the program's frame.
+class TestFrame {
+ public:
+  TestFrame(int x = 100, int y = 80, int width = 640, int height = 480);
+  ~TestFrame();
+  TestFrame(const TestFrame&) = delete;
+  TestFrame& operator=(const TestFrame&) = delete;
+  HWND hwnd() const { return hwnd_; }
+
+ private:
+  HWND hwnd_;
+};
+
+// Runs `action` once with the program's next modal box or dialog (the enabled, visible dialog
+// window of this thread), from a timer that fires inside its modal loop.
+void OnNextBox(std::function<void(HWND box)> action);
+
+// The text a message box shows (its longest static text), the window's own text.
+std::string BoxText(HWND box);
+std::string WindowText(HWND window);
+
+RECT WindowRect(HWND window);
+
+// Pumps messages for a while (lets posted messages and repaints happen).
+void Pump(int milliseconds);
+
+// Saves the screen as <ZEKODIS_SCREENSHOTS>/<name>.bmp when that variable is set; returns the
+// path written, or an empty string.
+std::string SaveScreenshot(const std::string& name);
+
+}  // namespace zekodis::gui
