@@ -20,21 +20,29 @@ void EnableIfWindow(HWND window, BOOL enable) {
   if (window != nullptr && IsWindow(window)) EnableWindow(window, enable);
 }
 
-}  // namespace
-
-void BeginModal() {
-  ModalState& s = State();
-  if (s.depth < kMaxModalDepth) ++s.depth;
+void DisableProgramWindows() {
   AppWindows& app = App();
   EnableIfWindow(app.frame, FALSE);
   EnableIfWindow(app.activeChild, FALSE);
   if (!app.editorActive) EnableIfWindow(app.editor, FALSE);
 }
 
+}  // namespace
+
+void BeginModal() {
+  ModalState& s = State();
+  if (s.depth < kMaxModalDepth) ++s.depth;
+  DisableProgramWindows();
+}
+
 void EndModal() {
   ModalState& s = State();
   if (s.depth > 0) --s.depth;
-  if (s.depth != 0) return;
+  if (s.depth != 0) {
+    // A closing message box re-enables its owner whatever the owner's state was before.
+    DisableProgramWindows();
+    return;
+  }
   AppWindows& app = App();
   EnableIfWindow(app.frame, TRUE);
   EnableIfWindow(app.activeChild, TRUE);
