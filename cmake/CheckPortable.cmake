@@ -1,7 +1,7 @@
 # Fails the build when a portable source includes <windows.h> (or any Win32 header).
 # Win32 code lives in the win/ sub-folders of each subsystem, which only the Windows build compiles.
 set(bad "")
-foreach(dir shell database datawin distribution output cli)
+foreach(dir shell database datawin distribution output editor filemanager cli)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${dir}/*.h" "${SOURCE_DIR}/${dir}/*.cpp")
   foreach(f IN LISTS files)
     if(f MATCHES "/win/")
