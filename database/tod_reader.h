@@ -1,0 +1,37 @@
+#pragma once
+// Reading a timetable file (version 18, kind 6) into the document. The whole structure is
+// checked before anything is taken, so a rejected file leaves the document as it was. The file
+// layout is described in docs/tod-format.md.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "database/parameter_limits.h"
+#include "database/timetable_document.h"
+#include "shell/prompter.h"
+
+namespace zekodis {
+
+// The size of a character of the data font, in pixels: cell sizes are normalised against it.
+struct CharacterCell {
+  int width = 8;
+  int height = 16;
+};
+
+struct TodReadOptions {
+  ParameterLimits limits = ParameterLimits::Unlimited();
+  CharacterCell cell;
+};
+
+// 1 when the file was read into the document; 0 after the message that says why.
+int ReadTimetableFile(const std::string& path, TimetableDocument& doc, Prompter& ui,
+                      const TodReadOptions& options);
+
+// The same from bytes already in memory; fileName is shown in message 304.
+int ReadTimetableBytes(std::span<const uint8_t> bytes, const std::string& fileName,
+                       TimetableDocument& doc, Prompter& ui, const TodReadOptions& options);
+
+// Reads a whole file into bytes; false after message 161.
+bool ReadWholeFile(const std::string& path, Prompter& ui, std::vector<uint8_t>& bytes);
+
+}  // namespace zekodis
