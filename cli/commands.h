@@ -7,4 +7,6 @@ namespace zekodis::cli {
 // Runs one subcommand; returns the process exit code.
 int RunCommandLine(const std::vector<std::string>& args);
 
+int RunCheck(const std::vector<std::string>& args);  // [--settings FILE] check [--json] FILE...
+
 }  // namespace zekodis::cli

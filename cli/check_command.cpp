@@ -1,0 +1,189 @@
+// zekodis-cli [--settings FILE] check [--json] FILE...: opens each file as the program's open
+// flow does and reports what the program would have shown. Boxes go to standard error as
+// "NNN text"; with --json one object per file goes to standard output.
+#include <cstdio>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "database/parameter_limits.h"
+#include "database/timetable_document.h"
+#include "database/tod_reader.h"
+#include "database/tod_version.h"
+#include "shell/console_prompter.h"
+#include "shell/default_settings.h"
+#include "shell/messages.h"
+
+namespace zekodis::cli {
+namespace {
+
+constexpr const char* kUsage = "usage: zekodis-cli [--settings FILE] check [--json] FILE...\n";
+
+// Prints boxes as the console does and keeps, for each, the ids of the messages whose texts it
+// shows, in the order they appear.
+class CheckPrompter : public ConsolePrompter {
+ public:
+  std::vector<std::vector<int>> boxes;
+
+ protected:
+  int ShowBox(const BoxRequest& request) override {
+    std::vector<int> ids;
+    // A lead text made of another message comes before the box's own message.
+    std::string_view lead = LoadMessage(msg::kLooksLikeVersion);
+    if (request.messageId != msg::kLooksLikeVersion && request.text.starts_with(lead)) {
+      ids.push_back(msg::kLooksLikeVersion);
+    }
+    ids.push_back(request.messageId);
+    boxes.push_back(std::move(ids));
+    return ConsolePrompter::ShowBox(request);
+  }
+};
+
+std::filesystem::path ExecutableFolder() {
+#ifdef _WIN32
+  char* path = nullptr;
+  if (_get_pgmptr(&path) == 0 && path != nullptr) return std::filesystem::path(path).parent_path();
+  return {};
+#else
+  std::error_code error;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : exe.parent_path();
+#endif
+}
+
+// The limits table of the settings file named, else of mensajer.inw beside the program, else of
+// the settings file the program would install.
+bool LoadLimits(const std::string& settingsPath, ParameterLimits& limits) {
+  std::vector<uint8_t> bytes;
+  ConsolePrompter ui;
+  if (!settingsPath.empty()) {
+    if (!ReadWholeFile(settingsPath, ui, bytes)) {
+      std::fprintf(stderr, "zekodis-cli: cannot read the settings file %s\n", settingsPath.c_str());
+      return false;
+    }
+  } else {
+    std::filesystem::path beside = ExecutableFolder() / "mensajer.inw";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(beside, error) ||
+        !ReadWholeFile(beside.string(), ui, bytes)) {
+      bytes = DefaultSettingsContents();
+    }
+  }
+  limits = ParameterLimits::FromDescriptors(bytes);
+  return true;
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// The open flow for one file: 1 opened, 0 failed, -1 declined.
+int OpenForCheck(const std::string& path, TimetableDocument& doc, Prompter& ui,
+                 const TodReadOptions& options) {
+  std::filesystem::path file(path);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return 0;
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension != ".tod") {
+    if (extension.size() == 4 && extension.starts_with(".to") && extension[3] >= '3' &&
+        extension[3] <= '7') {
+      std::fprintf(stderr, "zekodis-cli: %s: files of this kind need a conversion that is not "
+                           "available yet\n", path.c_str());
+    }
+    return 0;
+  }
+  TodVersionTest version = TestTimetableVersionOfFile(path, ui);
+  if (version.result != TodVersionResult::kRead) {
+    return version.result == TodVersionResult::kDeclined ? -1 : 0;
+  }
+  if (ReadTimetableFile(path, doc, ui, options) != 1) return 0;
+  doc.modified.SetLoadedOrSaved();
+  doc.fileName = (file.parent_path() / file.stem()).string();
+  return 1;
+}
+
+void PrintJson(const std::string& path, int result, const CheckPrompter& ui,
+               const TimetableDocument& doc) {
+  std::string boxes;
+  for (const auto& box : ui.boxes) {
+    if (!boxes.empty()) boxes += ", ";
+    boxes += '[';
+    for (size_t i = 0; i < box.size(); ++i) {
+      if (i > 0) boxes += ", ";
+      boxes += std::to_string(box[i]);
+    }
+    boxes += ']';
+  }
+  std::printf(
+      "{\"file\": %s, \"result\": %d, \"boxes\": [%s], \"subjects\": %d, \"teachers\": %d, "
+      "\"entries\": %d, \"notes\": %d, \"text_bytes\": %zu, \"params\": {\"days\": %d, "
+      "\"periods\": %d, \"word2\": %d, \"word10\": %d, \"word11\": %d, \"word47\": %d}}\n",
+      JsonString(path).c_str(), result, boxes.c_str(), doc.Count(kSubjects), doc.Count(kTeachers),
+      doc.DistributionEntryCount(), doc.NoteCount(), doc.notesText.size(), doc.ParameterWord(0),
+      doc.ParameterWord(1), doc.ParameterWord(2), doc.ParameterWord(10), doc.ParameterWord(11),
+      doc.ParameterWord(47));
+}
+
+}  // namespace
+
+int RunCheck(const std::vector<std::string>& args) {
+  bool json = false;
+  std::string settingsPath;
+  std::vector<std::string> files;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--json") {
+      json = true;
+    } else if (args[i] == "--settings" && i + 1 < args.size()) {
+      settingsPath = args[++i];
+    } else if (args[i].starts_with("--")) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.empty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  TodReadOptions options;
+  if (!LoadLimits(settingsPath, options.limits)) return 2;
+
+  TimetableDocument doc;
+  int exitCode = 0;
+  for (const std::string& path : files) {
+    CheckPrompter ui;
+    int result = OpenForCheck(path, doc, ui, options);
+    if (result != 1) exitCode = 1;
+    if (json) {
+      PrintJson(path, result, ui, doc);
+    } else if (result == 1) {
+      std::printf("%s: opened (%d subjects, %d teachers, %d entries, %d notes)\n", path.c_str(),
+                  doc.Count(kSubjects), doc.Count(kTeachers), doc.DistributionEntryCount(),
+                  doc.NoteCount());
+    } else {
+      std::printf("%s: not opened\n", path.c_str());
+    }
+    std::fflush(stdout);
+  }
+  return exitCode;
+}
+
+}  // namespace zekodis::cli
