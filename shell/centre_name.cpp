@@ -10,7 +10,8 @@ namespace zekodis {
 
 std::string CentreNamePath(std::string_view settingsPath) {
   size_t slash = settingsPath.find_last_of("\\/");
-  std::string folder(slash == std::string_view::npos ? std::string_view() : settingsPath.substr(0, slash + 1));
+  std::string folder(slash == std::string_view::npos ? std::string_view()
+                                                     : settingsPath.substr(0, slash + 1));
   return folder + kCentreNameFileName;
 }
 

@@ -40,7 +40,9 @@ void ClearScrambled(PasswordRecord& record) {
 
 }  // namespace
 
-bool PasswordIsSet(const PasswordRecord& record) { return record[kPasswordSetAt] != 0; }
+bool PasswordIsSet(const PasswordRecord& record) {
+  return record[kPasswordSetAt] != 0;
+}
 
 bool PasswordMatches(const PasswordRecord& record, std::string_view typed) {
   size_t length = record[kPasswordLengthAt];

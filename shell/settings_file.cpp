@@ -25,7 +25,9 @@ size_t BoundedLength(const char* p, size_t max) {
   return zero == nullptr ? max : static_cast<size_t>(static_cast<const char*>(zero) - p);
 }
 
-size_t ColourRecordAt(int record) { return kColourRecordsOffset + kColourRecordSize * record; }
+size_t ColourRecordAt(int record) {
+  return kColourRecordsOffset + kColourRecordSize * record;
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ SettingsOpenStatus SettingsFile::Open(Platform& platform, Prompter& ui, const st
   }
   file_ = std::move(opened.file);
   path_ = path;
-  if (FileSize(file_.get()) != static_cast<int64_t>(kSettingsFileSize) || !ReadStartupSettings(ui)) {
+  if (FileSize(file_.get()) != static_cast<int64_t>(kSettingsFileSize) ||
+      !ReadStartupSettings(ui)) {
     ui.ShowErrorWithText(msg::kFileError, path, '\n');
     file_ = FileHandle();
     return SettingsOpenStatus::kBadFile;
@@ -46,7 +49,9 @@ SettingsOpenStatus SettingsFile::Open(Platform& platform, Prompter& ui, const st
   return SettingsOpenStatus::kOpened;
 }
 
-bool SettingsFile::Close(Prompter& ui) { return CloseFileChecked(ui, file_); }
+bool SettingsFile::Close(Prompter& ui) {
+  return CloseFileChecked(ui, file_);
+}
 
 bool SettingsFile::ReadAt(Prompter& ui, size_t offset, std::span<uint8_t> out) {
   assert(offset + out.size() <= kSettingsFileSize);

@@ -49,11 +49,11 @@ struct OptionBit {
 namespace opt {
 inline constexpr OptionBit kBackwardSearchSubjects{2623, 1};
 inline constexpr OptionBit kBackwardSearchOthers{2623, 2};
-inline constexpr OptionBit kTitlePrintNotes{2623, 3};  // "Imprimir notas" of the title dialog
+inline constexpr OptionBit kTitlePrintNotes{2623, 3};       // "Imprimir notas" of the title dialog
 inline constexpr OptionBit kMisplacedInDataOrder{2623, 4};  // "Ordenar como en Datos asig. ..."
 inline constexpr OptionBit kListingsPrintNotes{2623, 5};
 inline constexpr OptionBit kListingsPagePerDepartment{2623, 6};
-inline constexpr OptionBit kNoSurplusHighlight{2623, 7};  // "No resaltar columna "Sobran""
+inline constexpr OptionBit kNoSurplusHighlight{2623, 7};    // "No resaltar columna "Sobran""
 inline constexpr OptionBit kHideNotes{2634, 3};             // "No ver notas"
 inline constexpr OptionBit kSubjectsInDataColour{2634, 4};  // "Color asignaturas de datos"
 inline constexpr OptionBit kTeachersInDataColour{2634, 5};  // "Color profesores de datos"
@@ -65,18 +65,25 @@ inline constexpr OptionBit kDistributionOption2{2665, 2};
 inline constexpr OptionBit kFindUp{2717, 0};  // "Arriba"; clear: "Abajo"
 inline constexpr OptionBit kFindCaseSensitive{2717, 1};
 inline constexpr OptionBit kFindIgnoreAccents{2717, 2};
-inline constexpr OptionBit kFollowMainFrameResize{2718, 0};  // "Cuando cambie de tamaño la principal"
+inline constexpr OptionBit kFollowMainFrameResize{2718,
+                                                  0};  // "Cuando cambie de tamaño la principal"
 inline constexpr OptionBit kPrintDateTime{2718, 5};
 inline constexpr OptionBit kReopenLastFile{2727, 3};  // "Recuperar último"
 inline constexpr OptionBit kTeachersBelowSubjects{2738, 7};
 
 // Per element kind (0..3).
-constexpr OptionBit HoverHelp(int kind) { return {2682, static_cast<uint8_t>(kind)}; }
-constexpr OptionBit SortAlphabetical(int kind) { return {2736, static_cast<uint8_t>(kind)}; }
+constexpr OptionBit HoverHelp(int kind) {
+  return {2682, static_cast<uint8_t>(kind)};
+}
+constexpr OptionBit SortAlphabetical(int kind) {
+  return {2736, static_cast<uint8_t>(kind)};
+}
 constexpr OptionBit FieldPrintAlphabetical(int kind) {
   return {2736, static_cast<uint8_t>(4 + kind)};
 }
-constexpr OptionBit ExportAlphabetical(int kind) { return {2737, static_cast<uint8_t>(kind)}; }
+constexpr OptionBit ExportAlphabetical(int kind) {
+  return {2737, static_cast<uint8_t>(kind)};
+}
 }  // namespace opt
 
 enum class SettingsOpenStatus {
@@ -86,9 +93,9 @@ enum class SettingsOpenStatus {
   kBadFile,   // wrong size or a start-up slice unreadable; message 261 with the path shown
 };
 
-inline constexpr int kPrintColourText = 10;   // entries of a colour table
+inline constexpr int kPrintColourText = 10;  // entries of a colour table
 inline constexpr int kPrintColourBoxes = 11;
-inline constexpr int kColourRowCount = 5;     // subjects, groups, rooms, teachers, non-default
+inline constexpr int kColourRowCount = 5;  // subjects, groups, rooms, teachers, non-default
 inline constexpr int kDistributionPaneCount = 4;
 inline constexpr int kDistributionListSizeCount = 9;
 inline constexpr size_t kRightFooterMaxChars = 35;
@@ -126,7 +133,9 @@ class SettingsFile {
   bool Flag(OptionBit b) const { return (Byte(b.offset) >> b.bit) & 1; }
   void SetFlag(OptionBit b, bool on);
 
-  uint16_t ContextMenuBits() const { return U16(2615); }  // bit 0 subjects, 1 teachers, 2 distribution
+  uint16_t ContextMenuBits() const {
+    return U16(2615);
+  }  // bit 0 subjects, 1 teachers, 2 distribution
   void SetContextMenuBits(uint16_t bits) { SetU16(2615, bits); }
   uint8_t NewElementSource(int kind) const { return Byte(2625 + kind); }  // 1 drag, 2 pattern
   void SetNewElementSource(int kind, uint8_t v) { SetByte(2625 + kind, v); }

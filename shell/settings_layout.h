@@ -74,27 +74,39 @@ inline constexpr size_t kFindTextMaxChars = 30;
 
 // A stored colour with any of its top eight bits set means "the Windows default colour".
 inline constexpr uint32_t kDefaultColourMarker = 0xFF000000u;
-inline constexpr bool IsDefaultColour(uint32_t colour) { return (colour & 0xFF000000u) != 0; }
+inline constexpr bool IsDefaultColour(uint32_t colour) {
+  return (colour & 0xFF000000u) != 0;
+}
 // Windows COLORREF layout: red in the low byte.
 inline constexpr uint32_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
   return uint32_t{r} | (uint32_t{g} << 8) | (uint32_t{b} << 16);
 }
 
 // Little-endian fields of the file's slices.
-inline uint16_t LoadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-inline int16_t LoadI16(const uint8_t* p) { return static_cast<int16_t>(LoadU16(p)); }
+inline uint16_t LoadU16(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+inline int16_t LoadI16(const uint8_t* p) {
+  return static_cast<int16_t>(LoadU16(p));
+}
 inline uint32_t LoadU32(const uint8_t* p) {
   return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
 }
-inline int32_t LoadI32(const uint8_t* p) { return static_cast<int32_t>(LoadU32(p)); }
+inline int32_t LoadI32(const uint8_t* p) {
+  return static_cast<int32_t>(LoadU32(p));
+}
 inline void StoreU16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v);
   p[1] = static_cast<uint8_t>(v >> 8);
 }
-inline void StoreI16(uint8_t* p, int16_t v) { StoreU16(p, static_cast<uint16_t>(v)); }
+inline void StoreI16(uint8_t* p, int16_t v) {
+  StoreU16(p, static_cast<uint16_t>(v));
+}
 inline void StoreU32(uint8_t* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
-inline void StoreI32(uint8_t* p, int32_t v) { StoreU32(p, static_cast<uint32_t>(v)); }
+inline void StoreI32(uint8_t* p, int32_t v) {
+  StoreU32(p, static_cast<uint32_t>(v));
+}
 
 }  // namespace zekodis

@@ -35,9 +35,9 @@ class RecentFilesMenu {
 };
 
 enum RecentFilesMode : int {
-  kRecentAddCurrent = 0,     // put the current document at the top, refresh the main frame's menu
-  kRecentRefreshMain = 1,    // refresh the main frame's menu
-  kRecentRefreshChild = 2,   // refresh the active child window's menu
+  kRecentAddCurrent = 0,    // put the current document at the top, refresh the main frame's menu
+  kRecentRefreshMain = 1,   // refresh the main frame's menu
+  kRecentRefreshChild = 2,  // refresh the active child window's menu
 };
 
 // menu is the main frame's for modes 0 and 1, the active child window's for mode 2; currentPath

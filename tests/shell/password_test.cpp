@@ -103,17 +103,15 @@ TEST_F(PasswordTest, CheckGivesTwoAttempts) {
     size_t wrongMessages;
   };
   const Case cases[] = {
-      {{"Clave"}, 1, 0},
-      {{"clave", "Clave"}, 1, 1},  // another letter case is wrong
-      {{"CLAVE", "Clav"}, 0, 2},
-      {{std::nullopt}, 0, 0},
-      {{"xxxxx", std::nullopt}, 0, 1},
+      {{"Clave"}, 1, 0},         {{"clave", "Clave"}, 1, 1},  // another letter case is wrong
+      {{"CLAVE", "Clav"}, 0, 2}, {{std::nullopt}, 0, 0},     {{"xxxxx", std::nullopt}, 0, 1},
   };
   for (const Case& c : cases) {
     ScriptedPrompter ui;
     ScriptedPasswordDialog dialog;
     for (const auto& t : c.typed) t ? dialog.Type(*t) : dialog.Cancel();
-    EXPECT_EQ(CheckAccessPassword(settings_, ui, dialog), c.result) << "attempts " << c.typed.size();
+    EXPECT_EQ(CheckAccessPassword(settings_, ui, dialog), c.result)
+        << "attempts " << c.typed.size();
     EXPECT_EQ(dialog.captions, std::vector<int>(c.typed.size(), msg::kEnterPassword));
     EXPECT_EQ(ui.AskedIds(), std::vector<int>(c.wrongMessages, msg::kWrongPassword));
   }

@@ -1,8 +1,7 @@
-#include "shell/centre_name.h"
-
 #include <gtest/gtest.h>
 
 #include "message_ids.h"
+#include "shell/centre_name.h"
 #include "shell/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -16,7 +15,9 @@ TEST(CentreNameTest, StoredBesideTheSettingsFileAndReadBack) {
   EXPECT_EQ(path, (dir.path() / kCentreNameFileName).string());
   EXPECT_EQ(ReadCentreName(path), "");  // no file: no name
   ScriptedPrompter ui;
-  std::string name = "IES Monte\xA0" "Departamento de Orientaci\xF3n";
+  std::string name =
+      "IES Monte\xA0"
+      "Departamento de Orientaci\xF3n";
   ASSERT_TRUE(WriteCentreName(ui, path, name));
   EXPECT_EQ(ReadCentreName(path), name);
   EXPECT_EQ(CentreNameLines(name),

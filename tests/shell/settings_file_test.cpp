@@ -145,7 +145,8 @@ TEST_F(SettingsFileTest, StartupReadsTheCurrentTablesColours) {
   for (int i = 0; i < 12; ++i) {
     EXPECT_EQ(settings_.LivePrintColours()[i], PatternU32(6451 + 128 + 4 * i)) << i;
   }
-  for (int t = 0; t < 4; ++t) EXPECT_EQ(settings_.CursorTextColour(t), PatternU32(6451 + 64 * t + 60));
+  for (int t = 0; t < 4; ++t)
+    EXPECT_EQ(settings_.CursorTextColour(t), PatternU32(6451 + 64 * t + 60));
   EXPECT_EQ(settings_.BackgroundColour(3, 63), PatternU32(6771 + 3 * 256 + 252));
   EXPECT_TRUE(settings_.Close(ui_));
 }

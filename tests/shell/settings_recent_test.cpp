@@ -41,7 +41,8 @@ TEST(RecentFilesTest, ReopeningEntryThreeMovesOnlyTheEntriesAbove) {
   Slice before = s;
   EXPECT_EQ(MoveToTopOfRecentFiles(s, "c:\\docs\\f3"), 3);  // matched without regard to case
   std::vector<std::string> want = Paths(before);
-  want = {"c:\\docs\\f3", want[0], want[1], want[2], want[4], want[5], want[6], want[7], want[8], want[9]};
+  want = {"c:\\docs\\f3", want[0], want[1], want[2], want[4],
+          want[5],        want[6], want[7], want[8], want[9]};
   EXPECT_EQ(Paths(s), want);
   EXPECT_EQ(std::memcmp(s.data() + 4 * kRecentEntrySize, before.data() + 4 * kRecentEntrySize,
                         6 * kRecentEntrySize),
@@ -83,8 +84,13 @@ TEST(RecentFilesTest, MenuTextsAreLowercasedAndLongPathsShortened) {
   EXPECT_TRUE(EqualsIgnoringCase("C:\\\xC1RBOL", "c:\\\xE1rbol"));
   EXPECT_FALSE(EqualsIgnoringCase("C:\\A", "C:\\B"));
 
-  std::memcpy(s.data() + kRecentEntrySize + 4, "C:\\\xC1" "B\\X", 7);
-  EXPECT_EQ(RecentMenuText(s, 1), "&1) c:\\\xC1" "b\\x");  // only A-Z are lowercased
+  std::memcpy(s.data() + kRecentEntrySize + 4,
+              "C:\\\xC1"
+              "B\\X",
+              7);
+  EXPECT_EQ(RecentMenuText(s, 1),
+            "&1) c:\\\xC1"
+            "b\\x");  // only A-Z are lowercased
   EXPECT_EQ(RecentMenuText(s, 2), "&2) ");
   s[kRecentEntrySize * 3 + 2] = 0;
   EXPECT_EQ(RecentMenuText(s, 3), "&3");
