@@ -18,6 +18,7 @@ int PrintHelp(const std::vector<std::string>&);
 
 constexpr Subcommand kSubcommands[] = {
     {"help", "help", "lists the subcommands", PrintHelp},
+    {"check", "[--settings FILE] check [--json] FILE...", "opens each file as the program does and reports it", RunCheck},
     {"init-settings", "init-settings DIR", "writes a default DIR/mensajer.inw unless one exists",
      RunInitSettings},
     {"settings", "settings show FILE", "prints the options and recent files of a settings file",
@@ -34,6 +35,12 @@ int PrintHelp(const std::vector<std::string>&) {
 
 int RunCommandLine(const std::vector<std::string>& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") return PrintHelp(args);
+  // The global --settings FILE goes to the subcommand as its first arguments.
+  if (args[0] == "--settings" && args.size() >= 3) {
+    std::vector<std::string> moved = {args[2], args[0], args[1]};
+    moved.insert(moved.end(), args.begin() + 3, args.end());
+    return RunCommandLine(moved);
+  }
   for (const auto& s : kSubcommands) {
     if (args[0] == s.name) return s.run(std::vector<std::string>(args.begin() + 1, args.end()));
   }

@@ -7,6 +7,8 @@ namespace zekodis::cli {
 // Runs one subcommand; returns the process exit code.
 int RunCommandLine(const std::vector<std::string>& args);
 
+int RunCheck(const std::vector<std::string>& args);  // [--settings FILE] check [--json] FILE...
+
 int RunInitSettings(const std::vector<std::string>& args);  // init-settings DIR
 int RunSettings(const std::vector<std::string>& args);      // settings show FILE
 
