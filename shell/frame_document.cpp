@@ -5,11 +5,11 @@
 
 namespace zekodis {
 
-int AskSave(Prompter& ui, const ModifiedFlags& flags, const std::function<void()>& saveAs) {
+int AskSave(Prompter& ui, const ModifiedFlags& flags, const std::function<int()>& saveAs) {
   if (!flags.IsSaveDue()) return kNoBox;
   int answer = ui.AskYesNoCancelLead(msg::kSaveQuestion, kBoxIconExclamation, 0,
                                      flags.SavePromptText());
-  if (answer == kAnswerYes) saveAs();
+  if (answer == kAnswerYes && saveAs() != 1) return kAnswerCancel;
   return answer;
 }
 

@@ -34,7 +34,10 @@ class FrameDocumentTest : public ::testing::Test {
 
 TEST_F(FrameDocumentTest, AskSaveAsksOnlyWhenThereIsSomethingToSave) {
   int saves = 0;
-  auto saveAs = [&] { ++saves; };
+  auto saveAs = [&] {
+    ++saves;
+    return 1;
+  };
   ModifiedFlags flags;
   EXPECT_EQ(AskSave(ui, flags, saveAs), kNoBox);
   EXPECT_TRUE(ui.AskedIds().empty());
@@ -58,6 +61,15 @@ TEST_F(FrameDocumentTest, AskSaveAsksOnlyWhenThereIsSomethingToSave) {
   environmentOnly.MarkEnvironment();
   ui.Answer(kAnswerNo);
   EXPECT_EQ(AskSave(ui, environmentOnly, saveAs), kAnswerNo);
+}
+
+TEST_F(FrameDocumentTest, AYesWhoseSaveFailsIsACancel) {
+  ModifiedFlags flags;
+  flags.MarkData();
+  for (int saveResult : {0, -1}) {
+    ui.Answer(kAnswerYes);
+    EXPECT_EQ(AskSave(ui, flags, [&] { return saveResult; }), kAnswerCancel) << saveResult;
+  }
 }
 
 TEST_F(FrameDocumentTest, NewOnASmallDocumentAsksOnceAndKeepsTheData) {

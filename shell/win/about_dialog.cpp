@@ -1,0 +1,44 @@
+#include "shell/win/about_dialog.h"
+
+#include "resources/resource_ids.h"
+#include "shell/messages.h"
+#include "shell/win/modal.h"
+
+namespace zekodis::win {
+namespace {
+
+INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      CentreDialog(dialog);
+      std::string title(LoadMessage(msg::kProgramTitle));
+      SetDlgItemTextA(dialog, IDC_ABOUT_TITLE, title.c_str());
+      MEMORYSTATUSEX memory{};
+      memory.dwLength = sizeof memory;
+      GlobalMemoryStatusEx(&memory);
+      SetDlgItemTextA(dialog, IDC_ABOUT_MEMORY, FreeMemoryLine(memory.ullAvailPhys).c_str());
+      return TRUE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, IDOK);
+        return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+std::string FreeMemoryLine(unsigned long long freeBytes) {
+  return std::to_string(freeBytes / 1024) + " " + std::string(LoadMessage(msg::kFreeMemory));
+}
+
+void ShowAboutBox(HWND owner) {
+  BeginModal();
+  DialogBoxParamA(GetModuleHandleA(nullptr), "AcercaDe", owner, AboutDialogProc, 0);
+  EndModalDialog();
+}
+
+}  // namespace zekodis::win

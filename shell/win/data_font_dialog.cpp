@@ -1,0 +1,50 @@
+#include "shell/win/data_font_dialog.h"
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "shell/frame_commands.h"
+#include "shell/win/editor_host.h"
+#include "shell/win/modal.h"
+#include "shell/win/program_state.h"
+#include "shell/win/shared_gdi.h"
+
+namespace zekodis::win {
+namespace {
+
+constexpr int kSmallestPoints = 2;
+constexpr int kLargestPoints = 9;
+
+// Keeps the chosen description in the document, which carries the data font in its file.
+void StoreInDocument(const LOGFONTA& font) {
+  auto& block = Document().dataFont;
+  std::memcpy(block.data(), &font, std::min(block.size(), sizeof font));
+}
+
+}  // namespace
+
+void ChooseDataFont(HWND owner) {
+  Program().helpContext = kCmdDataFont;
+  LOGFONTA font{};
+  if (Program().gdi.dataFont != nullptr) GetObjectA(Program().gdi.dataFont, sizeof font, &font);
+  CHOOSEFONTA dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpLogFont = &font;
+  dialog.Flags = CF_SCREENFONTS | CF_SCRIPTSONLY | CF_LIMITSIZE | CF_INITTOLOGFONTSTRUCT;
+  dialog.nSizeMin = kSmallestPoints;
+  dialog.nSizeMax = kLargestPoints;
+  BeginModal();
+  BOOL accepted = ChooseFontA(&dialog);
+  EndModalDialog();
+  if (!accepted) return;
+  SetDataFont(font);
+  StoreInDocument(font);
+  SetEditorFont(Program().gdi.dataFont);
+  Document().modified.MarkEnvironment();
+}
+
+}  // namespace zekodis::win

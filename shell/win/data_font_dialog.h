@@ -1,0 +1,11 @@
+#pragma once
+#include <windows.h>
+
+namespace zekodis::win {
+
+// "Tipo de letra datos...": the font dialog on the current data font (screen fonts, ANSI only,
+// 2 to 9 points); an accepted font becomes the data font and the editor's, and the document's
+// environment is marked modified.
+void ChooseDataFont(HWND owner);
+
+}  // namespace zekodis::win

@@ -1,0 +1,28 @@
+#include "shell/win/frame_entry_points.h"
+
+#include "shell/win/app_windows.h"
+
+namespace zekodis::win {
+
+void OpenDataWindow(int) {}
+void OpenDistributionWindow() {}
+void OpenFileManager() {}
+void PrintFieldsOf(int) {}
+void PrintDistributionListing(int) {}
+void RunInitialConditionsDialog() {}
+int RunDefaultPlacesDialog() { return 0; }
+void RunColoursDialog() {}
+void RunPrintFontsDialog() {}
+void RunContextMenusDialog() {}
+void ShowHelpForContext(int) {}
+void ShowHelpContents() {}
+void ShowHelpIndex() {}
+void VisitWebPage() {}
+
+bool ClosePrintPreview() {
+  HWND preview = App().preview;
+  if (preview != nullptr && IsWindow(preview)) SendMessageA(preview, WM_CLOSE, 0, 0);
+  return App().preview == nullptr || !IsWindow(App().preview);
+}
+
+}  // namespace zekodis::win

@@ -1,0 +1,13 @@
+#include "shell/win/program_state.h"
+
+namespace zekodis::win {
+
+ProgramState& Program() {
+  static ProgramState state;
+  return state;
+}
+
+TimetableDocument& Document() { return Program().document; }
+SettingsFile& Settings() { return Program().settings; }
+
+}  // namespace zekodis::win

@@ -1,0 +1,67 @@
+#pragma once
+// What the Windows program keeps for the whole run besides its windows (app_windows.h): the
+// settings file, the one document, the program's paths and the shared drawing objects.
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "database/timetable_document.h"
+#include "shell/settings_file.h"
+
+namespace zekodis::win {
+
+struct ProgramPaths {
+  std::string folder;  // the program's folder, with a trailing backslash
+  std::string settings;
+  std::string help;
+  std::string backup;   // "±bk±.tod", left by a run of the suite that did not end normally
+  std::string preview;  // "zeko_pre.vpe"
+  std::string defaultFolder;  // where the file dialogs start
+};
+
+struct SharedGdiObjects {
+  HCURSOR arrow = nullptr;
+  HCURSOR busy = nullptr;
+  HCURSOR handRight = nullptr;  // mander
+  HCURSOR handLeft = nullptr;   // manizq
+  HCURSOR sizeWestEast = nullptr;
+  HBRUSH windowBrush = nullptr;
+  HBRUSH highlightBrush = nullptr;
+  HBRUSH buttonFaceBrush = nullptr;
+  HBRUSH infoBrush = nullptr;
+  HFONT listFont = nullptr;
+  SIZE listChar{};
+  HFONT boldFont = nullptr;
+  HFONT fixedFont = nullptr;
+  SIZE fixedChar{};  // the character size cell sizes are normalised against
+  HFONT dataFont = nullptr;
+  SIZE dataChar{};
+  std::array<LOGFONTA, 8> printFonts{};
+};
+
+struct ProgramState {
+  SettingsFile settings;
+  TimetableDocument document;
+  ProgramPaths paths;
+  SharedGdiObjects gdi;
+  HACCEL frameAccelerators = nullptr;
+  HACCEL editorAccelerators = nullptr;
+  int currentCommand = 0;
+  int shownStatusId = 0;
+  int helpContext = 0;
+  bool movedByProgram = false;
+  bool ending = false;
+  int screenWidth = 0;
+  int screenHeight = 0;
+  uint32_t fixedDrives = 0;  // bit d: drive letter 'A' + d is a fixed disk
+  std::string driveBuffer;   // 260 bytes per fixed drive, for the file manager
+  std::string hoverText;     // what the hover popup shows next
+};
+
+ProgramState& Program();
+TimetableDocument& Document();
+SettingsFile& Settings();
+
+}  // namespace zekodis::win
