@@ -19,10 +19,8 @@ int PrintHelp(const std::vector<std::string>&);
 constexpr Subcommand kSubcommands[] = {
     {"help", "help", "lists the subcommands", PrintHelp},
     {"check", "[--settings FILE] check [--json] FILE...", "opens each file as the program does and reports it", RunCheck},
-    {"init-settings", "init-settings DIR", "writes a default DIR/mensajer.inw unless one exists",
-     RunInitSettings},
-    {"settings", "settings show FILE", "prints the options and recent files of a settings file",
-     RunSettings},
+    {"init-settings", "init-settings DIR", "writes a default DIR/mensajer.inw unless one exists", RunInitSettings},
+    {"settings", "settings show FILE", "prints the options and recent files of a settings file", RunSettings},
 };
 
 int PrintHelp(const std::vector<std::string>&) {
