@@ -1,0 +1,127 @@
+// The main frame in-process: status help of menus and popups, the menu open, the close question.
+#include <gtest/gtest.h>
+
+#include "gui/gui_support.h"
+#include "shell/codepage.h"
+#include "shell/frame_commands.h"
+#include "shell/messages.h"
+#include "shell/win/app_windows.h"
+#include "shell/win/hover_popup.h"
+#include "shell/win/main_frame.h"
+#include "shell/win/program_state.h"
+
+namespace zekodis::gui {
+namespace {
+
+using win::StatusBarText;
+
+std::string Message(int id) { return std::string(LoadMessage(id)); }
+
+void SelectPopup(HWND frame, int position) {
+  SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(position, MF_POPUP),
+               reinterpret_cast<LPARAM>(GetMenu(frame)));
+}
+
+void SelectItem(HWND frame, HMENU menu, int id) {
+  SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(menu));
+}
+
+TEST(FrameGuiTest, MenuSelectionShowsTheStatusHelpOfItemsAndPopups) {
+  TestFrame frame(40, 30, 800, 576);
+  struct Case {
+    int position;
+    int message;
+  };
+  for (const Case& c : {Case{0, 1000}, Case{1, 1100}, Case{2, 2502}, Case{3, 1011}, Case{4, 998},
+                        Case{5, 1161}}) {
+    SelectPopup(frame.hwnd(), c.position);
+    EXPECT_EQ(StatusBarText(), Message(c.message)) << c.position;
+  }
+  EXPECT_EQ(StatusBarText().substr(0, 5), "Ayuda");
+  HMENU file = GetSubMenu(GetMenu(frame.hwnd()), 0);
+  SelectPopup(frame.hwnd(), 0);
+  SendMessageA(frame.hwnd(), WM_MENUSELECT, MAKEWPARAM(5, MF_POPUP), reinterpret_cast<LPARAM>(file));
+  EXPECT_EQ(StatusBarText(), Message(1021));  // "&Imprimir" under "&Archivo"
+  SelectItem(frame.hwnd(), file, kCmdSaveAs);
+  EXPECT_EQ(StatusBarText(), Message(kCmdSaveAs));
+  EXPECT_EQ(win::Program().helpContext, kCmdSaveAs);
+  SelectItem(frame.hwnd(), file, kCmdModified);
+  EXPECT_EQ(win::Program().helpContext, kCmdReopenLast);
+  win::Document().fileName = "C:\\centros\\instituto";
+  win::ShowFileNameInStatus();
+  EXPECT_EQ(StatusBarText(), "Archivo: C:\\centros\\instituto");
+  win::Document().fileName.clear();
+}
+
+TEST(FrameGuiTest, SaveIsGreyedWithoutAFileNameAndLaterCommandsStayGreyed) {
+  TestFrame frame;
+  win::UpdateFrameMenu();
+  HMENU menu = GetMenu(frame.hwnd());
+  EXPECT_TRUE(GetMenuState(menu, kCmdSave, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(GetMenuState(menu, kCmdSaveAs, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_TRUE(GetMenuState(menu, kCmdSubjects, MF_BYCOMMAND) & MF_GRAYED);
+  win::Document().fileName = "C:\\centros\\instituto";
+  win::UpdateFrameMenu();
+  EXPECT_FALSE(GetMenuState(menu, kCmdSave, MF_BYCOMMAND) & MF_GRAYED);
+  win::Document().fileName.clear();
+}
+
+std::string g_statusWhileOpen;
+
+void CALLBACK ShootOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  g_statusWhileOpen = StatusBarText();
+  SaveScreenshot("frame-menu-archivo-open");
+  EndMenu();
+}
+
+TEST(FrameGuiTest, MenuOpenWithTheStatusHelpOfItsFirstItem) {
+  TestFrame frame(40, 30, 800, 576);
+  win::UpdateFrameMenu();
+  win::ShowFileNameInStatus();
+  SetTimer(nullptr, 0, 500, ShootOpenMenu);
+  PostMessageA(frame.hwnd(), WM_SYSCOMMAND, SC_KEYMENU, 'a');
+  Pump(1500);
+  EXPECT_EQ(g_statusWhileOpen, Message(kCmdNew));
+}
+
+TEST(FrameGuiTest, HoverPopupSitsAboveThePointCentredOnIt) {
+  TestFrame frame(40, 30, 800, 576);
+  HWND popup = win::CreateHoverPopup(GetModuleHandleA(nullptr), frame.hwnd());
+  win::Document().fileName = "C:\\centros\\instituto";
+  POINT at{300, 200};
+  win::ShowHoverText(frame.hwnd(), at, 1000, win::Document().fileName, true);
+  EXPECT_TRUE(IsWindowVisible(popup));
+  RECT r = WindowRect(popup);
+  POINT screen = at;
+  ClientToScreen(frame.hwnd(), &screen);
+  EXPECT_LT(r.bottom, screen.y + 1);
+  EXPECT_NEAR((r.left + r.right) / 2, screen.x, 1);
+  SaveScreenshot("frame-hover-popup");
+  win::HideHoverText();
+  EXPECT_FALSE(IsWindowVisible(popup));
+  DestroyWindow(popup);
+  win::App().hoverPopup = nullptr;
+  win::Document().fileName.clear();
+}
+
+TEST(FrameGuiTest, CloseWithChangesAsksToSaveAndCancelKeepsTheProgram) {
+  TestFrame frame;
+  win::Document().modified.MarkData();
+  std::string expected = win::Document().modified.SavePromptText() + "\n" + Cp1252("¿Grabar?");
+  OnNextBox([&](HWND box) {
+    EXPECT_EQ(BoxText(box), expected);
+    SaveScreenshot("frame-close-save-question");
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+  });
+  SendMessageA(frame.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(frame.hwnd()));
+  OnNextBox([&](HWND box) { PostMessageA(box, WM_COMMAND, IDNO, 0); });
+  SendMessageA(frame.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(frame.hwnd()));
+  win::Document().modified.SetLoadedOrSaved();
+  win::Program().ending = false;
+}
+
+}  // namespace
+}  // namespace zekodis::gui
