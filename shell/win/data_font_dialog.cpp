@@ -26,6 +26,16 @@ void StoreInDocument(const LOGFONTA& font) {
 
 }  // namespace
 
+void TakeDocumentDataFont() {
+  LOGFONTA font{};
+  const auto& block = Document().dataFont;
+  std::memcpy(&font, block.data(), std::min(block.size(), sizeof font));
+  font.lfFaceName[LF_FACESIZE - 1] = '\0';
+  if (font.lfFaceName[0] == '\0') return;
+  SetDataFont(font);
+  SetEditorFont(Program().gdi.dataFont);
+}
+
 void ChooseDataFont(HWND owner) {
   Program().helpContext = kCmdDataFont;
   LOGFONTA font{};

@@ -8,4 +8,7 @@ namespace zekodis::win {
 // environment is marked modified.
 void ChooseDataFont(HWND owner);
 
+// After a file was read: the data font it carries, if any, becomes the data font.
+void TakeDocumentDataFont();
+
 }  // namespace zekodis::win

@@ -15,6 +15,7 @@ void RunColoursDialog() {}
 void RunPrintFontsDialog() {}
 void RunContextMenusDialog() {}
 void ShowHelpForContext(int) {}
+void CloseHelpWindow() {}
 void ShowHelpContents() {}
 void ShowHelpIndex() {}
 void VisitWebPage() {}

@@ -17,6 +17,7 @@ void RunColoursDialog();                 // ColoresPon
 void RunPrintFontsDialog();              // FuentesImpresion
 void RunContextMenusDialog();            // MenusContexto
 void ShowHelpForContext(int context);
+void CloseHelpWindow();
 void ShowHelpContents();
 void ShowHelpIndex();
 void VisitWebPage();

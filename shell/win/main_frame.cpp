@@ -9,6 +9,7 @@
 #include "shell/win/app_windows.h"
 #include "shell/win/document_services.h"
 #include "shell/win/editor_host.h"
+#include "shell/win/frame_entry_points.h"
 #include "shell/win/frame_places.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/keyboard_filter.h"
@@ -61,6 +62,7 @@ void OnCreate(HWND frame) {
 }
 
 void OnDestroy(HWND frame) {
+  CloseHelpWindow();
   RemoveKeyboardFilter();
   if (App().frame == frame) {
     App().frame = nullptr;
