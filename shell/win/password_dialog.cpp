@@ -1,0 +1,89 @@
+#include "shell/win/password_dialog.h"
+
+#include "resources/password_ids.h"
+#include "shell/messages.h"
+#include "shell/win/frame_entry_points.h"
+#include "shell/win/modal.h"
+
+namespace zekodis::win {
+namespace {
+
+struct PasswordDialogState {
+  int captionId;
+  int helpContext;
+  std::string typed;
+
+  static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  void OnInit(HWND dialog);
+  void OnAccept(HWND dialog);
+};
+
+void PasswordDialogState::OnInit(HWND dialog) {
+  CentreDialog(dialog);
+  SetCurrentDialog(dialog);
+  SetWindowTextA(dialog, std::string(LoadMessage(captionId)).c_str());
+  HWND entry = GetDlgItem(dialog, IDC_PASSWORD_ENTRY);
+  SendMessageA(entry, EM_LIMITTEXT, kPasswordMaxChars, 0);
+  SetFocus(entry);
+}
+
+void PasswordDialogState::OnAccept(HWND dialog) {
+  char buffer[kPasswordEntryReadChars + 1] = {};
+  UINT length = GetDlgItemTextA(dialog, IDC_PASSWORD_ENTRY, buffer, sizeof buffer);
+  typed.assign(buffer, length);
+  SecureZeroMemory(buffer, sizeof buffer);
+  SetDlgItemTextA(dialog, IDC_PASSWORD_ENTRY, "");
+  EndDialog(dialog, IDOK);
+}
+
+INT_PTR PasswordDialogState::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      OnInit(dialog);
+      return FALSE;  // the focus is set
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+          OnAccept(dialog);
+          return TRUE;
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          return TRUE;
+        case IDC_PASSWORD_HELP:
+          ShowHelpForContext(helpContext);
+          return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}
+
+INT_PTR CALLBACK PasswordDialogState::Proc(HWND dialog, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+  auto* self = reinterpret_cast<PasswordDialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  if (self == nullptr) return FALSE;
+  try {
+    return self->OnMessage(dialog, message, wParam, lParam);
+  } catch (...) {
+    EndDialog(dialog, IDCANCEL);
+    return TRUE;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> Win32PasswordDialog::Ask(int captionId) {
+  PasswordDialogState state{captionId, helpContext_, {}};
+  BeginModal();
+  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "ClaveAcceso", ModalOwner(),
+                                   PasswordDialogState::Proc, reinterpret_cast<LPARAM>(&state));
+  EndModalDialog();
+  std::optional<std::string> typed;
+  if (result == IDOK) typed = state.typed;
+  WipeSecret(state.typed);
+  return typed;
+}
+
+}  // namespace zekodis::win
