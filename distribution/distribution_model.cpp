@@ -1,0 +1,673 @@
+#include "distribution/distribution_model.h"
+
+#include <algorithm>
+
+#include "database/byte_order.h"
+#include "database/tod_layout.h"
+
+namespace zekodis {
+namespace {
+
+constexpr int kLoadCap = 255;
+constexpr int kLevelRowLevels = 63;  // level 63 has no level row
+
+uint64_t ReadSet(const TimetableDocument& doc, size_t offset) {
+  uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i) bits |= uint64_t{doc.general[offset + i]} << (8 * i);
+  return bits;
+}
+
+void WriteSet(TimetableDocument& doc, size_t offset, uint64_t bits) {
+  for (int i = 0; i < 8; ++i) doc.general[offset + i] = static_cast<uint8_t>(bits >> (8 * i));
+}
+
+bool HasBit(uint64_t bits, int d) { return ((bits >> d) & 1) != 0; }
+
+// A subject's own department as compared with distribution departments.
+int ComparableDepartment(int own) { return own > kDistributionNoDepartment ? kDistributionNoDepartment : own; }
+
+// Sorts keys ascending by merging the runs already in order: linear for a table that one change
+// has disturbed, n log n at worst.
+void NaturalMergeSort(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+  size_t n = keys.size();
+  std::vector<size_t> runs = {0};
+  for (size_t i = 1; i < n; ++i) {
+    if (keys[i] < keys[i - 1]) runs.push_back(i);
+  }
+  if (runs.size() == 1) return;
+  runs.push_back(n);
+  scratch.resize(n);
+  while (runs.size() > 2) {
+    std::vector<size_t> merged = {0};
+    for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+      size_t begin = runs[r];
+      size_t middle = runs[r + 1];
+      size_t end = r + 2 < runs.size() ? runs[r + 2] : middle;
+      std::merge(keys.begin() + begin, keys.begin() + middle, keys.begin() + middle,
+                 keys.begin() + end, scratch.begin() + begin);
+      merged.push_back(end);
+    }
+    keys.swap(scratch);
+    runs.swap(merged);
+  }
+}
+
+}  // namespace
+
+uint64_t DepartmentSelection(const TimetableDocument& doc) {
+  return ReadSet(doc, tod::kDepartmentSelectionOffset);
+}
+void SetDepartmentSelection(TimetableDocument& doc, uint64_t bits) {
+  WriteSet(doc, tod::kDepartmentSelectionOffset, bits);
+}
+uint64_t EmptyDepartmentSelection(const TimetableDocument& doc) {
+  return ReadSet(doc, tod::kEmptyDepartmentSelectionOffset);
+}
+void SetEmptyDepartmentSelection(TimetableDocument& doc, uint64_t bits) {
+  WriteSet(doc, tod::kEmptyDepartmentSelectionOffset, bits);
+}
+
+DistributionModel::DistributionModel(TimetableDocument& doc, Prompter& ui,
+                                     RemovedNotesNotice& notice)
+    : doc_(doc),
+      ui_(ui),
+      notice_(notice),
+      position_(kSubjectIndexLimit),
+      level_(kSubjectIndexLimit),
+      hours_(kSubjectIndexLimit),
+      load_(kTeacherIndexLimit),
+      spreadFirst_(kSubjectIndexLimit),
+      spreadCount_(kSubjectIndexLimit),
+      misplacedFlag_(kSubjectIndexLimit),
+      teacherBegin_(kTeacherIndexLimit),
+      teacherEnd_(kTeacherIndexLimit),
+      bucketBegin_(kSubjectIndexLimit + 1) {
+  teachers_.kind = ListKind::kTeachers;
+  noDepartment_.kind = ListKind::kNoDepartment;
+  misplaced_.kind = ListKind::kMisplaced;
+  BuildSubjectTables();
+}
+
+void DistributionModel::Open() {
+  NormaliseDistribution();
+  BuildSubjectTables();
+  RepairDepartmentValues();
+  SortDistribution();
+  RemoveDuplicateNotes();
+  Recount();
+  RemoveOrphanNotes();
+  BuildDepartmentList();
+  RebuildLists();
+}
+
+void DistributionModel::RefreshDistribution(bool changed) {
+  if (changed) doc_.modified.MarkData();
+  RepairDepartmentValues();
+  SortDistribution();
+  Recount();
+  RemoveOrphanNotes();
+  RebuildLists();
+}
+
+// --- Order ---
+
+void DistributionModel::BuildSubjectTables() {
+  int n = doc_.RecordLimit(kSubjects);
+  std::fill(position_.begin(), position_.end(), -1);
+  for (int p = 0; p < n; ++p) {
+    int r = doc_.RecordAtPosition(kSubjects, p);
+    if (r >= 0 && r < n && position_[r] < 0) position_[r] = p;
+  }
+  for (int s = 0; s < kSubjectIndexLimit; ++s) {
+    // As PositionOf: a record no position shows is at the count; an index beyond the table is
+    // its own position.
+    if (s >= n) {
+      position_[s] = s;
+    } else if (position_[s] < 0) {
+      position_[s] = n;
+    }
+    const uint8_t* record = doc_.RecordAt(kSubjects, s);
+    level_[s] = record[144] & 0x3F;
+    hours_[s] = FormatHours(record);
+  }
+  byLevel_.resize(kSubjectIndexLimit);
+  byPosition_.resize(kSubjectIndexLimit);
+  for (int s = 0; s < kSubjectIndexLimit; ++s) {
+    byLevel_[s] = static_cast<uint16_t>(s);
+    byPosition_[s] = static_cast<uint16_t>(s);
+  }
+  auto byPosition = [this](uint16_t a, uint16_t b) {
+    return position_[a] != position_[b] ? position_[a] < position_[b] : a < b;
+  };
+  std::sort(byPosition_.begin(), byPosition_.end(), byPosition);
+  byLevel_ = byPosition_;
+  std::stable_sort(byLevel_.begin(), byLevel_.end(),
+                   [this](uint16_t a, uint16_t b) { return level_[a] < level_[b]; });
+}
+
+void DistributionModel::NormaliseDistribution() {
+  DistributionTable table(doc_.distribution);
+  for (int i = 0; i < table.Count(); ++i) {
+    DistributionEntry e = table.At(i);
+    if (!e.IsAssigned()) continue;
+    e.owner = DistributionEntry::Owner(e.Teacher(), doc_.TeacherAt(e.Teacher()).Level());
+    table.Set(i, e);
+  }
+}
+
+void DistributionModel::RepairDepartmentValues() {
+  DistributionTable table(doc_.distribution);
+  for (int i = 0; i < table.Count(); ++i) {
+    DistributionEntry e = table.At(i);
+    if (e.Department() < kDepartmentValues) continue;
+    e.owner = e.IsAssigned()
+                  ? DistributionEntry::Owner(e.Teacher(), doc_.TeacherAt(e.Teacher()).Level())
+                  : DistributionEntry::Owner(0, kDistributionNoDepartment);
+    table.Set(i, e);
+  }
+}
+
+// The entry order: teacher; for unassigned entries the department; the subject's level; its
+// display position. The entry's own words break ties so that only identical entries are equal.
+uint64_t DistributionModel::EntryKey(DistributionEntry e) const {
+  int s = e.Subject();
+  uint64_t department = e.IsAssigned() ? 0 : static_cast<uint64_t>(e.Department());
+  return (uint64_t{static_cast<uint64_t>(e.Teacher())} << 55) | (department << 48) |
+         (uint64_t{level_[s]} << 42) | (static_cast<uint64_t>(position_[s]) << 29) |
+         (uint64_t{e.owner} << 12) | static_cast<uint64_t>(s);
+}
+
+void DistributionModel::SortDistribution() {
+  DistributionTable table(doc_.distribution);
+  int n = table.Count();
+  keys_.resize(n);
+  for (int i = 0; i < n; ++i) keys_[i] = EntryKey(table.At(i));
+  NaturalMergeSort(keys_, keysScratch_);
+  for (int i = 0; i < n; ++i) {
+    table.Set(i, {static_cast<uint16_t>(keys_[i] >> 12), static_cast<uint16_t>(keys_[i] & 0x0FFF)});
+  }
+}
+
+int DistributionModel::LowerBound(uint64_t key) const {
+  DistributionTable table(doc_.distribution);
+  int low = 0;
+  int high = table.Count();
+  while (low < high) {
+    int middle = low + (high - low) / 2;
+    if (EntryKey(table.At(middle)) < key) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+int DistributionModel::FindEntry(uint16_t owner, int position) const {
+  DistributionEntry probe{owner, 0};
+  if (position >= 0) {
+    probe.subjectWord = static_cast<uint16_t>(doc_.RecordAtPosition(kSubjects, position) & 0x0FFF);
+  }
+  uint64_t key = EntryKey(probe);
+  if (position < 0) {
+    // The lowest key of the owner: level 0, position 0.
+    constexpr uint64_t kLevelAndPosition = ((uint64_t{1} << 48) - 1) & ~((uint64_t{1} << 29) - 1);
+    key &= ~kLevelAndPosition;
+  }
+  return LowerBound(key);
+}
+
+bool DistributionModel::HasEntry(uint16_t owner, int subject) const {
+  DistributionEntry wanted{owner, static_cast<uint16_t>(subject & 0x0FFF)};
+  DistributionTable table(doc_.distribution);
+  int i = LowerBound(EntryKey(wanted));
+  return i < table.Count() && table.At(i).owner == owner && table.At(i).Subject() == subject;
+}
+
+// --- Figures ---
+
+int DistributionModel::StaffContribution(int t) const {
+  int weekly = doc_.TeacherAt(t).WeeklyHours();
+  return weekly != 0 ? weekly : CappedLoad(t);
+}
+
+void DistributionModel::Recount() {
+  DistributionTable table(doc_.distribution);
+  int n = table.Count();
+  departments_.fill({});
+  std::fill(load_.begin(), load_.end(), 0);
+  std::fill(teacherBegin_.begin(), teacherBegin_.end(), 0);
+  std::fill(teacherEnd_.begin(), teacherEnd_.end(), 0);
+  std::fill(bucketBegin_.begin(), bucketBegin_.end(), 0);
+
+  for (int i = 0; i < n; ++i) {
+    DistributionEntry e = table.At(i);
+    int s = e.Subject();
+    int h = hours_[s];
+    DepartmentFigures& d = departments_[e.Department() & 63];
+    d.hours += h;
+    int t = e.Teacher();
+    if (t == 0) {
+      d.unassigned += h;
+    } else {
+      d.assigned += h;
+      load_[t] += h;
+      if (teacherEnd_[t] == 0) teacherBegin_[t] = i;
+      teacherEnd_[t] = i + 1;
+    }
+    ++bucketBegin_[s + 1];
+  }
+
+  int teachers = doc_.Count(kTeachers);
+  for (auto& list : departmentTeachers_) list.clear();
+  for (int t = 1; t < teachers; ++t) {
+    TeacherRecord r = doc_.TeacherAt(t);
+    DepartmentFigures& d = departments_[r.Level()];
+    d.weeklyTotal += r.WeeklyHours();
+    d.staffHours += StaffContribution(t);
+    ++d.teacherCount;
+  }
+  for (int p = 1; p < teachers; ++p) {
+    int t = doc_.RecordAtPosition(kTeachers, p);
+    if (t >= 1 && t < teachers) departmentTeachers_[doc_.TeacherAt(t).Level()].push_back(t);
+  }
+
+  // The entries of each subject, as department and unassigned bit, bucketed by subject.
+  for (int s = 0; s < kSubjectIndexLimit; ++s) bucketBegin_[s + 1] += bucketBegin_[s];
+  bucket_.resize(n);
+  {
+    std::vector<int>& cursor = spreadFirst_;  // reused before it gets its meaning
+    std::copy(bucketBegin_.begin(), bucketBegin_.end() - 1, cursor.begin());
+    for (int i = 0; i < n; ++i) {
+      DistributionEntry e = table.At(i);
+      bucket_[cursor[e.Subject()]++] =
+          static_cast<uint8_t>(((e.Department() & 63) << 1) | (e.IsAssigned() ? 0 : 1));
+    }
+  }
+
+  spread_.clear();
+  for (auto& cells : departmentCells_) cells.clear();
+  departmentLevels_.fill(0);
+  std::fill(spreadCount_.begin(), spreadCount_.end(), 0);
+  std::fill(misplacedFlag_.begin(), misplacedFlag_.end(), 0);
+  misplacedTotals_ = {};
+  std::array<int, kDepartmentValues> entries{};
+  std::array<int, kDepartmentValues> unassigned{};
+  for (uint16_t s : byLevel_) {
+    int begin = bucketBegin_[s];
+    int end = bucketBegin_[s + 1];
+    if (begin == end) continue;
+    uint64_t touched = 0;
+    for (int i = begin; i < end; ++i) {
+      int d = bucket_[i] >> 1;
+      touched |= uint64_t{1} << d;
+      ++entries[d];
+      unassigned[d] += bucket_[i] & 1;
+    }
+    spreadFirst_[s] = static_cast<int>(spread_.size());
+    int own = ComparableDepartment(doc_.SubjectAt(s).Department());
+    bool misplaced = own == kDistributionNoDepartment;
+    int allUnassigned = 0;
+    for (int d = 0; d < kDepartmentValues; ++d) {
+      if (!HasBit(touched, d)) continue;
+      departmentCells_[d].push_back(static_cast<int>(spread_.size()));
+      departmentLevels_[d] |= uint64_t{1} << level_[s];
+      spread_.push_back({s, static_cast<uint8_t>(d), entries[d], unassigned[d]});
+      if (d != own) misplaced = true;
+      allUnassigned += unassigned[d];
+      entries[d] = 0;
+      unassigned[d] = 0;
+    }
+    spreadCount_[s] = static_cast<int>(spread_.size()) - spreadFirst_[s];
+    if (misplaced) {
+      misplacedFlag_[s] = 1;
+      misplacedTotals_.hours += (end - begin) * hours_[s];
+      misplacedTotals_.unassignedHours += allUnassigned * hours_[s];
+    }
+  }
+}
+
+bool DistributionModel::IsMisplaced(int subject) const { return misplacedFlag_[subject & 0x0FFF] != 0; }
+
+bool DistributionModel::HasCell(int subject, int d) const {
+  subject &= 0x0FFF;
+  for (int i = 0; i < spreadCount_[subject]; ++i) {
+    if (spread_[spreadFirst_[subject] + i].department == d) return true;
+  }
+  return false;
+}
+
+LevelCounts DistributionModel::LevelRowCounts(int d, int level) const {
+  LevelCounts counts;
+  for (int c : departmentCells_[d & 63]) {
+    const SpreadCell& cell = spread_[c];
+    if (level_[cell.subject] != level) continue;
+    counts.cells.push_back({cell.subject, cell.entries, cell.unassigned});
+    ++counts.subjects;
+    counts.hours += cell.entries * hours_[cell.subject];
+    counts.unassignedHours += cell.unassigned * hours_[cell.subject];
+  }
+  return counts;
+}
+
+SubjectSpreadCounts DistributionModel::SubjectSpread(int subject) const {
+  subject &= 0x0FFF;
+  SubjectSpreadCounts spread;
+  int highlighted = ComparableDepartment(highlightDepartment & 0x7F);
+  for (int i = 0; i < spreadCount_[subject]; ++i) {
+    const SpreadCell& cell = spread_[spreadFirst_[subject] + i];
+    spread.entries[cell.department] = cell.entries;
+    spread.unassigned[cell.department] = cell.unassigned;
+    spread.totalEntries += cell.entries;
+    spread.totalUnassigned += cell.unassigned;
+    if (cell.department == highlighted) spread.touchesHighlight = true;
+  }
+  if (ComparableDepartment(doc_.SubjectAt(subject).Department()) == highlighted) {
+    spread.touchesHighlight = true;
+  }
+  if (highlightDepartment == kNoHighlight) spread.touchesHighlight = false;
+  std::array<int, kTeacherIndexLimit> perTeacher{};
+  DistributionTable table(doc_.distribution);
+  for (int i = 0; i < table.Count(); ++i) {
+    DistributionEntry e = table.At(i);
+    if (e.Subject() == subject && e.IsAssigned() && perTeacher[e.Teacher()] < kLoadCap) {
+      ++perTeacher[e.Teacher()];
+    }
+  }
+  for (int t = 1; t < kTeacherIndexLimit; ++t) {
+    if (perTeacher[t] > 0) spread.perTeacher.emplace_back(t, perTeacher[t]);
+  }
+  return spread;
+}
+
+// --- Notes ---
+
+int DistributionModel::NoteDepartment(NoteKey key) const {
+  if (key.Teacher() != 0) return doc_.TeacherAt(key.Teacher()).Level();
+  return key.Department();
+}
+
+bool DistributionModel::DepartmentHasNotes(int d) {
+  for (const NoteRecord& note : Notes().Records()) {
+    if (NoteDepartment(note.key) == d) return true;
+  }
+  return false;
+}
+
+void DistributionModel::RemoveDuplicateNotes() {
+  NoteTable notes = Notes();
+  std::vector<NoteRecord> records = notes.Records();
+  std::vector<std::pair<uint32_t, int>> keys;
+  keys.reserve(records.size());
+  for (const NoteRecord& r : records) keys.emplace_back(r.key.Packed(), r.ordinal);
+  std::sort(keys.begin(), keys.end());
+  // Of several notes with one key the last in the chain survives.
+  std::vector<bool> removed(records.size());
+  bool any = false;
+  for (size_t i = 0; i + 1 < keys.size(); ++i) {
+    if (keys[i].first == keys[i + 1].first) {
+      removed[keys[i].second] = true;
+      any = true;
+    }
+  }
+  if (!any) return;
+  std::vector<RemovedNote> shown;
+  std::vector<size_t> offsets;
+  for (const NoteRecord& r : records) {
+    if (!removed[r.ordinal]) continue;
+    shown.push_back({r.key, NoteDepartment(r.key), std::string(r.text)});
+    offsets.push_back(r.offset);
+  }
+  notice_.ShowRemovedNotes(RemovedNotesForm::kDuplicates, shown);
+  notes.DeleteNotes(offsets);
+}
+
+void DistributionModel::RemoveOrphanNotes() {
+  NoteTable notes = Notes();
+  std::vector<RemovedNote> shown;
+  std::vector<size_t> offsets;
+  for (const NoteRecord& r : notes.Records()) {
+    NoteKey key = r.key;
+    bool orphan = false;
+    if (key.IsSubjectItem()) {
+      if (key.Teacher() != 0) {
+        uint16_t owner = DistributionEntry::Owner(key.Teacher(),
+                                                  doc_.TeacherAt(key.Teacher()).Level());
+        orphan = !HasEntry(owner, key.item);
+      } else {
+        orphan = key.Department() >= kDepartmentValues || !HasCell(key.item, key.Department());
+      }
+    } else if (key.Teacher() == 0 && key.item < kLevelRowItem + kLevelRowLevels) {
+      int level = key.item - kLevelRowItem;
+      orphan = key.Department() >= kDepartmentValues ||
+               !HasBit(departmentLevels_[key.Department()], level);
+    }
+    if (!orphan) continue;
+    shown.push_back({key, NoteDepartment(key), std::string(r.text)});
+    offsets.push_back(r.offset);
+  }
+  if (offsets.empty()) return;
+  notice_.ShowRemovedNotes(RemovedNotesForm::kOrphans, shown);
+  notes.DeleteNotes(offsets);
+}
+
+// --- Lists ---
+
+void DistributionModel::BuildDepartmentList() {
+  uint64_t used = 0;
+  for (int t = 1; t < doc_.Count(kTeachers); ++t) used |= uint64_t{1} << doc_.TeacherAt(t).Level();
+  for (int s = 0; s < doc_.Count(kSubjects); ++s) {
+    int own = doc_.SubjectAt(s).Department();
+    if (own < kDepartmentValues) used |= uint64_t{1} << own;
+  }
+  uint64_t selection = DepartmentSelection(doc_);
+  departmentList_.clear();
+  for (int d = 0; d < kDistributionNoDepartment; ++d) {
+    bool listed = DepartmentHours(d) > 0 ||
+                  (d != kFictitiousLevel && !doc_.labels.Text(LevelLabelIndex(kTeachers, d)).empty()) ||
+                  HasBit(used, d);
+    if (listed) departmentList_.push_back({d, HasBit(selection, d)});
+  }
+}
+
+void DistributionModel::SetDepartmentSelected(int d, bool selected) {
+  for (DepartmentListItem& item : departmentList_) {
+    if (item.department != d) continue;
+    item.selected = selected;
+    uint64_t bits = DepartmentSelection(doc_);
+    bits = selected ? bits | (uint64_t{1} << d) : bits & ~(uint64_t{1} << d);
+    SetDepartmentSelection(doc_, bits);
+  }
+}
+
+bool DistributionModel::IsDepartmentSelected(int d) const {
+  for (const DepartmentListItem& item : departmentList_) {
+    if (item.department == d) return item.selected;
+  }
+  return false;
+}
+
+TotalRowFigures DistributionModel::TotalRow() const {
+  TotalRowFigures total;
+  int staff = 0;
+  for (const DepartmentListItem& item : departmentList_) {
+    if (!item.selected) continue;
+    total.hours += DepartmentHours(item.department);
+    staff += StaffHours(item.department);
+  }
+  total.surplus = total.hours - staff;
+  return total;
+}
+
+std::vector<int> DistributionModel::NoDepartmentDepartments() const {
+  std::vector<int> departments = {kDistributionNoDepartment};
+  uint64_t chosen = EmptyDepartmentSelection(doc_);
+  for (const DepartmentListItem& item : departmentList_) {
+    if (TeacherCount(item.department) == 0 && HasBit(chosen, item.department)) {
+      departments.push_back(item.department);
+    }
+  }
+  return departments;
+}
+
+DistributionList& DistributionModel::MutableList(ListKind kind) {
+  switch (kind) {
+    case ListKind::kSubjects: return subjects_;
+    case ListKind::kTeachers: return teachers_;
+    case ListKind::kNoDepartment: return noDepartment_;
+    case ListKind::kMisplaced: break;
+  }
+  return misplaced_;
+}
+
+void DistributionModel::AddLevelRows(DistributionList& list, int d) const {
+  const std::vector<int>& cells = departmentCells_[d];
+  for (size_t i = 0; i < cells.size();) {
+    int level = level_[spread_[cells[i]].subject];
+    DistributionRow row;
+    row.kind = RowKind::kLevelRow;
+    row.department = d;
+    row.level = level;
+    row.firstCell = static_cast<int>(list.cells.size());
+    for (; i < cells.size() && level_[spread_[cells[i]].subject] == level; ++i) {
+      const SpreadCell& cell = spread_[cells[i]];
+      row.hours += cell.entries * hours_[cell.subject];
+      row.unassignedHours += cell.unassigned * hours_[cell.subject];
+      if (level < kLevelRowLevels) list.cells.push_back({cell.subject, cell.entries, cell.unassigned});
+    }
+    if (level >= kLevelRowLevels) continue;
+    row.cellCount = static_cast<int>(list.cells.size()) - row.firstCell;
+    list.rows.push_back(row);
+  }
+}
+
+void DistributionModel::AddTeacherRows(DistributionList& list, int d) const {
+  DistributionTable table(doc_.distribution);
+  for (int t : departmentTeachers_[d]) {
+    TeacherRecord record = doc_.TeacherAt(t);
+    DistributionRow row;
+    row.kind = RowKind::kTeacherRow;
+    row.department = d;
+    row.teacher = t;
+    row.weeklyHours = record.WeeklyHours();
+    row.load = TeacherLoad(t);
+    row.firstCell = static_cast<int>(list.cells.size());
+    uint16_t owner = DistributionEntry::Owner(t, record.Level());
+    DistributionEntry previous{0xFFFF, 0xFFFF};
+    for (int i = teacherBegin_[t]; i < teacherEnd_[t]; ++i) {
+      DistributionEntry e = table.At(i);
+      if (e.owner != owner) continue;
+      if (e == previous) {
+        ++list.cells.back().entries;
+      } else {
+        list.cells.push_back({e.Subject(), 1, 0});
+      }
+      previous = e;
+    }
+    row.cellCount = static_cast<int>(list.cells.size()) - row.firstCell;
+    list.rows.push_back(row);
+  }
+  DistributionRow total;
+  total.kind = RowKind::kTeachersTotal;
+  total.department = d;
+  total.weeklyHours = WeeklyHoursTotal(d);
+  total.load = AssignedHours(d);
+  list.rows.push_back(total);
+}
+
+void DistributionModel::BuildMisplaced() {
+  int highlighted = ComparableDepartment(highlightDepartment & 0x7F);
+  bool highlighting = highlightDepartment != kNoHighlight;
+  bool concernedFirst = highlighting && (highlightDepartment & kHighlightFirst) != 0;
+  std::vector<int> first;
+  std::vector<int> others;
+  for (uint16_t s : byPosition_) {
+    if (!misplacedFlag_[s]) continue;
+    int own = ComparableDepartment(doc_.SubjectAt(s).Department());
+    bool concerned = false;
+    if (concernedFirst) {
+      concerned = own == highlighted || (highlighted != own && HasCell(s, highlighted));
+    }
+    (concerned ? first : others).push_back(s);
+  }
+  if (!options.misplacedInDataOrder) {
+    auto byOwn = [this](int a, int b) {
+      return doc_.SubjectAt(a).Department() < doc_.SubjectAt(b).Department();
+    };
+    std::stable_sort(first.begin(), first.end(), byOwn);
+    std::stable_sort(others.begin(), others.end(), byOwn);
+  }
+  misplacedOrder_ = first;
+  misplacedOrder_.insert(misplacedOrder_.end(), others.begin(), others.end());
+
+  DistributionList& list = misplaced_;
+  list.rows.push_back({RowKind::kMisplacedHeading});
+  for (int s : misplacedOrder_) {
+    DistributionRow row;
+    row.kind = RowKind::kSubjectRow;
+    row.subject = s;
+    row.firstCell = static_cast<int>(list.cells.size());
+    bool touches = ComparableDepartment(doc_.SubjectAt(s).Department()) == highlighted;
+    for (int i = 0; i < spreadCount_[s]; ++i) {
+      const SpreadCell& cell = spread_[spreadFirst_[s] + i];
+      bool inHighlighted = highlighting && cell.department == highlighted;
+      touches = touches || cell.department == highlighted;
+      row.hours += cell.entries * hours_[s];
+      row.unassignedHours += cell.unassigned * hours_[s];
+      list.cells.push_back({cell.department, cell.entries, cell.unassigned, inHighlighted});
+    }
+    row.highlighted = highlighting && touches;
+    row.cellCount = static_cast<int>(list.cells.size()) - row.firstCell;
+    list.rows.push_back(row);
+  }
+  DistributionRow total;
+  total.kind = RowKind::kMisplacedTotal;
+  total.hours = misplacedTotals_.hours;
+  total.unassignedHours = misplacedTotals_.unassignedHours;
+  list.rows.push_back(total);
+}
+
+void DistributionModel::RebuildLists() {
+  for (DistributionList* list : {&subjects_, &teachers_, &noDepartment_, &misplaced_}) {
+    list->rows.clear();
+    list->cells.clear();
+  }
+  auto heading = [](int d) {
+    DistributionRow row;
+    row.kind = RowKind::kDepartmentHeading;
+    row.department = d;
+    return row;
+  };
+  auto total = [this](int d) {
+    DistributionRow row;
+    row.kind = RowKind::kDepartmentTotal;
+    row.department = d;
+    row.hours = DepartmentHours(d);
+    row.unassignedHours = UnassignedHours(d);
+    return row;
+  };
+  for (const DepartmentListItem& item : departmentList_) {
+    if (!item.selected) continue;
+    int d = item.department;
+    subjects_.rows.push_back(heading(d));
+    AddLevelRows(subjects_, d);
+    subjects_.rows.push_back(total(d));
+    if (options.teachersUnderSubjects) AddTeacherRows(subjects_, d);
+    teachers_.rows.push_back(heading(d));
+    AddTeacherRows(teachers_, d);
+  }
+  for (int d : NoDepartmentDepartments()) {
+    noDepartment_.rows.push_back(heading(d));
+    AddLevelRows(noDepartment_, d);
+    noDepartment_.rows.push_back(total(d));
+  }
+  BuildMisplaced();
+  // Each list keeps its selected and top row numbers, within its new length.
+  for (DistributionList* list : {&subjects_, &teachers_, &noDepartment_, &misplaced_}) {
+    int last = static_cast<int>(list->rows.size()) - 1;
+    list->selectedRow = std::min(list->selectedRow, last);
+    list->topRow = std::max(0, std::min(list->topRow, last));
+  }
+}
+
+}  // namespace zekodis

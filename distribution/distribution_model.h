@@ -1,0 +1,259 @@
+#pragma once
+// The distribution model behind the distribution window: the entry order, every total, the
+// keeping rules of the notes and the rows of the department, subjects, teachers, SIN DEPTO and
+// misplaced subjects lists. It holds no window: the window draws the rows and figures kept here.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "database/timetable_document.h"
+#include "distribution/distribution_table.h"
+#include "distribution/note_table.h"
+#include "distribution/removed_notes.h"
+#include "shell/prompter.h"
+
+namespace zekodis {
+
+// The two 64-bit department sets of the general block: bit d is 1 << (d % 8) of byte d / 8.
+// Changing them does not mark the document modified.
+uint64_t DepartmentSelection(const TimetableDocument& doc);
+void SetDepartmentSelection(TimetableDocument& doc, uint64_t bits);
+uint64_t EmptyDepartmentSelection(const TimetableDocument& doc);
+void SetEmptyDepartmentSelection(TimetableDocument& doc, uint64_t bits);
+
+inline constexpr int kNoHighlight = -1;
+inline constexpr int kHighlightFirst = 0x80;  // HighlightDepartment: concerned subjects first
+
+enum class RowKind {
+  kDepartmentHeading,
+  kLevelRow,
+  kDepartmentTotal,
+  kTeacherRow,
+  kTeachersTotal,
+  kMisplacedHeading,
+  kSubjectRow,
+  kMisplacedTotal,
+};
+
+// One cell of a row: in level rows and teacher rows a subject, in subject rows a department.
+struct DistributionCell {
+  int index = 0;       // subject or department
+  int entries = 0;     // occurrences (in a teacher row: the run length)
+  int unassigned = 0;  // occurrences without teacher
+  bool highlighted = false;
+};
+
+struct DistributionRow {
+  RowKind kind = RowKind::kDepartmentHeading;
+  int department = -1;
+  int level = -1;
+  int teacher = -1;
+  int subject = -1;
+  // Level row: its hours and unassigned hours. Department total: DepartmentHours and
+  // UnassignedHours. Subject row: entries x SubjectHours and unassigned entries x SubjectHours.
+  // Misplaced total: MisplacedTotals.
+  int hours = 0;
+  int unassignedHours = 0;
+  // Teacher row: weekly hours and TeacherLoad. Teachers total: WeeklyHoursTotal and
+  // AssignedHours.
+  int weeklyHours = 0;
+  int load = 0;
+  bool highlighted = false;  // subject row touching the highlighted department
+  int firstCell = 0;
+  int cellCount = 0;
+};
+
+enum class ListKind { kSubjects, kTeachers, kNoDepartment, kMisplaced };
+
+struct DistributionList {
+  ListKind kind = ListKind::kSubjects;
+  std::vector<DistributionRow> rows;
+  std::vector<DistributionCell> cells;
+  int selectedRow = -1;  // kept by number across rebuilds
+  int topRow = 0;
+
+  std::span<const DistributionCell> CellsOf(const DistributionRow& row) const {
+    return {cells.data() + row.firstCell, static_cast<size_t>(row.cellCount)};
+  }
+};
+
+struct DepartmentListItem {
+  int department = 0;
+  bool selected = false;
+};
+
+struct DepartmentFigures {
+  int hours = 0;       // DepartmentHours
+  int unassigned = 0;  // UnassignedHours
+  int assigned = 0;    // AssignedHours
+  int staffHours = 0;  // StaffHours
+  int weeklyTotal = 0;
+  int teacherCount = 0;
+  int Surplus() const { return hours - staffHours; }
+};
+
+struct LevelCounts {
+  std::vector<DistributionCell> cells;  // per subject with entries, in display order
+  int subjects = 0;
+  int hours = 0;
+  int unassignedHours = 0;
+};
+
+struct SubjectSpreadCounts {
+  std::array<int, kDepartmentValues> entries{};
+  std::array<int, kDepartmentValues> unassigned{};
+  std::vector<std::pair<int, int>> perTeacher;  // (teacher, entries capped at 255), ascending
+  int totalEntries = 0;
+  int totalUnassigned = 0;
+  bool touchesHighlight = false;
+};
+
+struct MisplacedFigures {
+  int hours = 0;
+  int unassignedHours = 0;
+};
+
+struct TotalRowFigures {
+  int hours = 0;
+  int surplus = 0;
+};
+
+struct DistributionViewOptions {
+  bool teachersUnderSubjects = false;    // F6
+  bool misplacedInDataOrder = false;     // "Ordenar como en Datos asig. no impartidas ..."
+};
+
+class DistributionModel {
+ public:
+  DistributionModel(TimetableDocument& doc, Prompter& ui, RemovedNotesNotice& notice);
+
+  DistributionViewOptions options;
+  int highlightDepartment = kNoHighlight;  // HighlightDepartment
+
+  // The opening sequence of the distribution window.
+  void Open();
+  // After a command that changes entries: marks the document when changed, sorts, removes
+  // orphan notes and rebuilds every list (each keeps its selected and top row numbers).
+  void RefreshDistribution(bool changed);
+
+  // --- Order ---
+  // Display positions, levels and hours of every subject index (0..4095).
+  void BuildSubjectTables();
+  int SubjectPosition(int subject) const { return position_[subject & 0x0FFF]; }
+  void NormaliseDistribution();
+  // Department values 64..127: assigned entries take their teacher's department, unassigned
+  // ones become NoDepartment without teacher.
+  void RepairDepartmentValues();
+  void SortDistribution();
+  // Index of the first entry of that owner (and with a position, of the subject there), or the
+  // place where it would be.
+  int FindEntry(uint16_t owner, int position = -1) const;
+
+  // --- Figures (kept from the last Open or RefreshDistribution) ---
+  int SubjectHours(int subject) const { return hours_[subject & 0x0FFF]; }
+  const DepartmentFigures& Department(int d) const { return departments_[d & 63]; }
+  int DepartmentHours(int d) const { return Department(d).hours; }
+  int UnassignedHours(int d) const { return Department(d).unassigned; }
+  int AssignedHours(int d) const { return Department(d).assigned; }
+  int StaffHours(int d) const { return Department(d).staffHours; }
+  int WeeklyHoursTotal(int d) const { return Department(d).weeklyTotal; }
+  int Surplus(int d) const { return Department(d).Surplus(); }
+  int TeacherCount(int d) const { return Department(d).teacherCount; }
+  int TeacherLoad(int t) const { return load_[t & 0x1FF]; }
+  int CappedLoad(int t) const { return load_[t & 0x1FF] < 255 ? load_[t & 0x1FF] : 255; }
+  // What the teacher adds to StaffHours: weekly hours when not 0, else the capped load.
+  int StaffContribution(int t) const;
+  LevelCounts LevelRowCounts(int d, int level) const;
+  SubjectSpreadCounts SubjectSpread(int subject) const;
+  MisplacedFigures MisplacedTotals() const { return misplacedTotals_; }
+  bool IsMisplaced(int subject) const;
+  // Recomputes every figure from the entries and the records.
+  void Recount();
+
+  // --- Notes ---
+  NoteTable Notes() { return NoteTable(doc_.notes, doc_.modified); }
+  void RemoveDuplicateNotes();
+  void RemoveOrphanNotes();
+  bool DepartmentHasNotes(int d);
+  // The department of a note: the level of the owner's teacher, else owner / 512.
+  int NoteDepartment(NoteKey key) const;
+
+  // --- Lists ---
+  const std::vector<DepartmentListItem>& DepartmentList() const { return departmentList_; }
+  void SetDepartmentSelected(int d, bool selected);
+  bool IsDepartmentSelected(int d) const;
+  TotalRowFigures TotalRow() const;
+  const DistributionList& SubjectsList() const { return subjects_; }
+  const DistributionList& TeachersList() const { return teachers_; }
+  const DistributionList& NoDepartmentList() const { return noDepartment_; }
+  const DistributionList& MisplacedList() const { return misplaced_; }
+  DistributionList& MutableList(ListKind kind);
+  // The departments of the SIN DEPTO list: 63, then the listed ones without teachers that the
+  // user chose to see.
+  std::vector<int> NoDepartmentDepartments() const;
+  // The subjects of the misplaced list, in its order.
+  const std::vector<int>& MisplacedSubjects() const { return misplacedOrder_; }
+  void BuildDepartmentList();
+  void RebuildLists();
+
+ private:
+  uint64_t EntryKey(DistributionEntry e) const;
+  void AddLevelRows(DistributionList& list, int d) const;
+  void AddTeacherRows(DistributionList& list, int d) const;
+  void BuildMisplaced();
+  bool HasCell(int subject, int d) const;
+  int LowerBound(uint64_t key) const;
+  bool HasEntry(uint16_t owner, int subject) const;
+
+  TimetableDocument& doc_;
+  Prompter& ui_;
+  RemovedNotesNotice& notice_;
+
+  // Per subject index: display position, level, hours; subject indices by (level, position)
+  // and by position.
+  std::vector<int> position_;
+  std::vector<uint8_t> level_;
+  std::vector<int> hours_;
+  std::vector<uint16_t> byLevel_;
+  std::vector<uint16_t> byPosition_;
+
+  std::array<DepartmentFigures, kDepartmentValues> departments_{};
+  std::vector<int> load_;
+  // Per subject the cells (department, entries, unassigned) of its entries, ascending
+  // department: spreadCount_[s] cells from spread_[spreadFirst_[s]].
+  struct SpreadCell {
+    uint16_t subject;
+    uint8_t department;
+    int entries;
+    int unassigned;
+  };
+  std::vector<SpreadCell> spread_;
+  std::vector<int> spreadFirst_;
+  std::vector<int> spreadCount_;
+  std::vector<uint8_t> misplacedFlag_;
+  // Per department, indices into spread_ in (level, position) order.
+  std::array<std::vector<int>, kDepartmentValues> departmentCells_;
+  std::array<uint64_t, kDepartmentValues> departmentLevels_{};
+  // Per teacher, the range of its entries in the sorted table.
+  std::vector<int> teacherBegin_;
+  std::vector<int> teacherEnd_;
+  // Teachers of each department in display order.
+  std::array<std::vector<int>, kDepartmentValues> departmentTeachers_;
+  MisplacedFigures misplacedTotals_;
+  std::vector<int> misplacedOrder_;
+
+  // Scratch of the counting passes.
+  std::vector<int> bucketBegin_;
+  std::vector<uint8_t> bucket_;
+  std::vector<uint64_t> keys_;
+  std::vector<uint64_t> keysScratch_;
+
+  std::vector<DepartmentListItem> departmentList_;
+  DistributionList subjects_;
+  DistributionList teachers_;
+  DistributionList noDepartment_;
+  DistributionList misplaced_;
+};
+
+}  // namespace zekodis

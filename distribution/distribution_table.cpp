@@ -1,0 +1,67 @@
+#include "distribution/distribution_table.h"
+
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#include "database/byte_order.h"
+#include "shell/messages.h"
+
+namespace zekodis {
+
+DistributionTable::DistributionTable(std::vector<uint8_t>& bytes) : bytes_(bytes) {
+  // A table without its terminator (never written by the reader) is given one.
+  if (bytes_.size() < 2 || (bytes_.size() - 2) % 4 != 0 ||
+      GetWord(bytes_.data() + bytes_.size() - 2) != kDistributionEnd) {
+    size_t n = 0;
+    while (4 * n + 4 <= bytes_.size() && GetWord(bytes_.data() + 4 * n) != kDistributionEnd) ++n;
+    bytes_.resize(4 * n + 2);
+    PutWord(bytes_.data() + 4 * n, kDistributionEnd);
+  }
+  count_ = static_cast<int>((bytes_.size() - 2) / 4);
+}
+
+DistributionEntry DistributionTable::At(int i) const {
+  const uint8_t* p = bytes_.data() + 4 * static_cast<size_t>(i);
+  return {GetWord(p), GetWord(p + 2)};
+}
+
+void DistributionTable::Set(int i, DistributionEntry entry) {
+  uint8_t* p = bytes_.data() + 4 * static_cast<size_t>(i);
+  PutWord(p, entry.owner);
+  PutWord(p + 2, entry.subjectWord);
+}
+
+bool DistributionTable::Append(Prompter& ui, DistributionEntry entry) {
+  try {
+    bytes_.resize(bytes_.size() + 4);
+  } catch (const std::bad_alloc&) {
+    ui.RestoreArrowCursor();
+    ui.ShowError(kBuiltinNoMemory);
+    return false;
+  } catch (const std::length_error&) {
+    ui.RestoreArrowCursor();
+    ui.ShowError(kBuiltinNoMemory);
+    return false;
+  }
+  Set(count_, entry);
+  ++count_;
+  PutWord(bytes_.data() + 4 * static_cast<size_t>(count_), kDistributionEnd);
+  return true;
+}
+
+void DistributionTable::Remove(int i) {
+  if (i < 0 || i >= count_) return;
+  uint8_t* p = bytes_.data() + 4 * static_cast<size_t>(i);
+  std::memmove(p, p + 4, bytes_.size() - 4 * static_cast<size_t>(i) - 4);
+  bytes_.resize(bytes_.size() - 4);
+  --count_;
+}
+
+int FormatHours(const uint8_t* subjectRecord) {
+  int hours = 0;
+  for (int b = 148; b < 156; ++b) hours += (subjectRecord[b] & 0x0F) + (subjectRecord[b] >> 4);
+  return hours;
+}
+
+}  // namespace zekodis

@@ -1,0 +1,127 @@
+#include "distribution/note_table.h"
+
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#include "database/byte_order.h"
+#include "database/tod_layout.h"
+#include "shell/messages.h"
+
+namespace zekodis {
+namespace {
+
+// Calls f(offset) for every record of the chain; stops at the end byte or at a record that
+// would run past the bytes.
+template <typename F>
+size_t WalkNotes(const std::vector<uint8_t>& bytes, F&& f) {
+  size_t offset = 0;
+  while (offset < bytes.size() && bytes[offset] >= tod::kMinNoteLength &&
+         offset + bytes[offset] <= bytes.size()) {
+    f(offset);
+    offset += bytes[offset];
+  }
+  return offset;
+}
+
+NoteRecord RecordAt(const std::vector<uint8_t>& bytes, size_t offset, int ordinal) {
+  const uint8_t* p = bytes.data() + offset;
+  NoteRecord r;
+  r.offset = offset;
+  r.ordinal = ordinal;
+  r.key = {GetWord(p + 1), GetWord(p + 3)};
+  r.text = {reinterpret_cast<const char*>(p + tod::kMinNoteLength),
+            static_cast<size_t>(p[0] - tod::kMinNoteLength)};
+  return r;
+}
+
+}  // namespace
+
+std::vector<NoteRecord> NoteTable::Records() const {
+  std::vector<NoteRecord> records;
+  WalkNotes(bytes_, [&](size_t offset) {
+    records.push_back(RecordAt(bytes_, offset, static_cast<int>(records.size())));
+  });
+  return records;
+}
+
+std::optional<NoteRecord> NoteTable::FindNote(NoteKey key) const {
+  std::optional<NoteRecord> found;
+  int ordinal = 0;
+  WalkNotes(bytes_, [&](size_t offset) {
+    if (!found && GetWord(&bytes_[offset + 1]) == key.owner &&
+        GetWord(&bytes_[offset + 3]) == key.item) {
+      found = RecordAt(bytes_, offset, ordinal);
+    }
+    ++ordinal;
+  });
+  return found;
+}
+
+size_t NoteTable::EndOffset() const {
+  return WalkNotes(bytes_, [](size_t) {});
+}
+
+void NoteTable::DeleteNote(size_t offset) { DeleteNotes({offset}); }
+
+void NoteTable::DeleteNotes(const std::vector<size_t>& offsets) {
+  if (offsets.empty()) return;
+  size_t end = EndOffset();
+  size_t write = offsets.front();
+  size_t read = offsets.front();
+  size_t next = 0;
+  while (read < end) {
+    size_t length = bytes_[read];
+    if (next < offsets.size() && offsets[next] == read) {
+      ++next;
+    } else {
+      std::memmove(bytes_.data() + write, bytes_.data() + read, length);
+      write += length;
+    }
+    read += length;
+  }
+  bytes_.resize(write);
+  bytes_.push_back(0);
+  flags_.MarkData();
+}
+
+bool NoteTable::MakeRoom(Prompter& ui, size_t textLength) {
+  try {
+    bytes_.reserve(EndOffset() + tod::kMinNoteLength + textLength + 1 + 15);
+    return true;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  ui.RestoreArrowCursor();
+  ui.ShowError(kBuiltinNoMemory);
+  return false;
+}
+
+bool NoteTable::AppendNote(Prompter& ui, NoteKey key, std::string_view text) {
+  if (text.size() > kNoteTextLimit) text = text.substr(0, kNoteTextLimit);
+  if (!MakeRoom(ui, text.size())) return false;
+  size_t end = EndOffset();
+  size_t length = tod::kMinNoteLength + text.size();
+  bytes_.resize(end + length + 1);
+  uint8_t* p = bytes_.data() + end;
+  p[0] = static_cast<uint8_t>(length);
+  PutWord(p + 1, key.owner);
+  PutWord(p + 3, key.item);
+  std::memcpy(p + tod::kMinNoteLength, text.data(), text.size());
+  p[length] = 0;
+  flags_.MarkData();
+  return true;
+}
+
+bool NoteTable::StoreNote(Prompter& ui, NoteKey key, std::string_view text) {
+  size_t last = text.find_last_not_of(' ');
+  // A copy: the text may be the old note's own bytes, which the deletion moves.
+  std::string kept(last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1));
+  if (kept.size() > kNoteTextLimit) kept.resize(kNoteTextLimit);
+  // Room first, so that a failure leaves the old note in place.
+  if (!kept.empty() && !MakeRoom(ui, kept.size())) return false;
+  if (std::optional<NoteRecord> old = FindNote(key)) DeleteNote(old->offset);
+  return kept.empty() || AppendNote(ui, key, kept);
+}
+
+}  // namespace zekodis
