@@ -12,5 +12,6 @@ int RunTotals(const std::vector<std::string>& args);  // totals [--json] [--depa
 
 int RunInitSettings(const std::vector<std::string>& args);  // init-settings DIR
 int RunSettings(const std::vector<std::string>& args);      // settings show FILE
+int RunSave(const std::vector<std::string>& args);          // [--settings FILE] save IN OUT
 
 }  // namespace zekodis::cli

@@ -1,0 +1,169 @@
+#pragma once
+// The file-name flows of the menus: the open and save dialogs with the suite's extensions, the
+// overwrite question, opening a timetable file of any accepted version, saving it, and the
+// bookkeeping after success (current file name, recent files, default folder, modified flags,
+// status bar). The dialogs and the program around the flows sit behind small interfaces, so the
+// flows run the same in the program, on the command line and in tests.
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/file_system.h"
+#include "database/timetable_document.h"
+#include "database/tod_reader.h"
+#include "shell/file_helpers.h"
+#include "shell/prompter.h"
+
+namespace zekodis {
+
+class UndoHistory;
+
+enum FileKindId : int {
+  kFileKindTimetable = 6,
+  kFileKindEditorText = 12,
+  kFileKindTable = 13,
+  kFileKindTextOutput = 14,
+  kFileKindTextOutput2 = 15,
+  kFileKindElementsAppend = 16,  // 16..19: the elements of kinds 0..3 taken from a file
+};
+
+enum FileFlowMode : int {
+  kFlowOpen = 0,
+  kFlowSaveCurrentName = 1,
+  kFlowSaveWithDialog = 3,
+  kFlowSaveFixedTable = 13,
+  kFlowChooseName = 100,
+  kFlowChooseCdgName = 1000,
+};
+
+enum AuxFileKind : int {
+  kAuxHtml = 5,
+  kAuxColourTables = 6,
+  kAuxPalette = 7,
+  kAuxPrintFonts = 9,
+  kAuxText = 12,
+};
+
+// The pattern of a file kind ("*.tod"), and of the auxiliary kinds.
+std::string_view FileKindPattern(int kind);
+std::string_view AuxKindPattern(int kind);
+// The name with its extension (after the last dot of the file part) replaced by the pattern's.
+std::string WithExtension(const std::string& path, std::string_view pattern);
+// Folder with its trailing separator; empty when the path has none.
+std::string FolderOf(const std::string& path);
+std::string FileNameOf(const std::string& path);
+std::string WithoutExtension(const std::string& path);
+
+struct FileDialogRequest {
+  bool save = false;
+  std::vector<std::string> patterns;  // each is its own description and filter
+  std::string folder;                 // where the dialog starts
+  std::string fileName;               // the preselected name
+  std::string defaultExtension;       // without the dot
+};
+
+// The standard open and save dialogs: hide the read-only box, the path must exist, the current
+// directory is not changed.
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // The chosen full path; nullopt on Cancel.
+  virtual std::optional<std::string> Choose(const FileDialogRequest& request) = 0;
+  // Dialog AnexarArc for an existing text output: 0 Cancel, 1 "Reemplazarlo", 2 "Anexarle datos".
+  virtual int AskReplaceOrAppend(const std::string& path) = 0;
+};
+
+enum ReplaceOrAppend : int { kAppendCancel = 0, kAppendReplace = 1, kAppendData = 2 };
+
+// Answers the dialogs from a script and records what they were asked.
+class ScriptedFileDialogs : public FileDialogs {
+ public:
+  ScriptedFileDialogs& Choose(std::string path);
+  ScriptedFileDialogs& Cancel();
+  ScriptedFileDialogs& ReplaceOrAppend(int answer);
+  const std::vector<FileDialogRequest>& requests() const { return requests_; }
+  size_t Unused() const { return choices_.size() + appendAnswers_.size(); }
+
+  std::optional<std::string> Choose(const FileDialogRequest& request) override;
+  int AskReplaceOrAppend(const std::string& path) override;
+
+ private:
+  std::deque<std::optional<std::string>> choices_;
+  std::deque<int> appendAnswers_;
+  std::vector<FileDialogRequest> requests_;
+};
+
+// What the flows need from the program around them. The defaults do nothing.
+class FileFlowHost {
+ public:
+  virtual ~FileFlowHost() = default;
+  // AskSave before a document is left: kAnswerCancel stops an open.
+  virtual int AskSave() { return kNoBox; }
+  virtual void AddToRecentFiles(const std::string& pathWithoutExtension) {}
+  virtual void ShowFileNameInStatus() {}
+  // After a timetable file was opened: the editor takes the document's notes text.
+  virtual void DocumentOpened() {}
+  // Before a timetable file is written: the document takes the editor's text.
+  virtual void BeforeSave() {}
+  // Converts an older timetable file from stage on and returns the version-18 temporary file it
+  // made; empty when a step failed or no conversion is available (a message said why).
+  virtual std::string ConvertOldTimetable(const std::string& path, int stage) { return {}; }
+  // The readers, writers and importers of the other kinds: 1 done, 0 not, -1 write failed.
+  virtual int ReadFileOfKind(int kind, const std::string& path) { return 0; }
+  virtual int ImportFile(int kind, const std::string& path) { return 0; }
+  virtual int WriteFileOfKind(int kind, const std::string& path, int backupMode, bool append) { return -1; }
+};
+
+struct FileFlowContext {
+  FileFlowContext(TimetableDocument& d, Prompter& u, FileDialogs& fd, FileSystem& fs, FileFlowHost& h,
+                  UndoHistory* history = nullptr)
+      : doc(d), ui(u), dialogs(fd), files(fs), host(h), undo(history) {}
+
+  TimetableDocument& doc;
+  Prompter& ui;
+  FileDialogs& dialogs;
+  FileSystem& files;
+  FileFlowHost& host;
+  UndoHistory* undo = nullptr;
+  std::string defaultFolder;  // the folder last used on a fixed drive, with its separator
+  std::string programFolder;
+  std::string centreName;
+  TodReadOptions readOptions;
+};
+
+// 1 opened, 0 not opened, -1 the conversion of an older version was declined.
+int OpenTimetableFile(FileFlowContext& ctx, const std::string& path);
+
+// 1 when the file was read or written (or, for modes 100 and 1000, a name was chosen and put in
+// name), 0 cancelled or failed, -1 the conversion of an old timetable file was declined. A given
+// name preselects the file and the folder.
+int FileNameFlow(FileFlowContext& ctx, int kind, int mode, std::string* name = nullptr);
+
+// "Grabar": message 323 when the document has no file name, else the save under it.
+// "Grabar como...": the save dialog. 1 written, 0 cancelled, -1 failed.
+int SaveTimetable(FileFlowContext& ctx);
+int SaveTimetableAs(FileFlowContext& ctx);
+
+// The backup-copy mode of the document (parameter word 11).
+int BackupModeOf(const TimetableDocument& doc);
+
+// What the auxiliary files hold: the colour tables of the settings file and the first 496 bytes
+// of the print-fonts block.
+struct AuxFileData {
+  std::span<uint8_t> colourTables;  // 1344 bytes
+  std::span<uint8_t> printFonts;    // 496 bytes
+};
+
+// AuxFileFlow for colour tables, palettes and print fonts: 1 read or written, 0 cancelled or
+// failed, -1 the write failed.
+int AuxFileFlow(FileFlowContext& ctx, int kind, int mode, AuxFileData& data);
+
+// ChooseLabelFile: for opening, the chosen existing file open for reading; for saving, the new
+// file open for reading and writing after the overwrite question and the backup copy. An empty
+// handle when cancelled or failed. nameMessage -1 preselects the current file name.
+FileHandle ChooseLabelFile(FileFlowContext& ctx, int mode, std::string_view pattern, int nameMessage);
+
+}  // namespace zekodis

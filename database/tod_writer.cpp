@@ -1,0 +1,226 @@
+#include "database/tod_writer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "database/byte_order.h"
+#include "shell/centre_name.h"
+#include "shell/messages.h"
+
+namespace zekodis {
+namespace {
+
+using Bytes = std::span<const uint8_t>;
+
+}  // namespace
+
+size_t WalkEntrySection(Bytes bytes, uint32_t entries) {
+  ByteCursor at(bytes);
+  for (uint32_t e = 0; e < entries; ++e) {
+    at.Word();
+    while (at.PeekWord() != 0xFFFF) {
+      if (!at.Skip(6)) return kNotWalked;
+      while (at.Word() != 0xFFFF) {
+        if (at.failed()) return kNotWalked;
+      }
+    }
+    at.Word();
+  }
+  if (at.Word() != 0xFFFF || at.failed()) return kNotWalked;
+  return at.offset();
+}
+
+size_t WalkPairRuns(Bytes bytes, int runs) {
+  ByteCursor at(bytes);
+  for (int r = 0; r < runs; ++r) {
+    while (at.Word() != 0xFFFF) {
+      if (at.failed() || !at.Skip(2)) return kNotWalked;
+    }
+  }
+  return at.failed() ? kNotWalked : at.offset();
+}
+
+size_t WalkCountedEntries(Bytes bytes, uint32_t count, int extra) {
+  ByteCursor at(bytes);
+  for (uint32_t i = 0; i < count; ++i) {
+    uint16_t head = at.Word();
+    if (at.failed() || !at.Skip(2ull * ((head & 0xFF) + extra))) return kNotWalked;
+  }
+  return at.offset();
+}
+
+size_t WalkWordList(Bytes bytes) {
+  ByteCursor at(bytes);
+  while (at.Word() != 0xFFFF) {
+    if (at.failed() || !at.Skip(2)) return kNotWalked;
+  }
+  return at.failed() ? kNotWalked : at.offset();
+}
+
+size_t WalkLengthChain(Bytes bytes, int minimum) {
+  ByteCursor at(bytes);
+  for (;;) {
+    uint8_t length = at.PeekByte();
+    if (at.failed()) return kNotWalked;
+    if (length < minimum) return at.Skip(1) ? at.offset() : kNotWalked;
+    if (!at.Skip(length)) return kNotWalked;
+  }
+}
+
+namespace {
+
+// The walked section, or the whole buffer when it does not walk (so nothing held is dropped).
+Bytes Walked(const std::vector<uint8_t>& buffer, size_t walked) {
+  return Bytes(buffer.data(), walked == kNotWalked ? buffer.size() : walked);
+}
+
+constexpr uint8_t kMarkers[tod::kSectionMarker + 1] = {0, 1, 2, 3, tod::kSectionMarker};
+
+}  // namespace
+
+CentreNameField EncodeCentreNameField(std::string_view name) {
+  CentreNameField field{};
+  size_t n = std::min(name.size(), kCentreNameMaxChars);
+  field[0] = static_cast<uint8_t>(n);
+  std::memcpy(field.data() + 1, name.data(), n);
+  return field;
+}
+
+std::string DecodeCentreNameField(std::span<const uint8_t> field) {
+  if (field.empty()) return {};
+  size_t n = std::min<size_t>({field[0], kCentreNameMaxChars, field.size() - 1});
+  return std::string(reinterpret_cast<const char*>(field.data()) + 1, n);
+}
+
+void CollectDocumentParts(const TimetableDocument& doc, ByteParts& parts) {
+  parts.clear();
+  parts.insert(parts.end(), {Bytes(doc.dataFont), Bytes(doc.settings1), Bytes(doc.slotAttributes),
+                             Bytes(doc.printFonts), Bytes(doc.settings2), Bytes(doc.cellSizes),
+                             Bytes(doc.parameters), Bytes(doc.general), Bytes(doc.view)});
+  parts.push_back(Bytes(doc.labels.Bytes().data(), doc.labels.Size()));
+  for (int kind = 0; kind < kElementKinds; ++kind) {
+    const auto& codes = doc.codeLists[kind].codes();
+    parts.push_back(Bytes(reinterpret_cast<const uint8_t*>(codes.data()), codes.size() * kCodeRecordSize));
+    parts.push_back(Bytes(kMarkers + kind, 1));
+    parts.push_back(Bytes(doc.tables[kind].Record(0), doc.RecordLimit(kind) * kRecordSize[kind]));
+  }
+  parts.push_back(Bytes(kMarkers + tod::kSectionMarker, 1));
+  uint32_t c4 = static_cast<uint32_t>(doc.Count(4));
+  uint32_t c6 = static_cast<uint32_t>(doc.Count(6));
+  parts.push_back(Walked(doc.sections[0], WalkEntrySection(doc.sections[0], c4)));
+  parts.push_back(Walked(doc.sections[1], WalkPairRuns(doc.sections[1], tod::kTeacherSlots)));
+  parts.push_back(Walked(doc.sections[2], WalkEntrySection(doc.sections[2], c6)));
+  parts.push_back(Walked(doc.sections[3], WalkCountedEntries(doc.sections[3], c6, 1)));
+  parts.push_back(Walked(doc.section12, WalkCountedEntries(doc.section12, c4, 0)));
+  parts.push_back(Walked(doc.distribution, WalkWordList(doc.distribution)));
+  parts.push_back(Walked(doc.notes, WalkLengthChain(doc.notes, tod::kMinNoteLength)));
+  parts.push_back(Bytes(doc.wordList6.data(), std::min<size_t>(doc.wordList6.size(), 2 * (size_t{c6} + 1))));
+  parts.push_back(Bytes(doc.lessonTimes));
+  parts.push_back(Walked(doc.byteChain, WalkLengthChain(doc.byteChain, tod::kMinChainLength)));
+}
+
+namespace {
+
+constexpr uint8_t kHead[2] = {tod::kVersion, tod::kFileKind};
+
+void CollectFileParts(const TimetableDocument& doc, const CentreNameField& centre, ByteParts& parts) {
+  CollectDocumentParts(doc, parts);
+  parts.insert(parts.begin() + kHeaderPartCount, Bytes(centre));
+  parts.insert(parts.begin(), Bytes(kHead));
+  parts.push_back(Bytes(reinterpret_cast<const uint8_t*>(doc.notesText.data()), doc.notesText.size()));
+}
+
+// A name for the new file beside path that does not exist yet.
+std::string TemporaryNameBeside(const std::string& path, int attempt) {
+  size_t slash = path.find_last_of("/\\");
+  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  return folder + "~zk" + std::to_string(attempt) + ".tmp";
+}
+
+constexpr int kTemporaryNameAttempts = 100;
+
+}  // namespace
+
+std::vector<uint8_t> TimetableFileBytes(const TimetableDocument& doc, std::string_view centreName) {
+  CentreNameField centre = EncodeCentreNameField(centreName);
+  ByteParts parts;
+  CollectFileParts(doc, centre, parts);
+  std::vector<uint8_t> out;
+  for (Bytes part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+std::string BackupCopyName(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || dot < nameStart) return path + "." + kBackupCharacter;
+  size_t extension = path.size() - dot - 1;
+  if (extension < 3) return path + kBackupCharacter;
+  return path.substr(0, dot + 3) + kBackupCharacter;
+}
+
+std::string KeepOldFile(const std::string& path, int backupMode, Prompter& ui, FileSystem& files) {
+  if ((backupMode != kBackupToRecycleBin && backupMode != kBackupCopy) || !files.Exists(path)) return {};
+  if (backupMode == kBackupToRecycleBin) {
+    files.MoveToRecycleBin(path);
+    return {};
+  }
+  std::string copy = BackupCopyName(path);
+  if (files.Exists(copy)) files.MoveToRecycleBin(copy);
+  if (files.Rename(path, copy)) return copy;
+  ui.RestoreArrowCursor();
+  ui.ShowErrorWithText(msg::kRenameError, path, '\n');
+  return {};
+}
+
+int WriteFileSafely(const std::string& path, int backupMode, std::span<const std::span<const uint8_t>> pieces,
+                    Prompter& ui, FileSystem& files) {
+  std::string temporary;
+  std::unique_ptr<FileSink> sink;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts && !sink; ++attempt) {
+    temporary = TemporaryNameBeside(path, attempt);
+    if (!files.Exists(temporary)) sink = files.CreateNew(temporary);
+  }
+  if (!sink) {
+    ui.RestoreArrowCursor();
+    ui.ShowErrorWithText(msg::kFileOpenError, path, '\n');
+    return -1;
+  }
+  for (Bytes piece : pieces) {
+    if (!sink->Write(piece)) {
+      sink.reset();
+      files.Remove(temporary);
+      ui.RestoreArrowCursor();
+      ui.ShowError(msg::kFileWriteError);
+      return -1;
+    }
+  }
+  if (!sink->Close()) {
+    sink.reset();
+    files.Remove(temporary);
+    ui.RestoreArrowCursor();
+    ui.ShowError(msg::kFileCloseError);
+    return -1;
+  }
+
+  std::string copy = KeepOldFile(path, backupMode, ui, files);
+  if (!files.Rename(temporary, path)) {
+    files.Remove(temporary);
+    if (!copy.empty()) files.Rename(copy, path);
+    ui.RestoreArrowCursor();
+    ui.ShowErrorWithText(msg::kRenameError, path, '\n');
+    return -1;
+  }
+  return 1;
+}
+
+int WriteTimetableFile(const std::string& path, int backupMode, const TimetableDocument& doc,
+                       std::string_view centreName, Prompter& ui, FileSystem& files) {
+  CentreNameField centre = EncodeCentreNameField(centreName);
+  ByteParts parts;
+  CollectFileParts(doc, centre, parts);
+  return WriteFileSafely(path, backupMode, parts, ui, files);
+}
+
+}  // namespace zekodis
