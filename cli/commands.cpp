@@ -19,6 +19,7 @@ int PrintHelp(const std::vector<std::string>&);
 constexpr Subcommand kSubcommands[] = {
     {"help", "help", "lists the subcommands", PrintHelp},
     {"check", "[--settings FILE] check [--json] FILE...", "opens each file as the program does and reports it", RunCheck},
+    {"make-sample", "make-sample DESCRIPTION.txt OUT.tod", "builds a timetable file from a school described in text", RunMakeSample},
     {"totals", "[--settings FILE] totals [--json] [--departments all|saved] FILE", "opens a file as the distribution window does and prints its figures", RunTotals},
     {"init-settings", "init-settings DIR", "writes a default DIR/mensajer.inw unless one exists", RunInitSettings},
     {"settings", "settings show FILE", "prints the options and recent files of a settings file", RunSettings},

@@ -8,6 +8,7 @@ namespace zekodis::cli {
 int RunCommandLine(const std::vector<std::string>& args);
 
 int RunCheck(const std::vector<std::string>& args);  // [--settings FILE] check [--json] FILE...
+int RunMakeSample(const std::vector<std::string>& args);  // make-sample DESCRIPTION.txt OUT.tod
 int RunTotals(const std::vector<std::string>& args);  // totals [--json] [--departments all|saved] FILE
 
 int RunInitSettings(const std::vector<std::string>& args);  // init-settings DIR

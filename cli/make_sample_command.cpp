@@ -1,0 +1,40 @@
+// zekodis-cli make-sample DESCRIPTION.txt OUT.tod: builds a timetable file from a school
+// described in text (database/sample_school.h gives the statements).
+#include <cstdio>
+#include <string>
+
+#include "cli/commands.h"
+#include "database/sample_school.h"
+#include "database/tod_reader.h"
+#include "shell/console_prompter.h"
+#include "shell/file_helpers.h"
+
+namespace zekodis::cli {
+
+int RunMakeSample(const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    std::fputs("usage: zekodis-cli make-sample DESCRIPTION.txt OUT.tod\n", stderr);
+    return 2;
+  }
+  ConsolePrompter ui;
+  std::vector<uint8_t> text;
+  if (!ReadWholeFile(args[0], ui, text)) return 1;
+  TodFileBuilder builder;
+  std::string error;
+  if (!BuildSampleSchool(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
+                         builder, error)) {
+    std::fprintf(stderr, "zekodis-cli: %s: %s\n", args[0].c_str(), error.c_str());
+    return 1;
+  }
+  std::vector<uint8_t> bytes = builder.Build();
+  FileHandle out = FileHandle::Open(args[1], "wb");
+  if (!out) {
+    std::fprintf(stderr, "zekodis-cli: cannot create %s\n", args[1].c_str());
+    return 1;
+  }
+  if (WriteFileAll(ui, out, bytes.size(), bytes.data()) != 1 || !CloseFileChecked(ui, out)) return 1;
+  std::printf("%s: %zu bytes\n", args[1].c_str(), bytes.size());
+  return 0;
+}
+
+}  // namespace zekodis::cli
