@@ -1,6 +1,7 @@
 #include "distribution/distribution_model.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "database/byte_order.h"
 #include "database/tod_layout.h"
@@ -26,30 +27,52 @@ bool HasBit(uint64_t bits, int d) { return ((bits >> d) & 1) != 0; }
 // A subject's own department as compared with distribution departments.
 int ComparableDepartment(int own) { return own > kDistributionNoDepartment ? kDistributionNoDepartment : own; }
 
-// Sorts keys ascending by merging the runs already in order: linear for a table that one change
-// has disturbed, n log n at worst.
-void NaturalMergeSort(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+// Sorts keys ascending: by merging the runs already in order when there are few (a table that
+// one change has disturbed), else by three counting passes over 10-bit digits.
+// False when they were in order already.
+bool SortKeys(std::vector<uint32_t>& keys, std::vector<uint32_t>& scratch) {
+  constexpr size_t kFewRuns = 8;
   size_t n = keys.size();
   std::vector<size_t> runs = {0};
-  for (size_t i = 1; i < n; ++i) {
+  for (size_t i = 1; i < n && runs.size() <= kFewRuns; ++i) {
     if (keys[i] < keys[i - 1]) runs.push_back(i);
   }
-  if (runs.size() == 1) return;
-  runs.push_back(n);
+  if (runs.size() == 1) return false;
   scratch.resize(n);
-  while (runs.size() > 2) {
-    std::vector<size_t> merged = {0};
-    for (size_t r = 0; r + 1 < runs.size(); r += 2) {
-      size_t begin = runs[r];
-      size_t middle = runs[r + 1];
-      size_t end = r + 2 < runs.size() ? runs[r + 2] : middle;
-      std::merge(keys.begin() + begin, keys.begin() + middle, keys.begin() + middle,
-                 keys.begin() + end, scratch.begin() + begin);
-      merged.push_back(end);
+  if (runs.size() <= kFewRuns) {
+    runs.push_back(n);
+    while (runs.size() > 2) {
+      std::vector<size_t> merged = {0};
+      for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+        size_t begin = runs[r];
+        size_t middle = runs[r + 1];
+        size_t end = r + 2 < runs.size() ? runs[r + 2] : middle;
+        std::merge(keys.begin() + begin, keys.begin() + middle, keys.begin() + middle,
+                   keys.begin() + end, scratch.begin() + begin);
+        merged.push_back(end);
+      }
+      keys.swap(scratch);
+      runs.swap(merged);
     }
-    keys.swap(scratch);
-    runs.swap(merged);
+    return true;
   }
+  constexpr int kDigitBits = 10;
+  constexpr uint32_t kDigitMask = (1u << kDigitBits) - 1;
+  std::array<std::array<uint32_t, 1u << kDigitBits>, 3> counts{};
+  for (uint32_t key : keys) {
+    for (int d = 0; d < 3; ++d) ++counts[d][(key >> (kDigitBits * d)) & kDigitMask];
+  }
+  for (int d = 0; d < 3; ++d) {
+    uint32_t sum = 0;
+    for (uint32_t& c : counts[d]) {
+      uint32_t here = c;
+      c = sum;
+      sum += here;
+    }
+    for (uint32_t key : keys) scratch[counts[d][(key >> (kDigitBits * d)) & kDigitMask]++] = key;
+    keys.swap(scratch);
+  }
+  return true;
 }
 
 }  // namespace
@@ -74,6 +97,7 @@ DistributionModel::DistributionModel(TimetableDocument& doc, Prompter& ui,
       notice_(notice),
       position_(kSubjectIndexLimit),
       level_(kSubjectIndexLimit),
+      own_(kSubjectIndexLimit),
       hours_(kSubjectIndexLimit),
       load_(kTeacherIndexLimit),
       spreadFirst_(kSubjectIndexLimit),
@@ -91,7 +115,6 @@ DistributionModel::DistributionModel(TimetableDocument& doc, Prompter& ui,
 void DistributionModel::Open() {
   NormaliseDistribution();
   BuildSubjectTables();
-  RepairDepartmentValues();
   SortDistribution();
   RemoveDuplicateNotes();
   Recount();
@@ -102,7 +125,6 @@ void DistributionModel::Open() {
 
 void DistributionModel::RefreshDistribution(bool changed) {
   if (changed) doc_.modified.MarkData();
-  RepairDepartmentValues();
   SortDistribution();
   Recount();
   RemoveOrphanNotes();
@@ -128,21 +150,25 @@ void DistributionModel::BuildSubjectTables() {
     }
     const uint8_t* record = doc_.RecordAt(kSubjects, s);
     level_[s] = record[144] & 0x3F;
+    own_[s] = SubjectRecord(const_cast<uint8_t*>(record)).Department();
     hours_[s] = FormatHours(record);
   }
-  byLevel_.resize(kSubjectIndexLimit);
+  // Positions and levels are small: counting passes give both orders.
+  std::vector<int> counts(kSubjectIndexLimit + 1);
+  for (int s = 0; s < kSubjectIndexLimit; ++s) ++counts[position_[s] + 1];
+  for (int p = 0; p < kSubjectIndexLimit; ++p) counts[p + 1] += counts[p];
   byPosition_.resize(kSubjectIndexLimit);
-  for (int s = 0; s < kSubjectIndexLimit; ++s) {
-    byLevel_[s] = static_cast<uint16_t>(s);
-    byPosition_[s] = static_cast<uint16_t>(s);
+  for (int s = 0; s < kSubjectIndexLimit; ++s) byPosition_[counts[position_[s]]++] = static_cast<uint16_t>(s);
+  std::array<int, 65> levelCounts{};
+  for (int s = 0; s < kSubjectIndexLimit; ++s) ++levelCounts[level_[s] + 1];
+  for (int l = 0; l < 64; ++l) levelCounts[l + 1] += levelCounts[l];
+  byLevel_.resize(kSubjectIndexLimit);
+  rank_.resize(kSubjectIndexLimit);
+  for (uint16_t s : byPosition_) {
+    int r = levelCounts[level_[s]]++;
+    byLevel_[r] = s;
+    rank_[s] = static_cast<uint16_t>(r);
   }
-  auto byPosition = [this](uint16_t a, uint16_t b) {
-    return position_[a] != position_[b] ? position_[a] < position_[b] : a < b;
-  };
-  std::sort(byPosition_.begin(), byPosition_.end(), byPosition);
-  byLevel_ = byPosition_;
-  std::stable_sort(byLevel_.begin(), byLevel_.end(),
-                   [this](uint16_t a, uint16_t b) { return level_[a] < level_[b]; });
 }
 
 void DistributionModel::NormaliseDistribution() {
@@ -155,40 +181,55 @@ void DistributionModel::NormaliseDistribution() {
   }
 }
 
+DistributionEntry DistributionModel::Repaired(DistributionEntry e) const {
+  e.owner = e.IsAssigned()
+                ? DistributionEntry::Owner(e.Teacher(), doc_.TeacherAt(e.Teacher()).Level())
+                : DistributionEntry::Owner(0, kDistributionNoDepartment);
+  return e;
+}
+
 void DistributionModel::RepairDepartmentValues() {
   DistributionTable table(doc_.distribution);
   for (int i = 0; i < table.Count(); ++i) {
     DistributionEntry e = table.At(i);
-    if (e.Department() < kDepartmentValues) continue;
-    e.owner = e.IsAssigned()
-                  ? DistributionEntry::Owner(e.Teacher(), doc_.TeacherAt(e.Teacher()).Level())
-                  : DistributionEntry::Owner(0, kDistributionNoDepartment);
-    table.Set(i, e);
+    if (e.Department() >= kDepartmentValues) table.Set(i, Repaired(e));
   }
 }
 
 // The entry order: teacher; for unassigned entries the department; the subject's level; its
-// display position. The entry's own words break ties so that only identical entries are equal.
-uint64_t DistributionModel::EntryKey(DistributionEntry e) const {
-  int s = e.Subject();
-  uint64_t department = e.IsAssigned() ? 0 : static_cast<uint64_t>(e.Department());
-  return (uint64_t{static_cast<uint64_t>(e.Teacher())} << 55) | (department << 48) |
-         (uint64_t{level_[s]} << 42) | (static_cast<uint64_t>(position_[s]) << 29) |
-         (uint64_t{e.owner} << 12) | static_cast<uint64_t>(s);
+// display position. A key holds the teacher, or the department of an unassigned entry (10
+// bits), the subject's place in that (level, position) order (12 bits) and the department
+// (7 bits), so that only identical entries have equal keys.
+uint32_t DistributionModel::EntryKey(DistributionEntry e) const {
+  uint32_t group = e.IsAssigned() ? static_cast<uint32_t>(kDepartmentValues - 1 + e.Teacher())
+                                  : static_cast<uint32_t>(e.Department() & 63);
+  return (group << 19) | (uint32_t{rank_[e.Subject()]} << 7) |
+         static_cast<uint32_t>(e.Department());
+}
+
+DistributionEntry DistributionModel::EntryOfKey(uint32_t key) const {
+  uint32_t group = key >> 19;
+  int teacher = group < kDepartmentValues ? 0 : static_cast<int>(group) - (kDepartmentValues - 1);
+  return DistributionEntry::Make(teacher, static_cast<int>(key & 0x7F), byLevel_[(key >> 7) & 0x0FFF]);
 }
 
 void DistributionModel::SortDistribution() {
   DistributionTable table(doc_.distribution);
   int n = table.Count();
   keys_.resize(n);
-  for (int i = 0; i < n; ++i) keys_[i] = EntryKey(table.At(i));
-  NaturalMergeSort(keys_, keysScratch_);
   for (int i = 0; i < n; ++i) {
-    table.Set(i, {static_cast<uint16_t>(keys_[i] >> 12), static_cast<uint16_t>(keys_[i] & 0x0FFF)});
+    DistributionEntry e = table.At(i);
+    if (e.Department() >= kDepartmentValues) {
+      e = Repaired(e);
+      table.Set(i, e);
+    }
+    keys_[i] = EntryKey(e);
   }
+  if (!SortKeys(keys_, keysScratch_)) return;
+  for (int i = 0; i < n; ++i) table.Set(i, EntryOfKey(keys_[i]));
 }
 
-int DistributionModel::LowerBound(uint64_t key) const {
+int DistributionModel::LowerBound(uint32_t key) const {
   DistributionTable table(doc_.distribution);
   int low = 0;
   int high = table.Count();
@@ -204,17 +245,10 @@ int DistributionModel::LowerBound(uint64_t key) const {
 }
 
 int DistributionModel::FindEntry(uint16_t owner, int position) const {
-  DistributionEntry probe{owner, 0};
-  if (position >= 0) {
-    probe.subjectWord = static_cast<uint16_t>(doc_.RecordAtPosition(kSubjects, position) & 0x0FFF);
-  }
-  uint64_t key = EntryKey(probe);
-  if (position < 0) {
-    // The lowest key of the owner: level 0, position 0.
-    constexpr uint64_t kLevelAndPosition = ((uint64_t{1} << 48) - 1) & ~((uint64_t{1} << 29) - 1);
-    key &= ~kLevelAndPosition;
-  }
-  return LowerBound(key);
+  // With no position, the lowest key of the owner.
+  int subject = position >= 0 ? doc_.RecordAtPosition(kSubjects, position) & 0x0FFF : byLevel_[0];
+  uint32_t key = EntryKey({owner, static_cast<uint16_t>(subject)});
+  return LowerBound(key & ~uint32_t{0x7F});
 }
 
 bool DistributionModel::HasEntry(uint16_t owner, int subject) const {
@@ -305,11 +339,11 @@ void DistributionModel::Recount() {
       unassigned[d] += bucket_[i] & 1;
     }
     spreadFirst_[s] = static_cast<int>(spread_.size());
-    int own = ComparableDepartment(doc_.SubjectAt(s).Department());
+    int own = ComparableDepartment(own_[s]);
     bool misplaced = own == kDistributionNoDepartment;
     int allUnassigned = 0;
-    for (int d = 0; d < kDepartmentValues; ++d) {
-      if (!HasBit(touched, d)) continue;
+    for (; touched != 0; touched &= touched - 1) {
+      int d = std::countr_zero(touched);
       departmentCells_[d].push_back(static_cast<int>(spread_.size()));
       departmentLevels_[d] |= uint64_t{1} << level_[s];
       spread_.push_back({s, static_cast<uint8_t>(d), entries[d], unassigned[d]});
@@ -583,7 +617,7 @@ void DistributionModel::BuildMisplaced() {
   std::vector<int> others;
   for (uint16_t s : byPosition_) {
     if (!misplacedFlag_[s]) continue;
-    int own = ComparableDepartment(doc_.SubjectAt(s).Department());
+    int own = ComparableDepartment(own_[s]);
     bool concerned = false;
     if (concernedFirst) {
       concerned = own == highlighted || (highlighted != own && HasCell(s, highlighted));
@@ -592,7 +626,7 @@ void DistributionModel::BuildMisplaced() {
   }
   if (!options.misplacedInDataOrder) {
     auto byOwn = [this](int a, int b) {
-      return doc_.SubjectAt(a).Department() < doc_.SubjectAt(b).Department();
+      return own_[a] < own_[b];
     };
     std::stable_sort(first.begin(), first.end(), byOwn);
     std::stable_sort(others.begin(), others.end(), byOwn);
@@ -607,7 +641,7 @@ void DistributionModel::BuildMisplaced() {
     row.kind = RowKind::kSubjectRow;
     row.subject = s;
     row.firstCell = static_cast<int>(list.cells.size());
-    bool touches = ComparableDepartment(doc_.SubjectAt(s).Department()) == highlighted;
+    bool touches = ComparableDepartment(own_[s]) == highlighted;
     for (int i = 0; i < spreadCount_[s]; ++i) {
       const SpreadCell& cell = spread_[spreadFirst_[s] + i];
       bool inHighlighted = highlighting && cell.department == highlighted;

@@ -145,6 +145,7 @@ class DistributionModel {
   // Department values 64..127: assigned entries take their teacher's department, unassigned
   // ones become NoDepartment without teacher.
   void RepairDepartmentValues();
+  // Puts the entries in the entry order, repairing department values 64..127 on the way.
   void SortDistribution();
   // Index of the first entry of that owner (and with a position, of the subject there), or the
   // place where it would be.
@@ -198,25 +199,29 @@ class DistributionModel {
   void RebuildLists();
 
  private:
-  uint64_t EntryKey(DistributionEntry e) const;
+  uint32_t EntryKey(DistributionEntry e) const;
+  DistributionEntry EntryOfKey(uint32_t key) const;
+  DistributionEntry Repaired(DistributionEntry e) const;
   void AddLevelRows(DistributionList& list, int d) const;
   void AddTeacherRows(DistributionList& list, int d) const;
   void BuildMisplaced();
   bool HasCell(int subject, int d) const;
-  int LowerBound(uint64_t key) const;
+  int LowerBound(uint32_t key) const;
   bool HasEntry(uint16_t owner, int subject) const;
 
   TimetableDocument& doc_;
   Prompter& ui_;
   RemovedNotesNotice& notice_;
 
-  // Per subject index: display position, level, hours; subject indices by (level, position)
-  // and by position.
+  // Per subject index: display position, level, hours; subject indices by position and by
+  // (level, position), each ascending by index among equals.
   std::vector<int> position_;
   std::vector<uint8_t> level_;
+  std::vector<uint8_t> own_;  // the subject's own department
   std::vector<int> hours_;
   std::vector<uint16_t> byLevel_;
   std::vector<uint16_t> byPosition_;
+  std::vector<uint16_t> rank_;  // place of each subject in byLevel_
 
   std::array<DepartmentFigures, kDepartmentValues> departments_{};
   std::vector<int> load_;
@@ -246,8 +251,8 @@ class DistributionModel {
   // Scratch of the counting passes.
   std::vector<int> bucketBegin_;
   std::vector<uint8_t> bucket_;
-  std::vector<uint64_t> keys_;
-  std::vector<uint64_t> keysScratch_;
+  std::vector<uint32_t> keys_;
+  std::vector<uint32_t> keysScratch_;
 
   std::vector<DepartmentListItem> departmentList_;
   DistributionList subjects_;

@@ -21,17 +21,6 @@ DistributionTable::DistributionTable(std::vector<uint8_t>& bytes) : bytes_(bytes
   count_ = static_cast<int>((bytes_.size() - 2) / 4);
 }
 
-DistributionEntry DistributionTable::At(int i) const {
-  const uint8_t* p = bytes_.data() + 4 * static_cast<size_t>(i);
-  return {GetWord(p), GetWord(p + 2)};
-}
-
-void DistributionTable::Set(int i, DistributionEntry entry) {
-  uint8_t* p = bytes_.data() + 4 * static_cast<size_t>(i);
-  PutWord(p, entry.owner);
-  PutWord(p + 2, entry.subjectWord);
-}
-
 bool DistributionTable::Append(Prompter& ui, DistributionEntry entry) {
   try {
     bytes_.resize(bytes_.size() + 4);

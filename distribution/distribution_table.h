@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "database/byte_order.h"
 #include "shell/prompter.h"
 
 namespace zekodis {
@@ -39,8 +40,15 @@ class DistributionTable {
   explicit DistributionTable(std::vector<uint8_t>& bytes);
 
   int Count() const { return count_; }
-  DistributionEntry At(int i) const;
-  void Set(int i, DistributionEntry entry);
+  DistributionEntry At(int i) const {
+    const uint8_t* p = bytes_.data() + 4 * static_cast<size_t>(i);
+    return {GetWord(p), GetWord(p + 2)};
+  }
+  void Set(int i, DistributionEntry entry) {
+    uint8_t* p = bytes_.data() + 4 * static_cast<size_t>(i);
+    PutWord(p, entry.owner);
+    PutWord(p + 2, entry.subjectWord);
+  }
   // Writes the entry at the end and a new terminator behind it; message 0 and false when there
   // is no memory (the table is unchanged).
   bool Append(Prompter& ui, DistributionEntry entry);
