@@ -6,12 +6,13 @@
 #include <array>
 #include <cstring>
 
+#include "database/file_flows.h"
+#include "database/file_system.h"
 #include "database/parameter_limits.h"
-#include "database/tod_reader.h"
-#include "database/tod_version.h"
-#include "shell/frame_command_line.h"
-#include "shell/messages.h"
-#include "shell/settings_recent.h"
+#include "database/undo.h"
+#include "shell/centre_name.h"
+#include "shell/win/app_windows.h"
+#include "shell/win/data_font_dialog.h"
 #include "shell/win/editor_host.h"
 #include "shell/win/main_frame.h"
 #include "shell/win/modal.h"
@@ -21,21 +22,59 @@
 namespace zekodis::win {
 namespace {
 
-bool FileExists(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+// The filter of the standard dialogs: each pattern is its own description and filter.
+std::string FilterOf(const std::vector<std::string>& patterns) {
+  std::string filter;
+  for (const std::string& pattern : patterns) filter += pattern + '\0' + pattern + '\0';
+  return filter + '\0';
 }
 
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+class Win32FileDialogs : public FileDialogs {
+ public:
+  explicit Win32FileDialogs(HWND owner) : owner_(owner) {}
 
-bool OnFixedDrive(const std::string& path) {
-  if (path.size() < 3 || path[1] != ':') return false;
-  char root[] = {path[0], ':', '\\', '\0'};
-  return GetDriveTypeA(root) == DRIVE_FIXED;
-}
+  std::optional<std::string> Choose(const FileDialogRequest& request) override {
+    std::array<char, MAX_PATH> name{};
+    std::strncpy(name.data(), request.fileName.c_str(), name.size() - 1);
+    std::string filter = FilterOf(request.patterns);
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner_;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = name.data();
+    dialog.nMaxFile = static_cast<DWORD>(name.size());
+    dialog.lpstrInitialDir = request.folder.empty() ? nullptr : request.folder.c_str();
+    dialog.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
+    dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    BeginModal();
+    BOOL chosen = request.save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+    EndModalDialog();
+    if (!chosen) return std::nullopt;
+    return std::string(name.data());
+  }
+
+  // Only the text outputs can be appended to, and the frame writes none of them.
+  int AskReplaceOrAppend(const std::string&) override { return kAppendCancel; }
+
+ private:
+  HWND owner_;
+};
+
+class FrameFlowHost : public FileFlowHost {
+ public:
+  explicit FrameFlowHost(HWND owner) : owner_(owner) {}
+  int AskSave() override { return win::AskSave(owner_); }
+  void AddToRecentFiles(const std::string&) override { UpdateFrameRecentFiles(0); }
+  void ShowFileNameInStatus() override { win::ShowFileNameInStatus(); }
+  void DocumentOpened() override {
+    SetEditorText(Document().notesText);
+    TakeDocumentDataFont();
+  }
+  void BeforeSave() override { Document().notesText = EditorText(); }
+
+ private:
+  HWND owner_;
+};
 
 TodReadOptions ReadOptions() {
   TodReadOptions options;
@@ -48,86 +87,41 @@ TodReadOptions ReadOptions() {
   return options;
 }
 
-class BusyCursor {
- public:
-  BusyCursor() : previous_(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {}
-  ~BusyCursor() { SetCursor(previous_ != nullptr ? previous_ : LoadCursorA(nullptr, IDC_ARROW)); }
-
- private:
-  HCURSOR previous_;
-};
-
-// Versions 18 only: the conversion chain of older files is not part of the program yet, so a
-// file that needs it is not opened.
-int ReadCurrentVersion(const std::string& path) {
-  BusyCursor busy;
-  TodVersionTest test = TestTimetableVersionOfFile(path, Ui());
-  if (test.result == TodVersionResult::kDeclined) return -1;
-  if (test.result != TodVersionResult::kRead) return 0;
-  return ReadTimetableFile(path, Document(), Ui(), ReadOptions());
-}
-
-void AfterOpening(const std::string& path) {
-  TimetableDocument& doc = Document();
-  doc.modified.SetLoadedOrSaved();
-  ResetUndoState();
-  doc.fileName = path.substr(0, ExtensionStart(path));
-  UpdateFrameRecentFiles(0);
-  if (OnFixedDrive(path)) Program().paths.defaultFolder = FolderOf(path);
-  SetEditorText(doc.notesText);
-  ShowFileNameInStatus();
+// Runs one flow with the program around it; the folder the flow last used is kept.
+template <typename Flow>
+int RunFlow(HWND owner, Flow flow) {
+  Win32FileDialogs dialogs(owner);
+  FrameFlowHost host(owner);
+  FileFlowContext ctx(Document(), Ui(), dialogs, PortableFileSystem(), host, &Undo());
+  ctx.defaultFolder = Program().paths.defaultFolder;
+  ctx.programFolder = Program().paths.folder;
+  ctx.centreName = ReadCentreName(CentreNamePath(Program().paths.settings));
+  ctx.readOptions = ReadOptions();
+  int result = flow(ctx);
+  Program().paths.defaultFolder = ctx.defaultFolder;
+  return result;
 }
 
 }  // namespace
 
 int OpenTimetableFile(const std::string& path, HWND owner) {
-  if (!FileExists(path)) return 0;
-  std::string extension = path.substr(ExtensionStart(path));
-  if (!EqualsIgnoringCase(extension, ".tod")) return 0;
-  int result = ReadCurrentVersion(path);
-  if (result == 1) AfterOpening(path);
-  return result;
+  return RunFlow(owner, [&](FileFlowContext& ctx) { return zekodis::OpenTimetableFile(ctx, path); });
 }
 
 int OpenWithDialog(HWND owner) {
-  if (AskSave(owner) == 2) return 0;
-  const std::string& current = Document().fileName;
-  std::string initialFolder = current.empty() ? std::string() : FolderOf(current);
-  if (initialFolder.empty()) initialFolder = Program().paths.defaultFolder;
-  std::array<char, MAX_PATH> name{};
-  if (!current.empty()) {
-    std::string preset = current.substr(current.find_last_of('\\') + 1);
-    std::strncpy(name.data(), preset.c_str(), name.size() - 1);
-  }
-  static const char kFilter[] =
-      "*.tod\0*.tod\0*.to6\0*.to6\0*.to5\0*.to5\0*.to4\0*.to4\0*.to3\0*.to3\0";
-  for (;;) {
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = kFilter;
-    dialog.lpstrFile = name.data();
-    dialog.nMaxFile = static_cast<DWORD>(name.size());
-    dialog.lpstrInitialDir = initialFolder.empty() ? nullptr : initialFolder.c_str();
-    dialog.lpstrDefExt = "tod";
-    dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    BeginModal();
-    BOOL chosen = GetOpenFileNameA(&dialog);
-    EndModalDialog();
-    if (!chosen) return 0;
-    std::string path = name.data();
-    if (FileExists(path)) return OpenTimetableFile(path, owner);
-    Ui().ShowErrorWithText(msg::kFileNotFound, path, '\n');
-  }
+  return RunFlow(owner, [](FileFlowContext& ctx) {
+    return FileNameFlow(ctx, kFileKindTimetable, kFlowOpen);
+  });
 }
 
-// The timetable writer is not part of the program yet: nothing is written and the caller is
-// told so, which keeps AskSave from dropping the changes.
-int SaveUnderCurrentName(HWND) { return 0; }
-int SaveWithDialog(HWND) { return 0; }
+int SaveUnderCurrentName(HWND owner) { return RunFlow(owner, SaveTimetable); }
+int SaveWithDialog(HWND owner) { return RunFlow(owner, SaveTimetableAs); }
 
-// Undo snapshots are not part of the program yet.
-void ReserveUndoBuffers() {}
-void ResetUndoState() {}
+void ReserveUndoBuffers() {
+  Undo().SetCharacterCell({Program().gdi.fixedChar.cx, Program().gdi.fixedChar.cy});
+  Undo().Reserve(Ui(), Document());
+}
+
+void ResetUndoState() { Undo().ResetUndo(Document()); }
 
 }  // namespace zekodis::win

@@ -1,35 +1,23 @@
-// The access password at start and the command "Clave acceso...", over the ClaveAcceso dialog.
+// The access password at start and the command "Clave acceso...", over dialog ClaveAcceso.
 #include <windows.h>
 
-#include <optional>
-#include <string>
-
+#include "shell/frame_commands.h"
 #include "shell/password.h"
 #include "shell/win/frame_entry_points.h"
+#include "shell/win/password_dialog.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
 
 namespace zekodis::win {
-namespace {
-
-// Stands for dialog ClaveAcceso until the program carries it: every request is a cancel, so a
-// set password keeps the program closed rather than open.
-class UnavailablePasswordDialog : public PasswordDialog {
- public:
-  std::optional<std::string> Ask(int) override { return std::nullopt; }
-};
-
-PasswordDialog& AccessPasswordDialog() {
-  static UnavailablePasswordDialog dialog;
-  return dialog;
-}
-
-}  // namespace
 
 int CheckPasswordAtStart() {
-  return CheckAccessPassword(Settings(), Ui(), AccessPasswordDialog());
+  Win32PasswordDialog dialog(kCmdPassword);
+  return CheckAccessPassword(Settings(), Ui(), dialog);
 }
 
-void ChangePasswordCommand() { ChangeAccessPassword(Settings(), Ui(), AccessPasswordDialog()); }
+void ChangePasswordCommand() {
+  Win32PasswordDialog dialog(kCmdPassword);
+  ChangeAccessPassword(Settings(), Ui(), dialog);
+}
 
 }  // namespace zekodis::win

@@ -9,5 +9,6 @@ ProgramState& Program() {
 
 TimetableDocument& Document() { return Program().document; }
 SettingsFile& Settings() { return Program().settings; }
+UndoHistory& Undo() { return Program().undo; }
 
 }  // namespace zekodis::win

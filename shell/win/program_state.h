@@ -8,6 +8,7 @@
 #include <string>
 
 #include "database/timetable_document.h"
+#include "database/undo.h"
 #include "shell/settings_file.h"
 
 namespace zekodis::win {
@@ -44,6 +45,7 @@ struct SharedGdiObjects {
 struct ProgramState {
   SettingsFile settings;
   TimetableDocument document;
+  UndoHistory undo;
   ProgramPaths paths;
   SharedGdiObjects gdi;
   HACCEL frameAccelerators = nullptr;
@@ -63,5 +65,6 @@ struct ProgramState {
 ProgramState& Program();
 TimetableDocument& Document();
 SettingsFile& Settings();
+UndoHistory& Undo();
 
 }  // namespace zekodis::win

@@ -1,6 +1,7 @@
 // Commands of the real zekodis.exe: "Nuevo...", "Grabar" and "¿Modificado?".
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -58,6 +59,23 @@ TEST_F(FrameProgramGuiTest, NewOnASchoolConfirmsTwiceAndForgetsTheFile) {
   Answer(program, Cp1252("¿Nuevo reparto?\nSe borrarán todos los datos"), IDYES);
   Answer(program, Cp1252("¿Está seguro?"), IDYES);
   EXPECT_TRUE(WaitUntil([&] { return StatusBarText(frame) == "Archivo: "; }));
+  Command(frame, kCmdExit);
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+TEST_F(FrameProgramGuiTest, SaveWritesTheDocumentUnderItsName) {
+  std::string school = WriteSchool();
+  fs::path path = dir.path() / "centro.tod";
+  auto old = fs::last_write_time(path) - std::chrono::hours(48);
+  fs::last_write_time(path, old);
+  ProgramRun program(dir.path());
+  ASSERT_TRUE(program.Start(school));
+  HWND frame = program.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return StatusBarText(frame) != "Archivo: "; }));
+  Command(frame, kCmdSave);
+  EXPECT_TRUE(WaitUntil([&] { return fs::exists(path) && fs::last_write_time(path) > old; }));
+  EXPECT_EQ(program.WaitForBox(300), nullptr);
   Command(frame, kCmdExit);
   EXPECT_EQ(program.WaitForExit(), 0);
 }

@@ -11,6 +11,8 @@
 #include "gui/program_run.h"
 #include "shell/codepage.h"
 #include "shell/frame_commands.h"
+#include "shell/password.h"
+#include "resources/password_ids.h"
 #include "shell/settings_layout.h"
 #include "support/temp_dir.h"
 
@@ -157,6 +159,56 @@ TEST_F(StartupGuiTest, LeftoverBackupRenamedGoesToTheNewTodName) {
   EXPECT_FALSE(fs::exists(Backup()));
   HWND frame = program.WaitForFrame();
   ASSERT_NE(frame, nullptr);
+  Command(frame, kCmdExit);
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+class PasswordGuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSettingsFile(dir.path());
+    PasswordRecord record{};
+    StorePassword(record, "Clave5", 0x5A);
+    std::fstream file(dir.path() / "mensajer.inw", std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(kPasswordRecordOffset);
+    file.write(reinterpret_cast<const char*>(record.data()), record.size());
+  }
+  void Type(ProgramRun& program, const char* text) {
+    HWND dialog = program.WaitForBox();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(GetDlgItem(dialog, IDC_PASSWORD_ENTRY), nullptr) << RemoteText(dialog);
+    SendMessageA(GetDlgItem(dialog, IDC_PASSWORD_ENTRY), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(text));
+    Press(dialog, IDOK);
+    WaitUntil([&] { return !IsWindow(dialog); }, 5000);
+  }
+  void Acknowledge(ProgramRun& program, const std::string& text) {
+    HWND box = program.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(RemoteBoxText(box), text);
+    Press(box, IDOK);
+    WaitUntil([&] { return !IsWindow(box); }, 5000);
+  }
+  TempDir dir;
+};
+
+TEST_F(PasswordGuiTest, WrongTwiceEndsTheProgram) {
+  ProgramRun program(dir.path());
+  ASSERT_TRUE(program.Start());
+  Type(program, "clave5");
+  Acknowledge(program, Cp1252("Clave errónea"));
+  Type(program, "otra");
+  Acknowledge(program, Cp1252("Clave errónea"));
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+TEST_F(PasswordGuiTest, RightPasswordOpensTheProgram) {
+  ProgramRun program(dir.path());
+  ASSERT_TRUE(program.Start());
+  Type(program, "Clave5");
+  HWND frame = program.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return StatusBarText(frame) == "Archivo: "; }));
   Command(frame, kCmdExit);
   EXPECT_EQ(program.WaitForExit(), 0);
 }
