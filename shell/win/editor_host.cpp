@@ -43,7 +43,10 @@ LRESULT CALLBACK EditorWindowProc(HWND editor, UINT message, WPARAM wParam, LPAR
       OnSize(editor, LOWORD(lParam), HIWORD(lParam));
       OnShowOrSize(editor);
       return 0;
-    case WM_SETFOCUS: SetFocus(GetDlgItem(editor, kEditControlId)); return 0;
+    case WM_SETFOCUS:
+      App().editorActive = true;
+      SetFocus(GetDlgItem(editor, kEditControlId));
+      return 0;
     case WM_CLOSE:
       ShowWindow(editor, SW_HIDE);
       App().editorActive = false;

@@ -141,6 +141,12 @@ BOOL OnQueryEndSession(HWND frame) {
   return TRUE;
 }
 
+// The session ends without the message loop ending: the options of this run are written back
+// as at a normal end, or they would be lost.
+void OnEndSession(bool ending) {
+  if (ending && Settings().IsOpen()) Settings().WriteBackSettings(Ui());
+}
+
 void OnSysColorChange() {
   DeleteSystemBrushes();
   CreateSystemBrushes();
@@ -169,6 +175,7 @@ LRESULT CALLBACK FrameWindowProc(HWND frame, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT: OnPaint(frame); return 0;
     case WM_CLOSE: OnClose(frame); return 0;
     case WM_QUERYENDSESSION: return OnQueryEndSession(frame);
+    case WM_ENDSESSION: OnEndSession(wParam != 0); return 0;
     case WM_SYSCOLORCHANGE: OnSysColorChange(); return 0;
     case WM_DISPLAYCHANGE: OnDisplayChange(lParam); return 0;
     case WM_SYSCOMMAND:
