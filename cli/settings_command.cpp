@@ -19,6 +19,17 @@ const char* YesNo(bool on) {
   return on ? "yes" : "no";
 }
 
+constexpr size_t kNameColumn = 56;
+
+// The option's name padded to the value column, counting characters rather than UTF-8 bytes.
+std::string Name(const char* name) {
+  std::string text(name);
+  size_t chars = 0;
+  for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  if (chars < kNameColumn) text.append(kNameColumn - chars, ' ');
+  return text;
+}
+
 std::string Colour(uint32_t c) {
   if (IsDefaultColour(c)) return "Windows default";
   char text[16];
@@ -71,27 +82,28 @@ void ShowOptions(const SettingsFile& s) {
       {opt::kFileManagerLongNames, "file manager: long file names"},
   };
   std::printf("Options:\n");
-  for (const Flag& f : flags) std::printf("  %-56s %s\n", f.name, YesNo(s.Flag(f.bit)));
+  for (const Flag& f : flags) std::printf("  %s %s\n", Name(f.name).c_str(), YesNo(s.Flag(f.bit)));
   uint16_t menus = s.ContextMenuBits();
-  std::printf("  %-56s subjects %s, teachers %s, distribution %s\n", "context menus",
+  std::printf("  %s subjects %s, teachers %s, distribution %s\n", Name("context menus").c_str(),
               YesNo(menus & 1), YesNo(menus & 2), YesNo(menus & 4));
-  std::printf("  %-56s subjects %s, teachers %s\n", "Tooltips abreviaturas",
+  std::printf("  %s subjects %s, teachers %s\n", Name("Tooltips abreviaturas").c_str(),
               YesNo(s.Flag(opt::HoverHelp(0))), YesNo(s.Flag(opt::HoverHelp(3))));
-  std::printf("  %-56s %s\n", "Cambiar cursor", YesNo(s.ChangeCursorInTooltips()));
-  std::printf("  %-56s %d\n", "cursor move after an edit (0 none, 1 N, 2 S, 3 E, 4 W)",
+  std::printf("  %s %s\n", Name("Cambiar cursor").c_str(), YesNo(s.ChangeCursorInTooltips()));
+  std::printf("  %s %d\n", Name("cursor move after an edit (0 none, 1 N, 2 S, 3 E, 4 W)").c_str(),
               s.CursorMoveAfterEdit());
-  std::printf("  %-56s %d\n", "colour table", s.CurrentColourTable() + 1);
-  std::printf("  %-56s %d\n", "background table (colours dialog)", s.CurrentBackgroundTable() + 1);
-  std::printf("  %-56s %d\n", "background table (distribution window)",
+  std::printf("  %s %d\n", Name("colour table").c_str(), s.CurrentColourTable() + 1);
+  std::printf("  %s %d\n", Name("background table (colours dialog)").c_str(),
+              s.CurrentBackgroundTable() + 1);
+  std::printf("  %s %d\n", Name("background table (distribution window)").c_str(),
               s.DistributionBackgroundTable() + 1);
-  std::printf("  %-56s %d\n", "file manager sort key (0 name .. 4 directory)",
+  std::printf("  %s %d\n", Name("file manager sort key (0 name .. 4 directory)").c_str(),
               s.FileManagerSortKey());
   LogFontRecord font = s.ListFont();
-  std::printf("  %-56s \"%s\", height %d, weight %d\n", "list font",
+  std::printf("  %s \"%s\", height %d, weight %d\n", Name("list font").c_str(),
               Cp1252ToUtf8(font.Face()).c_str(), font.height, font.weight);
-  std::printf("  %-56s width %+d, height %+d\n", "list font adjustment (tenths)",
+  std::printf("  %s width %+d, height %+d\n", Name("list font adjustment (tenths)").c_str(),
               s.ListFontWidthAdjust(), s.ListFontHeightAdjust());
-  std::printf("  %-56s \"%s\"\n", "right footer", Cp1252ToUtf8(s.RightFooter()).c_str());
+  std::printf("  %s \"%s\"\n", Name("right footer").c_str(), Cp1252ToUtf8(s.RightFooter()).c_str());
   static const char* const kRows[] = {"subjects", "groups", "rooms", "teachers",
                                       "non-default values"};
   std::printf("Print colours of the current table:\n");
