@@ -50,21 +50,22 @@ size_t WalkCountedEntries(Bytes bytes, uint32_t count, int extra) {
 }
 
 size_t WalkWordList(Bytes bytes) {
-  ByteCursor at(bytes);
-  while (at.Word() != 0xFFFF) {
-    if (at.failed() || !at.Skip(2)) return kNotWalked;
+  const uint8_t* p = bytes.data();
+  for (size_t i = 0; i + 2 <= bytes.size(); i += 4) {
+    if (p[i] == 0xFF && p[i + 1] == 0xFF) return i + 2;
+    if (i + 4 > bytes.size()) break;
   }
-  return at.failed() ? kNotWalked : at.offset();
+  return kNotWalked;
 }
 
 size_t WalkLengthChain(Bytes bytes, int minimum) {
-  ByteCursor at(bytes);
-  for (;;) {
-    uint8_t length = at.PeekByte();
-    if (at.failed()) return kNotWalked;
-    if (length < minimum) return at.Skip(1) ? at.offset() : kNotWalked;
-    if (!at.Skip(length)) return kNotWalked;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    uint8_t length = bytes[at];
+    if (length < minimum) return at + 1;
+    at += length;
   }
+  return kNotWalked;
 }
 
 namespace {

@@ -1,0 +1,61 @@
+// Taking an undo snapshot of the largest document, against one memcpy of the snapshot's bytes
+// into a buffer already reserved. Target: the counter snapshot/memcpy at most 2.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <cstring>
+
+#include "database/undo.h"
+#include "shell/scripted_prompter.h"
+
+namespace zekodis {
+
+const TimetableDocument& LargestDocument();  // bench/save_bench.cpp
+
+namespace {
+
+// Thread CPU time: the ratios stay meaningful on a machine that other work keeps busy.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+void BM_SnapshotAgainstMemcpy(benchmark::State& state) {
+  TimetableDocument& doc = const_cast<TimetableDocument&>(LargestDocument());
+  ScriptedPrompter ui;
+  UndoHistory undo;
+  undo.Reserve(ui, doc);
+  size_t size = SnapshotSize(doc);
+  std::vector<uint8_t> source(size, 0x5A), target(size + kSnapshotGrowSpare, 0);
+  double snapshotSeconds = 0, copySeconds = 0;
+  for (auto _ : state) {
+    double start = CpuSeconds();
+    std::memcpy(target.data(), source.data(), size);
+    benchmark::ClobberMemory();
+    double middle = CpuSeconds();
+    doc.modified.MarkData();
+    undo.TakeSnapshot(doc, ui, 3, -1);
+    benchmark::ClobberMemory();
+    double end = CpuSeconds();
+    copySeconds += middle - start;
+    snapshotSeconds += end - middle;
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+  state.counters["snapshot/memcpy"] = snapshotSeconds / copySeconds;
+}
+BENCHMARK(BM_SnapshotAgainstMemcpy)->Unit(benchmark::kMicrosecond);
+
+void BM_Restore(benchmark::State& state) {
+  TimetableDocument& doc = const_cast<TimetableDocument&>(LargestDocument());
+  ScriptedPrompter ui;
+  UndoHistory undo;
+  undo.Reserve(ui, doc);
+  doc.modified.MarkData();
+  undo.TakeSnapshot(doc, ui, 3, -1);
+  for (auto _ : state) benchmark::DoNotOptimize(undo.RestoreSnapshot(doc, ui, 0));
+}
+BENCHMARK(BM_Restore)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zekodis
