@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/hover_popup.h"
+#include "shell/win/keyboard_filter.h"
 #include "shell/win/main_frame.h"
 #include "shell/win/program_state.h"
 
@@ -103,6 +104,34 @@ TEST(FrameGuiTest, HoverPopupSitsAboveThePointCentredOnIt) {
   DestroyWindow(popup);
   win::App().hoverPopup = nullptr;
   win::Document().fileName.clear();
+}
+
+TEST(FrameGuiTest, HoverPopupGoesBelowWhenThereIsNoRoomAboveAndStaysInsideTheWindow) {
+  SIZE size{100, 40};
+  RECT below = win::PlaceHoverPopup({20, 30}, size, 0, 500, 10, 16);
+  EXPECT_EQ(below.top, 30 + 2 * 16);
+  EXPECT_EQ(below.left, 0);
+  RECT right = win::PlaceHoverPopup({490, 300}, size, 0, 500, 10, 16);
+  EXPECT_EQ(right.right, 500);
+  EXPECT_EQ(right.bottom, 300);
+}
+
+TEST(FrameGuiTest, KeyboardFilterTurnsDialogKeysIntoCommands) {
+  struct Case {
+    WPARAM key;
+    bool control, shift;
+    int command;
+    bool swallowed;
+  };
+  for (const Case& c : {Case{VK_LEFT, true, true, 31037, true}, Case{VK_DOWN, true, true, 31040, true},
+                        Case{VK_END, true, true, 31000, true}, Case{VK_F2, false, false, 31113, false},
+                        Case{VK_F4, false, false, 31115, false}, Case{VK_F9, false, false, 31120, false},
+                        Case{VK_F11, false, false, 31122, false}, Case{VK_LEFT, true, false, 0, false},
+                        Case{VK_F3, false, false, 0, false}, Case{VK_F10, false, false, 0, false}}) {
+    win::FilteredKey k = win::DialogKeyCommand(c.key, c.control, c.shift);
+    EXPECT_EQ(k.command, c.command) << c.key;
+    EXPECT_EQ(k.swallow, c.swallowed) << c.key;
+  }
 }
 
 TEST(FrameGuiTest, CloseWithChangesAsksToSaveAndCancelKeepsTheProgram) {
