@@ -28,9 +28,8 @@ constexpr const char* kUsage =
 
 std::filesystem::path ProgramFolder() {
 #ifdef _WIN32
-  char* path = nullptr;
-  if (_get_pgmptr(&path) == 0 && path != nullptr) return std::filesystem::path(path).parent_path();
-  return {};
+  const char* path = _pgmptr != nullptr ? _pgmptr : (__argv != nullptr ? __argv[0] : nullptr);
+  return path != nullptr ? std::filesystem::path(path).parent_path() : std::filesystem::path();
 #else
   std::error_code error;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);

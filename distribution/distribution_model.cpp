@@ -216,17 +216,21 @@ DistributionEntry DistributionModel::EntryOfKey(uint32_t key) const {
 void DistributionModel::SortDistribution() {
   DistributionTable table(doc_.distribution);
   int n = table.Count();
-  keys_.resize(n);
+  sortKeys_.resize(n);
   for (int i = 0; i < n; ++i) {
     DistributionEntry e = table.At(i);
     if (e.Department() >= kDepartmentValues) {
       e = Repaired(e);
       table.Set(i, e);
     }
-    keys_[i] = EntryKey(e);
+    sortKeys_[i] = EntryKey(e);
   }
-  if (!SortKeys(keys_, keysScratch_)) return;
-  for (int i = 0; i < n; ++i) table.Set(i, EntryOfKey(keys_[i]));
+  unsortedKeys_ = sortKeys_;
+  if (!SortKeys(sortKeys_, keysScratch_)) return;
+  // Only the entries that moved are written again.
+  for (int i = 0; i < n; ++i) {
+    if (sortKeys_[i] != unsortedKeys_[i]) table.Set(i, EntryOfKey(sortKeys_[i]));
+  }
 }
 
 int DistributionModel::LowerBound(uint32_t key) const {
@@ -253,9 +257,7 @@ int DistributionModel::FindEntry(uint16_t owner, int position) const {
 
 bool DistributionModel::HasEntry(uint16_t owner, int subject) const {
   DistributionEntry wanted{owner, static_cast<uint16_t>(subject & 0x0FFF)};
-  DistributionTable table(doc_.distribution);
-  int i = LowerBound(EntryKey(wanted));
-  return i < table.Count() && table.At(i).owner == owner && table.At(i).Subject() == subject;
+  return std::binary_search(keys_.begin(), keys_.end(), EntryKey(wanted));
 }
 
 // --- Figures ---
@@ -274,23 +276,28 @@ void DistributionModel::Recount() {
   std::fill(teacherEnd_.begin(), teacherEnd_.end(), 0);
   std::fill(bucketBegin_.begin(), bucketBegin_.end(), 0);
 
+  keys_.resize(n);
+  std::vector<int>& perTeacher = teacherBegin_;  // entries of each teacher, then where they start
   for (int i = 0; i < n; ++i) {
     DistributionEntry e = table.At(i);
+    keys_[i] = EntryKey(e);
     int s = e.Subject();
     int h = hours_[s];
+    int t = e.Teacher();
+    int assigned = t != 0;
     DepartmentFigures& d = departments_[e.Department() & 63];
     d.hours += h;
-    int t = e.Teacher();
-    if (t == 0) {
-      d.unassigned += h;
-    } else {
-      d.assigned += h;
-      load_[t] += h;
-      if (teacherEnd_[t] == 0) teacherBegin_[t] = i;
-      teacherEnd_[t] = i + 1;
-    }
+    d.assigned += h * assigned;
+    d.unassigned += h * (1 - assigned);
+    load_[t] += h;
+    ++perTeacher[t];
+    teacherEnd_[t] = i + 1;
     ++bucketBegin_[s + 1];
   }
+  // The entries of a teacher are together in entry order.
+  load_[0] = 0;
+  for (int t = 0; t < kTeacherIndexLimit; ++t) perTeacher[t] = teacherEnd_[t] - perTeacher[t];
+  teacherBegin_[0] = teacherEnd_[0] = 0;
 
   int teachers = doc_.Count(kTeachers);
   for (auto& list : departmentTeachers_) list.clear();
@@ -576,7 +583,6 @@ void DistributionModel::AddLevelRows(DistributionList& list, int d) const {
 }
 
 void DistributionModel::AddTeacherRows(DistributionList& list, int d) const {
-  DistributionTable table(doc_.distribution);
   for (int t : departmentTeachers_[d]) {
     TeacherRecord record = doc_.TeacherAt(t);
     DistributionRow row;
@@ -586,18 +592,24 @@ void DistributionModel::AddTeacherRows(DistributionList& list, int d) const {
     row.weeklyHours = record.WeeklyHours();
     row.load = TeacherLoad(t);
     row.firstCell = static_cast<int>(list.cells.size());
-    uint16_t owner = DistributionEntry::Owner(t, record.Level());
-    DistributionEntry previous{0xFFFF, 0xFFFF};
+    // One cell per run of equal keys; the runs are counted without branching on them.
+    uint32_t department = static_cast<uint32_t>(record.Level());
+    uint32_t previous = ~uint32_t{0};
+    size_t base = list.cells.size();
+    list.cells.resize(base + static_cast<size_t>(teacherEnd_[t] - teacherBegin_[t]));
+    DistributionCell* out = list.cells.data() + base;
+    int runs = 0;
     for (int i = teacherBegin_[t]; i < teacherEnd_[t]; ++i) {
-      DistributionEntry e = table.At(i);
-      if (e.owner != owner) continue;
-      if (e == previous) {
-        ++list.cells.back().entries;
-      } else {
-        list.cells.push_back({e.Subject(), 1, 0});
-      }
-      previous = e;
+      uint32_t key = keys_[i];
+      if ((key & 0x7F) != department) continue;
+      int fresh = key != previous;
+      runs += fresh;
+      DistributionCell& cell = out[runs - 1];
+      cell.index = byLevel_[(key >> 7) & 0x0FFF];
+      cell.entries = fresh ? 1 : cell.entries + 1;
+      previous = key;
     }
+    list.cells.resize(base + static_cast<size_t>(runs));
     row.cellCount = static_cast<int>(list.cells.size()) - row.firstCell;
     list.rows.push_back(row);
   }

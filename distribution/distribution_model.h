@@ -169,12 +169,13 @@ class DistributionModel {
   SubjectSpreadCounts SubjectSpread(int subject) const;
   MisplacedFigures MisplacedTotals() const { return misplacedTotals_; }
   bool IsMisplaced(int subject) const;
-  // Recomputes every figure from the entries and the records.
+  // Recomputes every figure from the entries (in entry order) and the records.
   void Recount();
 
   // --- Notes ---
   NoteTable Notes() { return NoteTable(doc_.notes, doc_.modified); }
   void RemoveDuplicateNotes();
+  // Uses the figures of the last Recount.
   void RemoveOrphanNotes();
   bool DepartmentHasNotes(int d);
   // The department of a note: the level of the owner's teacher, else owner / 512.
@@ -251,7 +252,10 @@ class DistributionModel {
   // Scratch of the counting passes.
   std::vector<int> bucketBegin_;
   std::vector<uint8_t> bucket_;
+  // The keys of the entries as last counted (the table is sorted then).
   std::vector<uint32_t> keys_;
+  std::vector<uint32_t> sortKeys_;
+  std::vector<uint32_t> unsortedKeys_;
   std::vector<uint32_t> keysScratch_;
 
   std::vector<DepartmentListItem> departmentList_;
