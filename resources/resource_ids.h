@@ -51,3 +51,16 @@
 #define IDC_RENAME_OLD 202
 #define IDC_ABOUT_TITLE 211   // dialog AcercaDe
 #define IDC_ABOUT_MEMORY 212
+
+// Dialog DeshacerCambios: row a (0..8) has the time button 100 + a (its id is the age it
+// returns) and the mark, caption, element and label controls of the ranges below.
+#define IDC_UNDO_TIME_FIRST 100
+#define IDC_UNDO_MARK_FIRST 110
+#define IDC_UNDO_CAPTION_FIRST 120
+#define IDC_UNDO_ELEMENT_FIRST 130
+#define IDC_UNDO_LABEL_FIRST 140
+#define IDC_UNDO_ROWS 9
+// Dialog AnexarArc
+#define IDC_APPEND_NAME 150
+#define IDC_APPEND_REPLACE 151
+#define IDC_APPEND_DATA 152

@@ -17,6 +17,14 @@ namespace {
 const std::string kPath = "/horarios/centro.tod";
 const std::string kCopy = "/horarios/centro.to\xB1";
 
+void SetEnvironment(const char* name, const std::string& value) {
+#ifdef _WIN32
+  _putenv_s(name, value.c_str());
+#else
+  setenv(name, value.c_str(), 1);
+#endif
+}
+
 std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 struct Saved {
@@ -139,7 +147,7 @@ TEST(WriterSafeSaveTest, FailedRenameIntoPlacePutsTheOldFileBack) {
 TEST(WriterSafeSaveTest, RealFilesBackupCopyAndTrash) {
   TempDir dir;
   std::string path = dir.Write("centro.tod", "old file");
-  setenv("XDG_DATA_HOME", (dir.path() / "data").string().c_str(), 1);
+  SetEnvironment("XDG_DATA_HOME", (dir.path() / "data").string());
   Saved s;
   ScriptedPrompter ui;
   ASSERT_EQ(WriteTimetableFile(path, kBackupCopy, s.doc, "IES", ui, PortableFileSystem()), 1);
@@ -152,7 +160,7 @@ TEST(WriterSafeSaveTest, RealFilesBackupCopyAndTrash) {
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.is_regular_file();
   EXPECT_EQ(entries, 2);  // the file and its copy: no temporary left
   EXPECT_TRUE(ui.AskedIds().empty());
-  unsetenv("XDG_DATA_HOME");
+  SetEnvironment("XDG_DATA_HOME", "");
 }
 
 }  // namespace
