@@ -21,18 +21,21 @@ DistributionTable::DistributionTable(std::vector<uint8_t>& bytes) : bytes_(bytes
   count_ = static_cast<int>((bytes_.size() - 2) / 4);
 }
 
-bool DistributionTable::Append(Prompter& ui, DistributionEntry entry) {
+bool ReserveTableRoom(Prompter& ui, std::vector<uint8_t>& bytes, size_t size) {
   try {
-    bytes_.resize(bytes_.size() + 4);
+    bytes.reserve(size);
+    return true;
   } catch (const std::bad_alloc&) {
-    ui.RestoreArrowCursor();
-    ui.ShowError(kBuiltinNoMemory);
-    return false;
   } catch (const std::length_error&) {
-    ui.RestoreArrowCursor();
-    ui.ShowError(kBuiltinNoMemory);
-    return false;
   }
+  ui.RestoreArrowCursor();
+  ui.ShowError(kBuiltinNoMemory);
+  return false;
+}
+
+bool DistributionTable::Append(Prompter& ui, DistributionEntry entry) {
+  if (!ReserveTableRoom(ui, bytes_, bytes_.size() + 4)) return false;
+  bytes_.resize(bytes_.size() + 4);
   Set(count_, entry);
   ++count_;
   PutWord(bytes_.data() + 4 * static_cast<size_t>(count_), kDistributionEnd);

@@ -60,6 +60,10 @@ class DistributionTable {
   int count_ = 0;
 };
 
+// Makes bytes able to hold size bytes without changing its contents; message 0 and false when
+// there is no memory.
+bool ReserveTableRoom(Prompter& ui, std::vector<uint8_t>& bytes, size_t size);
+
 // The hours of a subject format: the sum of its 16 nibbles.
 int FormatHours(const uint8_t* subjectRecord);
 

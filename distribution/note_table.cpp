@@ -1,12 +1,10 @@
 #include "distribution/note_table.h"
 
 #include <cstring>
-#include <new>
-#include <stdexcept>
 
 #include "database/byte_order.h"
 #include "database/tod_layout.h"
-#include "shell/messages.h"
+#include "distribution/distribution_table.h"
 
 namespace zekodis {
 namespace {
@@ -86,15 +84,7 @@ void NoteTable::DeleteNotes(const std::vector<size_t>& offsets) {
 }
 
 bool NoteTable::MakeRoom(Prompter& ui, size_t textLength) {
-  try {
-    bytes_.reserve(EndOffset() + tod::kMinNoteLength + textLength + 1 + 15);
-    return true;
-  } catch (const std::bad_alloc&) {
-  } catch (const std::length_error&) {
-  }
-  ui.RestoreArrowCursor();
-  ui.ShowError(kBuiltinNoMemory);
-  return false;
+  return ReserveTableRoom(ui, bytes_, EndOffset() + tod::kMinNoteLength + textLength + 1 + 15);
 }
 
 bool NoteTable::AppendNote(Prompter& ui, NoteKey key, std::string_view text) {
