@@ -64,7 +64,7 @@ TEST_F(FileFlowFixture, OpeningATimetableDoesTheBookkeeping) {
   EXPECT_EQ(doc.Count(kSubjects), 3);
   EXPECT_EQ(doc.fileName, Path("Centro"));
   EXPECT_EQ(host.recent, std::vector<std::string>{Path("Centro")});
-  EXPECT_EQ(ctx.defaultFolder, dir.path().string() + "/");
+  EXPECT_EQ(ctx.defaultFolder, (dir.path() / "").string());
   EXPECT_EQ(doc.modified.word(), ModifiedFlags::kKindMarksAll | ModifiedFlags::kSinceSnapshot);
   EXPECT_EQ(host.statusShown, 1);
   EXPECT_EQ(host.opened, 1);
@@ -132,7 +132,7 @@ TEST_F(FileFlowFixture, OpenDialogAsksToSaveFiltersAndRetriesAMissingFile) {
   const FileDialogRequest& request = dialogs.requests()[0];
   EXPECT_FALSE(request.save);
   EXPECT_EQ(request.patterns, (std::vector<std::string>{"*.tod", "*.to6", "*.to5", "*.to4", "*.to3"}));
-  EXPECT_EQ(request.folder, dir.path().string() + "/");
+  EXPECT_EQ(request.folder, (dir.path() / "").string());
   EXPECT_EQ(request.fileName, "actual");
   EXPECT_EQ(request.defaultExtension, "tod");
   EXPECT_EQ(dialogs.requests().size(), 2u);
