@@ -1,64 +1,24 @@
 #include "shell/win/document_services.h"
 
 #include <windows.h>
-#include <commdlg.h>
 
 #include <array>
-#include <cstring>
 
 #include "database/file_flows.h"
 #include "database/file_system.h"
 #include "database/parameter_limits.h"
+#include "database/win/file_dialogs_win.h"
 #include "database/undo.h"
 #include "shell/centre_name.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/data_font_dialog.h"
 #include "shell/win/editor_host.h"
 #include "shell/win/main_frame.h"
-#include "shell/win/modal.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
 
 namespace zekodis::win {
 namespace {
-
-// The filter of the standard dialogs: each pattern is its own description and filter.
-std::string FilterOf(const std::vector<std::string>& patterns) {
-  std::string filter;
-  for (const std::string& pattern : patterns) filter += pattern + '\0' + pattern + '\0';
-  return filter + '\0';
-}
-
-class Win32FileDialogs : public FileDialogs {
- public:
-  explicit Win32FileDialogs(HWND owner) : owner_(owner) {}
-
-  std::optional<std::string> Choose(const FileDialogRequest& request) override {
-    std::array<char, MAX_PATH> name{};
-    std::strncpy(name.data(), request.fileName.c_str(), name.size() - 1);
-    std::string filter = FilterOf(request.patterns);
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner_;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = name.data();
-    dialog.nMaxFile = static_cast<DWORD>(name.size());
-    dialog.lpstrInitialDir = request.folder.empty() ? nullptr : request.folder.c_str();
-    dialog.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
-    dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    BeginModal();
-    BOOL chosen = request.save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
-    EndModalDialog();
-    if (!chosen) return std::nullopt;
-    return std::string(name.data());
-  }
-
-  // Only the text outputs can be appended to, and the frame writes none of them.
-  int AskReplaceOrAppend(const std::string&) override { return kAppendCancel; }
-
- private:
-  HWND owner_;
-};
 
 class FrameFlowHost : public FileFlowHost {
  public:
@@ -92,7 +52,7 @@ template <typename Flow>
 int RunFlow(HWND owner, Flow flow) {
   Win32FileDialogs dialogs(owner);
   FrameFlowHost host(owner);
-  FileFlowContext ctx(Document(), Ui(), dialogs, PortableFileSystem(), host, &Undo());
+  FileFlowContext ctx(Document(), Ui(), dialogs, Win32FileSystem(), host, &Undo());
   ctx.defaultFolder = Program().paths.defaultFolder;
   ctx.programFolder = Program().paths.folder;
   ctx.centreName = ReadCentreName(CentreNamePath(Program().paths.settings));
