@@ -172,12 +172,14 @@ void DistributionModel::BuildSubjectTables() {
 }
 
 void DistributionModel::NormaliseDistribution() {
+  std::array<uint8_t, kTeacherIndexLimit> level{};
+  for (int t = 0; t < kTeacherIndexLimit; ++t) level[t] = static_cast<uint8_t>(doc_.TeacherAt(t).Level());
   DistributionTable table(doc_.distribution);
   for (int i = 0; i < table.Count(); ++i) {
     DistributionEntry e = table.At(i);
     if (!e.IsAssigned()) continue;
-    e.owner = DistributionEntry::Owner(e.Teacher(), doc_.TeacherAt(e.Teacher()).Level());
-    table.Set(i, e);
+    uint16_t owner = DistributionEntry::Owner(e.Teacher(), level[e.Teacher()]);
+    if (owner != e.owner) table.Set(i, {owner, e.subjectWord});
   }
 }
 
@@ -438,16 +440,19 @@ bool DistributionModel::DepartmentHasNotes(int d) {
 void DistributionModel::RemoveDuplicateNotes() {
   NoteTable notes = Notes();
   std::vector<NoteRecord> records = notes.Records();
-  std::vector<std::pair<uint32_t, int>> keys;
+  // Key and ordinal in one number: sorted, equal keys are together, the last note last.
+  std::vector<uint64_t> keys;
   keys.reserve(records.size());
-  for (const NoteRecord& r : records) keys.emplace_back(r.key.Packed(), r.ordinal);
+  for (const NoteRecord& r : records) {
+    keys.push_back((uint64_t{r.key.Packed()} << 32) | static_cast<uint32_t>(r.ordinal));
+  }
   std::sort(keys.begin(), keys.end());
   // Of several notes with one key the last in the chain survives.
   std::vector<bool> removed(records.size());
   bool any = false;
   for (size_t i = 0; i + 1 < keys.size(); ++i) {
-    if (keys[i].first == keys[i + 1].first) {
-      removed[keys[i].second] = true;
+    if ((keys[i] >> 32) == (keys[i + 1] >> 32)) {
+      removed[static_cast<uint32_t>(keys[i])] = true;
       any = true;
     }
   }
