@@ -384,3 +384,28 @@ TEST(DistributionModelTest, SortMatchesTheInsertionSortByTheEntryOrder) {
 
 }  // namespace
 }  // namespace zekodis
+
+namespace zekodis {
+namespace {
+
+// A damaged file may name subjects and teachers beyond the tables: they read as record 0 and
+// nothing is read outside the tables.
+TEST(DistributionModelTest, IndicesBeyondTheTablesAreSafe) {
+  TodFileBuilder b;
+  b.AddSubject("S0", "", 2, 0, "3");
+  b.AddTeacher("T1", "", 0, 0);
+  b.AddEntry(300, 0, 4095);
+  b.AddEntry(0, 0, 4000);
+  b.AddEntry(1, 0, 0);
+  b.AddNote(300, 4095, "lejos");
+  OpenedDistribution o;
+  ASSERT_TRUE(o.Open(b));
+  EXPECT_EQ(o.model->DepartmentHours(0), 3 + 3);
+  EXPECT_EQ(o.model->DepartmentHours(63), 3);  // teacher 300 reads as "Sin profesor", level 63
+  EXPECT_EQ(o.model->TeacherLoad(300), 3);
+  EXPECT_EQ(o.model->SubjectPosition(4000), 4000);
+  EXPECT_EQ(o.model->Notes().Records().size(), 1u);  // teacher 300 does have subject 4095
+}
+
+}  // namespace
+}  // namespace zekodis
