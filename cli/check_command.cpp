@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/cli_support.h"
 #include "database/parameter_limits.h"
 #include "database/timetable_document.h"
 #include "database/tod_reader.h"
@@ -42,54 +43,11 @@ class CheckPrompter : public ConsolePrompter {
   }
 };
 
-std::filesystem::path ExecutableFolder() {
-#ifdef _WIN32
-  const char* path = _pgmptr != nullptr ? _pgmptr : (__argv != nullptr ? __argv[0] : nullptr);
-  return path != nullptr ? std::filesystem::path(path).parent_path() : std::filesystem::path();
-#else
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : exe.parent_path();
-#endif
-}
-
-// The limits table of the settings file named, else of mensajer.inw beside the program, else of
-// the settings file the program would install.
 bool LoadLimits(const std::string& settingsPath, ParameterLimits& limits) {
-  std::vector<uint8_t> bytes;
   ConsolePrompter ui;
-  if (!settingsPath.empty()) {
-    if (!ReadWholeFile(settingsPath, ui, bytes)) {
-      std::fprintf(stderr, "zekodis-cli: cannot read the settings file %s\n", settingsPath.c_str());
-      return false;
-    }
-  } else {
-    std::filesystem::path beside = ExecutableFolder() / "mensajer.inw";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(beside, error) ||
-        !ReadWholeFile(beside.string(), ui, bytes)) {
-      bytes = DefaultSettingsContents();
-    }
-  }
-  limits = ParameterLimits::FromDescriptors(bytes);
-  return true;
-}
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
+  if (LoadSettingsLimits(settingsPath, ui, limits)) return true;
+  std::fprintf(stderr, "zekodis-cli: cannot read the settings file %s\n", settingsPath.c_str());
+  return false;
 }
 
 // The open flow for one file: 1 opened, 0 failed, -1 declined.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/cli_support.h"
 #include "database/parameter_limits.h"
 #include "database/timetable_document.h"
 #include "database/tod_reader.h"
@@ -26,33 +27,6 @@ namespace {
 constexpr const char* kUsage =
     "usage: zekodis-cli [--settings FILE] totals [--json] [--departments all|saved] FILE\n";
 
-std::filesystem::path ProgramFolder() {
-#ifdef _WIN32
-  const char* path = _pgmptr != nullptr ? _pgmptr : (__argv != nullptr ? __argv[0] : nullptr);
-  return path != nullptr ? std::filesystem::path(path).parent_path() : std::filesystem::path();
-#else
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : exe.parent_path();
-#endif
-}
-
-// The initial-condition limits the reader applies: from the settings file named, else from
-// mensajer.inw beside the program, else from the settings file the program would install.
-bool ReadLimits(const std::string& settingsPath, Prompter& ui, ParameterLimits& limits) {
-  std::vector<uint8_t> bytes;
-  std::filesystem::path beside = ProgramFolder() / "mensajer.inw";
-  std::error_code error;
-  if (!settingsPath.empty()) {
-    if (!ReadWholeFile(settingsPath, ui, bytes)) return false;
-  } else if (!std::filesystem::is_regular_file(beside, error) ||
-             !ReadWholeFile(beside.string(), ui, bytes)) {
-    bytes = DefaultSettingsContents();
-  }
-  limits = ParameterLimits::FromDescriptors(bytes);
-  return true;
-}
-
 // Opens a version-18 file as the open flow does: its version test, then the reader.
 bool OpenTimetable(const std::string& path, TimetableDocument& doc, Prompter& ui,
                    const TodReadOptions& options) {
@@ -68,22 +42,7 @@ bool OpenTimetable(const std::string& path, TimetableDocument& doc, Prompter& ui
   return true;
 }
 
-std::string Json(std::string_view cp1252) {
-  std::string out = "\"";
-  for (unsigned char c : Cp1252ToUtf8(cp1252)) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
+std::string Json(std::string_view cp1252) { return JsonString(Cp1252ToUtf8(cp1252)); }
 
 std::string NumberList(const std::vector<int>& values) {
   std::string text = "[";
@@ -207,7 +166,7 @@ int RunTotals(const std::vector<std::string>& args) {
   }
   ConsolePrompter ui;
   TodReadOptions options;
-  if (!ReadLimits(settingsPath, ui, options.limits)) {
+  if (!LoadSettingsLimits(settingsPath, ui, options.limits)) {
     std::fprintf(stderr, "zekodis-cli: cannot read the settings file %s\n", settingsPath.c_str());
     return 2;
   }

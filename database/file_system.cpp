@@ -59,7 +59,7 @@ std::FILE* OpenNewFile(const std::string& path) {
   return f;
 }
 
-// The desktop trash of the XDG specification: the file goes to Trash/files under a free name
+// The freedesktop trash folder: the file goes to Trash/files under a free name
 // and a .trashinfo beside it in Trash/info says where it came from.
 bool MoveToTrashFolder(const std::string& path) {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
