@@ -1,0 +1,39 @@
+#include "distribution/row_text.h"
+
+#include <cstdio>
+
+#include "database/timetable_document.h"
+#include "distribution/distribution_table.h"
+#include "shell/messages.h"
+
+namespace zekodis {
+
+std::string ShortText(const TimetableDocument& doc, int kind, int record) {
+  RecordView r(const_cast<uint8_t*>(doc.RecordAt(kind, record)));
+  return std::string(r.Abbreviation()) + ' ' + doc.LevelField(kind, record);
+}
+
+std::string DepartmentNumberText(const TimetableDocument& doc, int d) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%2d ", d + 1);
+  return number + doc.DepartmentText(d).substr(0, 5) + "  ";
+}
+
+std::string DepartmentHeadingText(const TimetableDocument& doc, int d) {
+  if (d == kDistributionNoDepartment) return std::string(LoadMessage(msg::kNoDepartmentHeading));
+  const std::string label = doc.DepartmentText(d);  // abbreviation, colon, name
+  return DepartmentNumberText(doc, d) + (label.size() > 6 ? label.substr(6) : std::string());
+}
+
+std::string DepartmentShortLabel(const TimetableDocument& doc, int d) {
+  return doc.DepartmentText(d).substr(0, 6);
+}
+
+int DepartmentColourEntry(int d) {
+  d &= 63;
+  if (d == 62) return 2;
+  if (d == kDistributionNoDepartment) return 7;
+  return d % 56 + 8;
+}
+
+}  // namespace zekodis
