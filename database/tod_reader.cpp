@@ -149,7 +149,8 @@ Check ScanFile(std::span<const uint8_t> bytes, const Parameters& params, FileMap
   return Check::kOk;
 }
 
-// Clamps and fixes a copy of the file's parameters; false when a period time is 1440 or more.
+// Clamps and fixes a copy of the file's parameters (their derived values come once they are
+// taken); false when a period time is 1440 or more.
 bool PrepareParameters(const uint8_t* source, const ParameterLimits& limits, Parameters& p) {
   std::memcpy(p.data(), source, p.size());
   for (int n = 0; n < tod::kClampedWords; ++n) {
@@ -178,40 +179,7 @@ bool PrepareParameters(const uint8_t* source, const ParameterLimits& limits, Par
       return false;
     }
   }
-  if (GetSignedWord(p.data() + 2 * tod::kPeriodCountWord) < 2) {
-    PutWord(p.data() + 2 * tod::kPeriodCountWord, 2);
-  }
-  for (int period = GetWord(p.data() + 2 * tod::kPeriodsWord); period < tod::kMaxPeriods;
-       ++period) {
-    std::memset(p.data() + tod::kPeriodLimitsOffset + 8 * period, 7, 8);
-    PutWord(p.data() + tod::kStartTimesOffset + 2 * period, 0);
-    PutWord(p.data() + tod::kEndTimesOffset + 2 * period, 0);
-    p[tod::kPeriodCodes1Offset + period] = tod::PeriodCode(period);
-    p[tod::kPeriodCodes2Offset + period] = tod::PeriodCode(period);
-    p[tod::kPeriodBytesOffset + period] = 0;
-    for (int day = 0; day < tod::kDays; ++day) {
-      uint8_t* row = p.data() + tod::kDayRowsOffset + day * tod::kDayRowSize;
-      PutWord(row + 2 * period, 0);
-      PutWord(row + 96 + 2 * period, 0);
-    }
-  }
   return true;
-}
-
-void NormaliseCellSizes(std::array<uint8_t, tod::kCellSizesSize>& cells, CharacterCell cell) {
-  for (int i = 0; i < tod::kCellSizePairs; ++i) {
-    uint8_t* pair = cells.data() + 4 * i;
-    int width = GetWord(pair);
-    if (2 * width < 9 * cell.width || width > 40 * cell.width) {
-      PutWord(pair, static_cast<uint16_t>(11 * cell.width));
-    }
-    uint16_t heightWord = GetWord(pair + 2);
-    int height = heightWord & 0x7FFF;
-    if (height < cell.height || height > 2 * cell.height) {
-      int fixed = (3 * cell.height / 2) & 0x7FFF;
-      PutWord(pair + 2, static_cast<uint16_t>((heightWord & 0x8000) | fixed));
-    }
-  }
 }
 
 void FixGeneralBlock(TimetableDocument& doc) {
@@ -224,9 +192,6 @@ void FixGeneralBlock(TimetableDocument& doc) {
     if (seen != 0xFF) StoreDefaultSortBlock(block);
   }
   doc.SetGeneralDword(tod::kLongRecordCountOffset, 0);
-  for (int period = doc.Periods(); period < tod::kMaxPeriods; ++period) {
-    doc.general[tod::kPeriodOrderOffset + period] = static_cast<uint8_t>(period);
-  }
 }
 
 void FixLabels(TimetableDocument& doc, Prompter& ui) {
@@ -354,6 +319,7 @@ int ReadTimetableBytes(std::span<const uint8_t> bytes, const std::string& fileNa
   NormaliseCellSizes(doc.cellSizes, options.cell);
   std::memcpy(doc.general.data(), bytes.data() + tod::kGeneralOffset, tod::kGeneralSize);
   FixGeneralBlock(doc);
+  ComputeDerivedParameters(doc);
 
   if (!doc.labels.Assign(ui, bytes.data() + map.labels, map.labelsSize)) return 0;
   FixLabels(doc, ui);

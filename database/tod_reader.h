@@ -7,16 +7,11 @@
 #include <string>
 
 #include "database/parameter_limits.h"
+#include "database/parameter_normalisation.h"
 #include "database/timetable_document.h"
 #include "shell/prompter.h"
 
 namespace zekodis {
-
-// The size of a character of the data font, in pixels: cell sizes are normalised against it.
-struct CharacterCell {
-  int width = 8;
-  int height = 16;
-};
 
 struct TodReadOptions {
   ParameterLimits limits = ParameterLimits::Unlimited();

@@ -1,6 +1,7 @@
 #include "database/undo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 
 #include "database/byte_order.h"
+#include "database/parameter_normalisation.h"
 #include "database/tod_writer.h"
 #include "shell/messages.h"
 
@@ -107,40 +109,6 @@ bool MapSnapshot(Bytes bytes, SnapshotMap& map) {
   return true;
 }
 
-// The period data of the periods the timetable does not use, as a load leaves it.
-void NormalisePeriods(TimetableDocument& doc) {
-  uint8_t* p = doc.parameters.data();
-  if (GetSignedWord(p + 2 * tod::kPeriodCountWord) < 2) PutWord(p + 2 * tod::kPeriodCountWord, 2);
-  for (int period = doc.Periods(); period < tod::kMaxPeriods; ++period) {
-    std::memset(p + tod::kPeriodLimitsOffset + 8 * period, 7, 8);
-    PutWord(p + tod::kStartTimesOffset + 2 * period, 0);
-    PutWord(p + tod::kEndTimesOffset + 2 * period, 0);
-    p[tod::kPeriodCodes1Offset + period] = tod::PeriodCode(period);
-    p[tod::kPeriodCodes2Offset + period] = tod::PeriodCode(period);
-    p[tod::kPeriodBytesOffset + period] = 0;
-    for (int day = 0; day < tod::kDays; ++day) {
-      uint8_t* row = p + tod::kDayRowsOffset + day * tod::kDayRowSize;
-      PutWord(row + 2 * period, 0);
-      PutWord(row + 96 + 2 * period, 0);
-    }
-  }
-}
-
-void NormaliseCells(std::array<uint8_t, tod::kCellSizesSize>& cells, CharacterCell cell) {
-  for (int i = 0; i < tod::kCellSizePairs; ++i) {
-    uint8_t* pair = cells.data() + 4 * i;
-    int width = GetWord(pair);
-    if (2 * width < 9 * cell.width || width > 40 * cell.width) {
-      PutWord(pair, static_cast<uint16_t>(11 * cell.width));
-    }
-    uint16_t heightWord = GetWord(pair + 2);
-    int height = heightWord & 0x7FFF;
-    if (height < cell.height || height > 2 * cell.height) {
-      PutWord(pair + 2, static_cast<uint16_t>((heightWord & 0x8000) | ((3 * cell.height / 2) & 0x7FFF)));
-    }
-  }
-}
-
 // Runs a buffer operation that may run out of memory; message 0 and false when it did.
 template <typename Operation>
 bool WithMemory(Prompter& ui, Operation operation) {
@@ -163,6 +131,58 @@ bool GrowTo(Prompter& ui, std::vector<uint8_t>& buffer, size_t size) {
   return WithMemory(ui, [&] { buffer.resize(size); });
 }
 
+// The distribution table's length as WalkWordList finds it (the first owner word 0xFFFF),
+// passing over blocks of entries without one a block at a time.
+size_t DistributionLength(Bytes bytes) {
+  constexpr size_t kBlock = 64;
+  size_t at = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; at + kBlock <= bytes.size(); at += kBlock) {
+      uint32_t lowest = 0xFFFF;
+      for (size_t k = 0; k < kBlock; k += 4) {
+        uint32_t entry;
+        std::memcpy(&entry, bytes.data() + at + k, sizeof entry);
+        lowest = std::min(lowest, ~entry & 0xFFFF);
+      }
+      if (lowest == 0) break;
+    }
+  }
+  size_t rest = WalkWordList(bytes.subspan(at));
+  return rest == kNotWalked ? bytes.size() : at + rest;
+}
+
+// The parts of CollectDocumentParts, with the distribution table walked as above.
+void CollectSnapshotParts(const TimetableDocument& doc, std::vector<Bytes>& parts) {
+  static constexpr uint8_t kMarkers[tod::kSectionMarker + 1] = {0, 1, 2, 3, tod::kSectionMarker};
+  auto walked = [](const std::vector<uint8_t>& buffer, size_t length) {
+    return Bytes(buffer.data(), length == kNotWalked ? buffer.size() : length);
+  };
+  parts.clear();
+  parts.insert(parts.end(), {Bytes(doc.dataFont), Bytes(doc.settings1), Bytes(doc.slotAttributes),
+                             Bytes(doc.printFonts), Bytes(doc.settings2), Bytes(doc.cellSizes),
+                             Bytes(doc.parameters), Bytes(doc.general), Bytes(doc.view)});
+  parts.push_back(Bytes(doc.labels.Bytes().data(), doc.labels.Size()));
+  for (int kind = 0; kind < kElementKinds; ++kind) {
+    const auto& codes = doc.codeLists[kind].codes();
+    parts.push_back(Bytes(reinterpret_cast<const uint8_t*>(codes.data()), codes.size() * kCodeRecordSize));
+    parts.push_back(Bytes(kMarkers + kind, 1));
+    parts.push_back(Bytes(doc.tables[kind].Record(0), doc.RecordLimit(kind) * kRecordSize[kind]));
+  }
+  parts.push_back(Bytes(kMarkers + tod::kSectionMarker, 1));
+  uint32_t c4 = static_cast<uint32_t>(doc.Count(4));
+  uint32_t c6 = static_cast<uint32_t>(doc.Count(6));
+  parts.push_back(walked(doc.sections[0], WalkEntrySection(doc.sections[0], c4)));
+  parts.push_back(walked(doc.sections[1], WalkPairRuns(doc.sections[1], tod::kTeacherSlots)));
+  parts.push_back(walked(doc.sections[2], WalkEntrySection(doc.sections[2], c6)));
+  parts.push_back(walked(doc.sections[3], WalkCountedEntries(doc.sections[3], c6, 1)));
+  parts.push_back(walked(doc.section12, WalkCountedEntries(doc.section12, c4, 0)));
+  parts.push_back(Bytes(doc.distribution.data(), DistributionLength(doc.distribution)));
+  parts.push_back(walked(doc.notes, WalkLengthChain(doc.notes, tod::kMinNoteLength)));
+  parts.push_back(Bytes(doc.wordList6.data(), std::min<size_t>(doc.wordList6.size(), 2 * (size_t{c6} + 1))));
+  parts.push_back(Bytes(doc.lessonTimes));
+  parts.push_back(walked(doc.byteChain, WalkLengthChain(doc.byteChain, tod::kMinChainLength)));
+}
+
 int LocalSecondsSinceMidnight() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -181,6 +201,15 @@ std::string FormatTime(int seconds) {
 }
 
 }  // namespace
+
+std::string UndoActionName(int action) {
+  std::string_view name = LoadMessage(kFirstActionMessage + action);
+  return name.empty() ? std::to_string(action) : std::string(name);
+}
+
+std::string UndoWindowName(int storedWindow) {
+  return std::string(LoadMessage(kFirstWindowMessage + storedWindow));
+}
 
 size_t SnapshotSize(const TimetableDocument& doc) {
   ByteParts parts;
@@ -217,7 +246,7 @@ int UndoHistory::NextSlot() {
 }
 
 bool UndoHistory::WriteSnapshot(Slot& slot, const TimetableDocument& doc, Prompter& ui) {
-  CollectDocumentParts(doc, parts_);
+  CollectSnapshotParts(doc, parts_);
   size_t size = 0;
   for (Bytes part : parts_) size += part.size();
   if (slot.buffer.size() < size && !GrowTo(ui, slot.buffer, size + kSnapshotGrowSpare)) return false;
@@ -320,11 +349,8 @@ int UndoHistory::RestoreSnapshot(TimetableDocument& doc, Prompter& ui, int age) 
     std::memcpy(block.data(), from, block.size());
     from += block.size();
   }
-  NormaliseCells(doc.cellSizes, cell_);
-  NormalisePeriods(doc);
-  for (int period = doc.Periods(); period < tod::kMaxPeriods; ++period) {
-    doc.general[tod::kPeriodOrderOffset + period] = static_cast<uint8_t>(period);
-  }
+  NormaliseCellSizes(doc.cellSizes, cell_);
+  ComputeDerivedParameters(doc);
 
   if (!doc.labels.Assign(ui, bytes.data() + map.labels, map.codes[0] - map.labels)) return -1;
   for (int kind = 0; kind < kElementKinds; ++kind) {
@@ -373,8 +399,12 @@ std::string UndoHistory::ElementText(int age) const {
       source = age - 1;
     }
   } else if (slot->window == kDistributionWindow + 1) {
-    if (slot->action == 218) kind = kTeachers;
-    else if (slot->action == 213 || slot->action == 215 || slot->action == 217) kind = kSubjects;
+    if (slot->action == kUndoActionRemoveTeacher) {
+      kind = kTeachers;
+    } else if (slot->action == kUndoActionChangeSubjects || slot->action == 215 ||
+               slot->action == 217) {
+      kind = kSubjects;
+    }
   }
   if (kind < 0) return {};
   const Slot* from = SlotOfAge(source);
@@ -421,8 +451,7 @@ std::array<UndoRow, kUndoSlots> UndoHistory::Rows() const {
     row.restored = age == restoredAge_;
     row.enabled = !row.restored;
     row.time = FormatTime(slot->time);
-    row.caption = std::string(LoadMessage(kFirstWindowMessage + slot->window)) + " - " +
-                  std::string(LoadMessage(kFirstActionMessage + slot->action));
+    row.caption = UndoWindowName(slot->window) + " - " + UndoActionName(slot->action);
     row.element = ElementText(age);
   }
   return rows;

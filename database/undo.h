@@ -27,16 +27,54 @@ inline constexpr int kMainFrameWindow = -1;
 inline constexpr int kDistributionWindow = 40;
 constexpr int DataWindowId(int kind) { return kind + 1; }
 
-// Actions whose element the dialog shows in a special way.
+// The operation that follows a snapshot; its name is message 9200 + action. The dialog shows the
+// element of 14 and 16 (data windows) and of 213, 215, 217 and 218 (distribution) its own way.
 enum UndoAction : int {
   kUndoActionUndo = 0,
   kUndoActionAdd = 14,
+  kUndoActionInsert = 15,
   kUndoActionFieldChange = 16,
+  kUndoActionReplace = 17,
+  kUndoActionDelete = 18,
+  kUndoActionEditLevels = 19,
+  kUndoActionEditTypes = 20,
+  kUndoActionEditPosts = 21,
+  kUndoActionImportFields = 22,
+  kUndoActionChangeCase = 23,
+  kUndoActionMakeAbbreviations = 24,
   kUndoActionOpenData = 25,
   kUndoActionAddData = 26,
+  kUndoActionInitialConditions = 74,
+  kUndoActionEditNumberField = 83,
+  kUndoActionNoteOrigins = 210,
+  kUndoActionEditNotes = 211,
+  kUndoActionMoveSubjects = 212,
+  kUndoActionChangeSubjects = 213,
+  kUndoActionDeleteNotes = 214,
+  kUndoActionDeleteSubjects = 216,
+  kUndoActionRemoveTeacher = 218,
+  kUndoActionRemoveTeachers = 219,
 };
+// Every action an operation passes to TakeSnapshot.
+inline constexpr UndoAction kUndoActions[] = {
+    kUndoActionUndo,          kUndoActionAdd,           kUndoActionInsert,
+    kUndoActionFieldChange,   kUndoActionReplace,       kUndoActionDelete,
+    kUndoActionEditLevels,    kUndoActionEditTypes,     kUndoActionEditPosts,
+    kUndoActionImportFields,  kUndoActionChangeCase,    kUndoActionMakeAbbreviations,
+    kUndoActionOpenData,      kUndoActionAddData,       kUndoActionInitialConditions,
+    kUndoActionEditNumberField, kUndoActionNoteOrigins, kUndoActionEditNotes,
+    kUndoActionMoveSubjects,  kUndoActionChangeSubjects, kUndoActionDeleteNotes,
+    kUndoActionDeleteSubjects, kUndoActionRemoveTeacher, kUndoActionRemoveTeachers,
+};
+// Every window a snapshot can be taken in.
+inline constexpr int kUndoWindows[] = {kMainFrameWindow, DataWindowId(kSubjects),
+                                       DataWindowId(kTeachers), kDistributionWindow};
 inline constexpr int kFirstActionMessage = 9200;
 inline constexpr int kFirstWindowMessage = 9559;
+// The names the dialog shows for a snapshot's action and for the window it was taken in (stored
+// as the window + 1); an action without a name shows its number.
+std::string UndoActionName(int action);
+std::string UndoWindowName(int storedWindow);
 
 // Where a part of a stored snapshot begins (SnapshotPart).
 enum class SnapshotPartId {

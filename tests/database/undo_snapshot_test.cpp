@@ -138,7 +138,7 @@ TEST_F(UndoFixture, RowsShowTimeWindowActionAndElement) {
   doc.SubjectAt(toAdd).SetAbbreviation("NUEVA");
   doc.modified.MarkData();
   undo.SetActiveWindow(kDistributionWindow);
-  ASSERT_EQ(undo.TakeSnapshot(doc, ui, 218, 2), 1);
+  ASSERT_EQ(undo.TakeSnapshot(doc, ui, kUndoActionRemoveTeacher, 2), 1);
   doc.modified.MarkData();
 
   std::array<UndoRow, kUndoSlots> rows = undo.Rows();
@@ -147,7 +147,20 @@ TEST_F(UndoFixture, RowsShowTimeWindowActionAndElement) {
   EXPECT_EQ(rows[1].caption, Cp1252("Asignaturas - Añadir"));
   EXPECT_EQ(rows[1].element.substr(0, 6), "NUEVA ");  // taken from the newer snapshot
   EXPECT_EQ(rows[0].element.substr(0, 5), "LUIS ");
-  EXPECT_EQ(rows[0].caption, Cp1252("Reparto por departamentos - "));
+  EXPECT_EQ(rows[0].caption, Cp1252("Reparto por departamentos - Borrar asignación profesor"));
+}
+
+TEST(UndoNamesTest, EveryActionAndWindowThatTakesASnapshotHasAName) {
+  for (int action : kUndoActions) {
+    EXPECT_TRUE(MessageExists(kFirstActionMessage + action)) << action;
+    EXPECT_EQ(UndoActionName(action), LoadMessage(kFirstActionMessage + action));
+  }
+  for (int window : kUndoWindows) EXPECT_FALSE(UndoWindowName(window + 1).empty()) << window;
+  EXPECT_EQ(UndoWindowName(kMainFrameWindow + 1), "Ventana principal");
+  EXPECT_EQ(UndoWindowName(DataWindowId(kSubjects) + 1), "Asignaturas");
+  EXPECT_EQ(UndoWindowName(DataWindowId(kTeachers) + 1), "Profesores");
+  EXPECT_EQ(UndoWindowName(kDistributionWindow + 1), "Reparto por departamentos");
+  EXPECT_EQ(UndoActionName(215), "215");  // no operation passes it
 }
 
 TEST_F(UndoFixture, RestoreIsByteIdenticalToTheStateSnapshottedForRandomChanges) {
@@ -169,6 +182,18 @@ TEST_F(UndoFixture, RestoreIsByteIdenticalToTheStateSnapshottedForRandomChanges)
     }
   }
   EXPECT_TRUE(ui.AskedIds().empty());
+}
+
+TEST_F(UndoFixture, RestoreNormalisesCellSizesAndUnusedPeriodsAsALoadDoes) {
+  PutWord(doc.cellSizes.data(), 36);  // 4.5 widths of an 8-pixel character
+  PutWord(doc.parameters.data() + tod::kStartTimesOffset + 2 * 40, 900);
+  doc.general[tod::kPeriodOrderOffset + 40] = 3;
+  Operation(0);
+  undo.SetCharacterCell({12, 24});
+  ASSERT_EQ(undo.RestoreSnapshot(doc, ui, 0), 1);
+  EXPECT_EQ(GetWord(doc.cellSizes.data()), 132);
+  EXPECT_EQ(GetWord(doc.parameters.data() + tod::kStartTimesOffset + 2 * 40), 0);
+  EXPECT_EQ(doc.general[tod::kPeriodOrderOffset + 40], 40);
 }
 
 TEST_F(UndoFixture, SnapshotPartsPointIntoTheStoredLayout) {

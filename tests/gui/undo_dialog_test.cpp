@@ -45,7 +45,7 @@ TEST(UndoDialogGuiTest, RowsShowTheSnapshotsAndAButtonRestoresOne) {
   undo.SetActiveWindow(DataWindowId(kTeachers));
   for (int n = 0; n < 3; ++n) {
     before.push_back(TimetableFileBytes(doc, ""));
-    ASSERT_EQ(undo.TakeSnapshot(doc, win::Ui(), 3, n + 1), 1);
+    ASSERT_EQ(undo.TakeSnapshot(doc, win::Ui(), kUndoActionReplace, n + 1), 1);
     doc.TeacherAt(1).SetName("Cambio " + std::to_string(n));
     doc.modified.MarkData();
     clock += 3600;
@@ -65,7 +65,7 @@ TEST(UndoDialogGuiTest, RowsShowTheSnapshotsAndAButtonRestoresOne) {
     EXPECT_EQ(third.time, " 9:05:07");
     EXPECT_TRUE(third.enabled);
     EXPECT_FALSE(third.marked);
-    EXPECT_EQ(third.caption, "Profesores - ");
+    EXPECT_EQ(third.caption, "Profesores - Sustituir");
     EXPECT_FALSE(ReadRow(box, 4).enabled);
     EXPECT_EQ(WindowText(GetDlgItem(box, IDC_UNDO_LABEL_FIRST)), "Actual:");
     EXPECT_EQ(WindowText(GetDlgItem(box, IDC_UNDO_LABEL_FIRST + 8)), "8)");
