@@ -2,9 +2,7 @@
 // flow does and reports what the program would have shown. Boxes go to standard error as
 // "NNN text"; with --json one object per file goes to standard output.
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "database/parameter_limits.h"
 #include "database/timetable_document.h"
 #include "database/tod_reader.h"
-#include "database/tod_version.h"
 #include "shell/console_prompter.h"
 #include "shell/default_settings.h"
 #include "shell/messages.h"
@@ -53,27 +50,16 @@ bool LoadLimits(const std::string& settingsPath, ParameterLimits& limits) {
 // The open flow for one file: 1 opened, 0 failed, -1 declined.
 int OpenForCheck(const std::string& path, TimetableDocument& doc, Prompter& ui,
                  const TodReadOptions& options) {
-  std::filesystem::path file(path);
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return 0;
-  std::string extension = file.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension != ".tod") {
-    if (extension.size() == 4 && extension.starts_with(".to") && extension[3] >= '3' &&
-        extension[3] <= '7') {
+  switch (OpenTimetableAsProgram(path, doc, ui, options)) {
+    case OpenOutcome::kOpened: return 1;
+    case OpenOutcome::kDeclined: return -1;
+    case OpenOutcome::kNeedsConversion:
       std::fprintf(stderr, "zekodis-cli: %s: files of this kind need a conversion that is not "
                            "available yet\n", path.c_str());
-    }
-    return 0;
+      return 0;
+    case OpenOutcome::kFailed: return 0;
   }
-  TodVersionTest version = TestTimetableVersionOfFile(path, ui);
-  if (version.result != TodVersionResult::kRead) {
-    return version.result == TodVersionResult::kDeclined ? -1 : 0;
-  }
-  if (ReadTimetableFile(path, doc, ui, options) != 1) return 0;
-  doc.modified.SetLoadedOrSaved();
-  doc.fileName = (file.parent_path() / file.stem()).string();
-  return 1;
+  return 0;
 }
 
 void PrintJson(const std::string& path, int result, const CheckPrompter& ui,

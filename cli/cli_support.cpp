@@ -1,10 +1,12 @@
 #include "cli/cli_support.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "database/tod_reader.h"
+#include "database/tod_version.h"
 #include "shell/default_settings.h"
 
 namespace zekodis::cli {
@@ -18,6 +20,29 @@ std::filesystem::path ExecutableFolder() {
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::path() : exe.parent_path();
 #endif
+}
+
+OpenOutcome OpenTimetableAsProgram(const std::string& path, TimetableDocument& doc, Prompter& ui,
+                                   const TodReadOptions& options) {
+  std::filesystem::path file(path);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return OpenOutcome::kFailed;
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension != ".tod") {
+    bool older = extension.size() == 4 && extension.starts_with(".to") && extension[3] >= '3' &&
+                 extension[3] <= '7';
+    return older ? OpenOutcome::kNeedsConversion : OpenOutcome::kFailed;
+  }
+  TodVersionTest version = TestTimetableVersionOfFile(path, ui);
+  if (version.result != TodVersionResult::kRead) {
+    return version.result == TodVersionResult::kDeclined ? OpenOutcome::kDeclined
+                                                         : OpenOutcome::kFailed;
+  }
+  if (ReadTimetableFile(path, doc, ui, options) != 1) return OpenOutcome::kFailed;
+  doc.modified.SetLoadedOrSaved();
+  doc.fileName = (file.parent_path() / file.stem()).string();
+  return OpenOutcome::kOpened;
 }
 
 bool LoadSettingsLimits(const std::string& settingsPath, Prompter& ui, ParameterLimits& limits) {

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "database/parameter_limits.h"
+#include "database/timetable_document.h"
+#include "database/tod_reader.h"
 #include "shell/prompter.h"
 
 namespace zekodis::cli {
@@ -14,6 +16,18 @@ std::filesystem::path ExecutableFolder();
 // The limits table of the settings file named, else of mensajer.inw beside the program, else of
 // the settings file the program would install. False when the named file cannot be read.
 bool LoadSettingsLimits(const std::string& settingsPath, Prompter& ui, ParameterLimits& limits);
+
+enum class OpenOutcome {
+  kOpened,
+  kFailed,           // missing, not a timetable file, or the version test or reader said why
+  kDeclined,         // the version test's question was answered No
+  kNeedsConversion,  // a ".to3" to ".to7" file
+};
+
+// Opens a timetable file as the program's open flow does: an existing ".tod", its version test,
+// then the reader. Opened, the document is clean and carries the file's name.
+OpenOutcome OpenTimetableAsProgram(const std::string& path, TimetableDocument& doc, Prompter& ui,
+                                   const TodReadOptions& options);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view utf8);

@@ -3,7 +3,6 @@
 // its figures: a ledger of the listed departments and the teachers, or with --json one object
 // with every figure and the rows of the four lists.
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "database/parameter_limits.h"
 #include "database/timetable_document.h"
 #include "database/tod_reader.h"
-#include "database/tod_version.h"
 #include "distribution/distribution_json.h"
 #include "distribution/distribution_model.h"
 #include "distribution/removed_notes.h"
@@ -26,21 +24,6 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zekodis-cli [--settings FILE] totals [--json] [--departments all|saved] FILE\n";
-
-// Opens a version-18 file as the open flow does: its version test, then the reader.
-bool OpenTimetable(const std::string& path, TimetableDocument& doc, Prompter& ui,
-                   const TodReadOptions& options) {
-  std::filesystem::path file(path);
-  std::string extension = file.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::error_code error;
-  if (extension != ".tod" || !std::filesystem::exists(file, error)) return false;
-  if (TestTimetableVersionOfFile(path, ui).result != TodVersionResult::kRead) return false;
-  if (ReadTimetableFile(path, doc, ui, options) != 1) return false;
-  doc.modified.SetLoadedOrSaved();
-  doc.fileName = (file.parent_path() / file.stem()).string();
-  return true;
-}
 
 std::string Json(std::string_view cp1252) { return JsonString(Cp1252ToUtf8(cp1252)); }
 
@@ -171,7 +154,7 @@ int RunTotals(const std::vector<std::string>& args) {
     return 2;
   }
   TimetableDocument doc;
-  if (!OpenTimetable(path, doc, ui, options)) {
+  if (OpenTimetableAsProgram(path, doc, ui, options) != OpenOutcome::kOpened) {
     std::fprintf(stderr, "zekodis-cli: %s: not opened\n", path.c_str());
     return 1;
   }

@@ -58,14 +58,21 @@ def mask_rows(picture):
     return xor, and_
 
 
+def image_file(kind, palette_size, field1, field2, bits_per_pixel, palette, pixels, and_mask):
+    """A one-image 32x32 .ico (kind 1) or .cur (kind 2) file. The directory entry's two words
+    are the hot spot of a cursor, or the planes and bit count of an icon."""
+    header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, bits_per_pixel, 0,
+                         len(pixels) + len(and_mask), 0, 0, len(palette) // 4, 0)
+    image = header + palette + pixels + and_mask
+    directory = struct.pack("<HHH", 0, kind, 1)
+    entry = struct.pack("<BBBBHHII", 32, 32, palette_size, 0, field1, field2, len(image), 6 + 16)
+    return directory + entry + image
+
+
 def cursor_file(picture, hot):
     xor, and_ = mask_rows(picture)
-    header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 1, 0, len(xor) + len(and_), 0, 0, 2, 0)
     palette = struct.pack("<II", 0x000000, 0xFFFFFF)
-    image = header + palette + xor + and_
-    directory = struct.pack("<HHH", 0, 2, 1)
-    entry = struct.pack("<BBBBHHII", 32, 32, 2, 0, hot[0], hot[1], len(image), 6 + 16)
-    return directory + entry + image
+    return image_file(2, 2, hot[0], hot[1], 1, palette, xor, and_)
 
 
 def icon_pixels():
@@ -90,13 +97,7 @@ def icon_pixels():
 
 
 def icon_file():
-    pixels = icon_pixels()
-    and_mask = bytes(4 * 32)
-    header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 32, 0, len(pixels) + len(and_mask), 0, 0, 0, 0)
-    image = header + pixels + and_mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", 32, 32, 0, 0, 1, 32, len(image), 6 + 16)
-    return directory + entry + image
+    return image_file(1, 0, 1, 32, 32, b"", icon_pixels(), bytes(4 * 32))
 
 
 def main():
