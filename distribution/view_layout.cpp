@@ -250,7 +250,8 @@ std::array<int, kPaneCount> CellScrollRanges(const DistributionModel& model,
   ranges[kPaneSubjects] = teachersUnderSubjects ? std::max(levels, teachers) : levels;
   ranges[kPaneNoDepartment] = levels;
   ranges[kPaneTeachers] = teachers;
-  ranges[kPaneMisplaced] = static_cast<int>(model.DepartmentList().size());
+  // Items of the window's department list: the departments and the Total item.
+  ranges[kPaneMisplaced] = static_cast<int>(model.DepartmentList().size()) + 1;
   return ranges;
 }
 
