@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "database/byte_order.h"
 #include "database/tod_layout.h"
@@ -11,6 +12,13 @@ namespace {
 
 constexpr int kLoadCap = 255;
 constexpr int kLevelRowLevels = 63;  // level 63 has no level row
+
+// Entry keys: group << 19 | subject rank << 7 | department. Groups are the unassigned entries
+// of each department (0..63) and then each teacher (63 + teacher).
+constexpr int kGroupShift = 19;
+constexpr int kRankShift = 7;
+constexpr int kKeyGroups = kDepartmentValues + kTeacherIndexLimit;
+int KeyRank(uint32_t key) { return static_cast<int>((key >> kRankShift) & 0x0FFF); }
 
 uint64_t ReadSet(const TimetableDocument& doc, size_t offset) {
   uint64_t bits = 0;
@@ -28,9 +36,9 @@ bool HasBit(uint64_t bits, int d) { return ((bits >> d) & 1) != 0; }
 int ComparableDepartment(int own) { return own > kDistributionNoDepartment ? kDistributionNoDepartment : own; }
 
 // Sorts keys ascending: by merging the runs already in order when there are few (a table that
-// one change has disturbed), else by three counting passes over 10-bit digits.
+// one change has disturbed), else by counting passes over 11-bit digits from bit low up.
 // False when they were in order already.
-bool SortKeys(std::vector<uint32_t>& keys, std::vector<uint32_t>& scratch) {
+bool SortKeys(std::vector<uint32_t>& keys, std::vector<uint32_t>& scratch, int low) {
   constexpr size_t kFewRuns = 8;
   size_t n = keys.size();
   std::vector<size_t> runs = {0};
@@ -56,20 +64,23 @@ bool SortKeys(std::vector<uint32_t>& keys, std::vector<uint32_t>& scratch) {
     }
     return true;
   }
-  constexpr int kDigitBits = 10;
+  constexpr int kDigitBits = 11;
   constexpr uint32_t kDigitMask = (1u << kDigitBits) - 1;
+  constexpr int kKeyBits = 29;
+  const int passes = (kKeyBits - low + kDigitBits - 1) / kDigitBits;
   std::array<std::array<uint32_t, 1u << kDigitBits>, 3> counts{};
   for (uint32_t key : keys) {
-    for (int d = 0; d < 3; ++d) ++counts[d][(key >> (kDigitBits * d)) & kDigitMask];
+    for (int d = 0; d < passes; ++d) ++counts[d][(key >> (low + kDigitBits * d)) & kDigitMask];
   }
-  for (int d = 0; d < 3; ++d) {
+  for (int d = 0; d < passes; ++d) {
     uint32_t sum = 0;
     for (uint32_t& c : counts[d]) {
       uint32_t here = c;
       c = sum;
       sum += here;
     }
-    for (uint32_t key : keys) scratch[counts[d][(key >> (kDigitBits * d)) & kDigitMask]++] = key;
+    int shift = low + kDigitBits * d;
+    for (uint32_t key : keys) scratch[counts[d][(key >> shift) & kDigitMask]++] = key;
     keys.swap(scratch);
   }
   return true;
@@ -100,12 +111,15 @@ DistributionModel::DistributionModel(TimetableDocument& doc, Prompter& ui,
       own_(kSubjectIndexLimit),
       hours_(kSubjectIndexLimit),
       load_(kTeacherIndexLimit),
-      spreadFirst_(kSubjectIndexLimit),
-      spreadCount_(kSubjectIndexLimit),
+      cells_(static_cast<size_t>(kSubjectIndexLimit) * kDepartmentValues),
+      rankDepartments_(kSubjectIndexLimit),
       misplacedFlag_(kSubjectIndexLimit),
-      teacherBegin_(kTeacherIndexLimit),
-      teacherEnd_(kTeacherIndexLimit),
-      bucketBegin_(kSubjectIndexLimit + 1) {
+      groupCount_(kKeyGroups),
+      groupHours_(kKeyGroups),
+      groupBegin_(kKeyGroups + 1),
+      teacherCells_(kTeacherIndexLimit),
+      rankBegin_(kSubjectIndexLimit + 1),
+      rankTouched_(kSubjectIndexLimit) {
   teachers_.kind = ListKind::kTeachers;
   noDepartment_.kind = ListKind::kNoDepartment;
   misplaced_.kind = ListKind::kMisplaced;
@@ -113,11 +127,15 @@ DistributionModel::DistributionModel(TimetableDocument& doc, Prompter& ui,
 }
 
 void DistributionModel::Open() {
-  NormaliseDistribution();
+  // The subject tables do not depend on the entries: building them first lets the
+  // normalisation and the sort share one pass.
   BuildSubjectTables();
-  SortDistribution();
+  SortTable(true);
   RemoveDuplicateNotes();
-  Recount();
+  keys_.swap(sortKeys_);
+  CountKeys();
+  counted_ = doc_.distribution;
+  countsCurrent_ = true;
   RemoveOrphanNotes();
   BuildDepartmentList();
   RebuildLists();
@@ -125,33 +143,44 @@ void DistributionModel::Open() {
 
 void DistributionModel::RefreshDistribution(bool changed) {
   if (changed) doc_.modified.MarkData();
-  SortDistribution();
-  Recount();
+  if (!countsCurrent_ || !UpdateSortAndCounts()) SortAndRecount();
   RemoveOrphanNotes();
   RebuildLists();
+}
+
+void DistributionModel::SortAndRecount() {
+  SortTable(false);
+  keys_.swap(sortKeys_);
+  CountKeys();
+  counted_ = doc_.distribution;
+  countsCurrent_ = true;
 }
 
 // --- Order ---
 
 void DistributionModel::BuildSubjectTables() {
+  countsCurrent_ = false;
   int n = doc_.RecordLimit(kSubjects);
   std::fill(position_.begin(), position_.end(), -1);
-  for (int p = 0; p < n; ++p) {
-    int r = doc_.RecordAtPosition(kSubjects, p);
-    if (r >= 0 && r < n && position_[r] < 0) position_[r] = p;
-  }
+  // One pass over the records: the order word of record p names the record shown at p.
   for (int s = 0; s < kSubjectIndexLimit; ++s) {
-    // As PositionOf: a record no position shows is at the count; an index beyond the table is
-    // its own position.
+    const uint8_t* record = doc_.RecordAt(kSubjects, s);
+    if (s < n) {
+      int r = doc_.RecordAtPosition(kSubjects, s);
+      if (r >= 0 && r < n && position_[r] < 0) position_[r] = s;
+    }
+    level_[s] = record[144] & 0x3F;
+    own_[s] = SubjectRecord(const_cast<uint8_t*>(record)).Department();
+    hours_[s] = FormatHours(record);
+  }
+  // As PositionOf: a record no position shows is at the count; an index beyond the table is its
+  // own position.
+  for (int s = 0; s < kSubjectIndexLimit; ++s) {
     if (s >= n) {
       position_[s] = s;
     } else if (position_[s] < 0) {
       position_[s] = n;
     }
-    const uint8_t* record = doc_.RecordAt(kSubjects, s);
-    level_[s] = record[144] & 0x3F;
-    own_[s] = SubjectRecord(const_cast<uint8_t*>(record)).Department();
-    hours_[s] = FormatHours(record);
   }
   // Positions and levels are small: counting passes give both orders.
   std::vector<int> counts(kSubjectIndexLimit + 1);
@@ -159,27 +188,30 @@ void DistributionModel::BuildSubjectTables() {
   for (int p = 0; p < kSubjectIndexLimit; ++p) counts[p + 1] += counts[p];
   byPosition_.resize(kSubjectIndexLimit);
   for (int s = 0; s < kSubjectIndexLimit; ++s) byPosition_[counts[position_[s]]++] = static_cast<uint16_t>(s);
-  std::array<int, 65> levelCounts{};
+  std::array<int, kDepartmentValues + 1> levelCounts{};
   for (int s = 0; s < kSubjectIndexLimit; ++s) ++levelCounts[level_[s] + 1];
-  for (int l = 0; l < 64; ++l) levelCounts[l + 1] += levelCounts[l];
+  for (int l = 0; l < kDepartmentValues; ++l) levelCounts[l + 1] += levelCounts[l];
+  levelBegin_ = levelCounts;
   byLevel_.resize(kSubjectIndexLimit);
   rank_.resize(kSubjectIndexLimit);
   for (uint16_t s : byPosition_) {
     int r = levelCounts[level_[s]]++;
     byLevel_[r] = s;
     rank_[s] = static_cast<uint16_t>(r);
+    rankHours_[r] = hours_[s];
   }
 }
 
 void DistributionModel::NormaliseDistribution() {
-  std::array<uint8_t, kTeacherIndexLimit> level{};
-  for (int t = 0; t < kTeacherIndexLimit; ++t) level[t] = static_cast<uint8_t>(doc_.TeacherAt(t).Level());
+  std::array<uint16_t, kTeacherIndexLimit> owner{};
+  for (int t = 1; t < kTeacherIndexLimit; ++t) {
+    owner[t] = DistributionEntry::Owner(t, doc_.TeacherAt(t).Level());
+  }
   DistributionTable table(doc_.distribution);
-  for (int i = 0; i < table.Count(); ++i) {
-    DistributionEntry e = table.At(i);
-    if (!e.IsAssigned()) continue;
-    uint16_t owner = DistributionEntry::Owner(e.Teacher(), level[e.Teacher()]);
-    if (owner != e.owner) table.Set(i, {owner, e.subjectWord});
+  uint8_t* p = doc_.distribution.data();
+  for (int i = 0, n = table.Count(); i < n; ++i, p += 4) {
+    int t = GetWord(p) & 0x1FF;
+    if (t != 0 && GetWord(p) != owner[t]) PutWord(p, owner[t]);
   }
 }
 
@@ -199,39 +231,62 @@ void DistributionModel::RepairDepartmentValues() {
 }
 
 // The entry order: teacher; for unassigned entries the department; the subject's level; its
-// display position. A key holds the teacher, or the department of an unassigned entry (10
-// bits), the subject's place in that (level, position) order (12 bits) and the department
-// (7 bits), so that only identical entries have equal keys.
+// display position. A key holds the group (the department of an unassigned entry, else 63 +
+// the teacher; 10 bits), the subject's rank in the (level, position) order (12 bits) and the
+// department (7 bits), so that only identical entries (but for the subject word's unused bits)
+// have equal keys.
 uint32_t DistributionModel::EntryKey(DistributionEntry e) const {
   uint32_t group = e.IsAssigned() ? static_cast<uint32_t>(kDepartmentValues - 1 + e.Teacher())
                                   : static_cast<uint32_t>(e.Department() & 63);
-  return (group << 19) | (uint32_t{rank_[e.Subject()]} << 7) |
+  return (group << kGroupShift) | (uint32_t{rank_[e.Subject()]} << kRankShift) |
          static_cast<uint32_t>(e.Department());
 }
 
 DistributionEntry DistributionModel::EntryOfKey(uint32_t key) const {
-  uint32_t group = key >> 19;
+  uint32_t group = key >> kGroupShift;
   int teacher = group < kDepartmentValues ? 0 : static_cast<int>(group) - (kDepartmentValues - 1);
-  return DistributionEntry::Make(teacher, static_cast<int>(key & 0x7F), byLevel_[(key >> 7) & 0x0FFF]);
+  return DistributionEntry::Make(teacher, static_cast<int>(key & 0x7F), byLevel_[KeyRank(key)]);
 }
 
-void DistributionModel::SortDistribution() {
+void DistributionModel::SortDistribution() { SortTable(false); }
+
+void DistributionModel::SortTable(bool normalise) {
+  std::array<uint16_t, kTeacherIndexLimit> owners{};
+  for (int t = 1; t < kTeacherIndexLimit; ++t) {
+    owners[t] = DistributionEntry::Owner(t, doc_.TeacherAt(t).Level());
+  }
+  constexpr uint16_t kUnassignedRepaired = DistributionEntry::Owner(0, kDistributionNoDepartment);
   DistributionTable table(doc_.distribution);
   int n = table.Count();
   sortKeys_.resize(n);
-  for (int i = 0; i < n; ++i) {
-    DistributionEntry e = table.At(i);
-    if (e.Department() >= kDepartmentValues) {
-      e = Repaired(e);
-      table.Set(i, e);
-    }
-    sortKeys_[i] = EntryKey(e);
+  uint8_t* p = doc_.distribution.data();
+  // When every assigned entry has its teacher's department, the department bits of a key follow
+  // from the rest and need no sorting pass.
+  bool departmentsFollow = true;
+  bool rewrite = false;
+  for (int i = 0; i < n; ++i, p += 4) {
+    uint16_t owner = GetWord(p);
+    uint16_t subject = GetWord(p + 2);
+    int t = owner & 0x1FF;
+    bool damaged = (owner >> 9) >= kDepartmentValues;
+    uint16_t teachers = owners[t];
+    uint16_t assigned = normalise || damaged ? teachers : owner;
+    uint16_t unassigned = damaged ? kUnassignedRepaired : owner;
+    uint16_t fixed = t != 0 ? assigned : unassigned;
+    departmentsFollow &= t == 0 || fixed == teachers;
+    rewrite |= fixed != owner || (subject & 0xF000) != 0;
+    uint32_t department = uint32_t{fixed} >> 9;
+    uint32_t group = t != 0 ? static_cast<uint32_t>(kDepartmentValues - 1 + t) : department;
+    sortKeys_[i] = (group << kGroupShift) | (uint32_t{rank_[subject & 0x0FFF]} << kRankShift) | department;
   }
-  unsortedKeys_ = sortKeys_;
-  if (!SortKeys(sortKeys_, keysScratch_)) return;
-  // Only the entries that moved are written again.
-  for (int i = 0; i < n; ++i) {
-    if (sortKeys_[i] != unsortedKeys_[i]) table.Set(i, EntryOfKey(sortKeys_[i]));
+  if (!SortKeys(sortKeys_, keysScratch_, departmentsFollow ? kRankShift : 0) && !rewrite) return;
+  p = doc_.distribution.data();
+  for (int i = 0; i < n; ++i, p += 4) {
+    uint32_t key = sortKeys_[i];
+    uint32_t group = key >> kGroupShift;
+    uint32_t teacher = group < kDepartmentValues ? 0 : group - (kDepartmentValues - 1);
+    PutWord(p, static_cast<uint16_t>(teacher | ((key & 0x7F) << 9)));
+    PutWord(p + 2, byLevel_[KeyRank(key)]);
   }
 }
 
@@ -258,8 +313,10 @@ int DistributionModel::FindEntry(uint16_t owner, int position) const {
 }
 
 bool DistributionModel::HasEntry(uint16_t owner, int subject) const {
-  DistributionEntry wanted{owner, static_cast<uint16_t>(subject & 0x0FFF)};
-  return std::binary_search(keys_.begin(), keys_.end(), EntryKey(wanted));
+  uint32_t key = EntryKey({owner, static_cast<uint16_t>(subject & 0x0FFF)});
+  uint32_t group = key >> kGroupShift;
+  return std::binary_search(keys_.begin() + groupBegin_[group], keys_.begin() + groupBegin_[group + 1],
+                            key);
 }
 
 // --- Figures ---
@@ -269,38 +326,8 @@ int DistributionModel::StaffContribution(int t) const {
   return weekly != 0 ? weekly : CappedLoad(t);
 }
 
-void DistributionModel::Recount() {
-  DistributionTable table(doc_.distribution);
-  int n = table.Count();
-  departments_.fill({});
-  std::fill(load_.begin(), load_.end(), 0);
-  std::fill(teacherBegin_.begin(), teacherBegin_.end(), 0);
-  std::fill(teacherEnd_.begin(), teacherEnd_.end(), 0);
-  std::fill(bucketBegin_.begin(), bucketBegin_.end(), 0);
-
-  keys_.resize(n);
-  std::vector<int>& perTeacher = teacherBegin_;  // entries of each teacher, then where they start
-  for (int i = 0; i < n; ++i) {
-    DistributionEntry e = table.At(i);
-    keys_[i] = EntryKey(e);
-    int s = e.Subject();
-    int h = hours_[s];
-    int t = e.Teacher();
-    int assigned = t != 0;
-    DepartmentFigures& d = departments_[e.Department() & 63];
-    d.hours += h;
-    d.assigned += h * assigned;
-    d.unassigned += h * (1 - assigned);
-    load_[t] += h;
-    ++perTeacher[t];
-    teacherEnd_[t] = i + 1;
-    ++bucketBegin_[s + 1];
-  }
-  // The entries of a teacher are together in entry order.
-  load_[0] = 0;
-  for (int t = 0; t < kTeacherIndexLimit; ++t) perTeacher[t] = teacherEnd_[t] - perTeacher[t];
-  teacherBegin_[0] = teacherEnd_[0] = 0;
-
+void DistributionModel::CountTeachers() {
+  for (DepartmentFigures& d : departments_) d.weeklyTotal = d.staffHours = d.teacherCount = 0;
   int teachers = doc_.Count(kTeachers);
   for (auto& list : departmentTeachers_) list.clear();
   for (int t = 1; t < teachers; ++t) {
@@ -314,81 +341,313 @@ void DistributionModel::Recount() {
     int t = doc_.RecordAtPosition(kTeachers, p);
     if (t >= 1 && t < teachers) departmentTeachers_[doc_.TeacherAt(t).Level()].push_back(t);
   }
+}
 
-  // The entries of each subject, as department and unassigned bit, bucketed by subject.
-  for (int s = 0; s < kSubjectIndexLimit; ++s) bucketBegin_[s + 1] += bucketBegin_[s];
-  bucket_.resize(n);
-  {
-    std::vector<int>& cursor = spreadFirst_;  // reused before it gets its meaning
-    std::copy(bucketBegin_.begin(), bucketBegin_.end() - 1, cursor.begin());
-    for (int i = 0; i < n; ++i) {
-      DistributionEntry e = table.At(i);
-      bucket_[cursor[e.Subject()]++] =
-          static_cast<uint8_t>(((e.Department() & 63) << 1) | (e.IsAssigned() ? 0 : 1));
-    }
+void DistributionModel::FindGroupBegins() {
+  groupBegin_[0] = 0;
+  for (int g = 0; g < kKeyGroups; ++g) groupBegin_[g + 1] = groupBegin_[g] + groupCount_[g];
+}
+
+// Whether the subject of rank is misplaced, adding its hours and unassigned hours when it is.
+bool DistributionModel::MisplacedContribution(int rank, MisplacedFigures& figures) const {
+  uint64_t departments = rankDepartments_[rank];
+  if (departments == 0) return false;
+  int s = byLevel_[rank];
+  int own = ComparableDepartment(own_[s]);
+  if (own != kDistributionNoDepartment && departments == (uint64_t{1} << own)) return false;
+  int entries = 0;
+  int unassigned = 0;
+  for (; departments != 0; departments &= departments - 1) {
+    CellCount cell = Cell(rank, std::countr_zero(departments));
+    entries += cell.entries;
+    unassigned += cell.unassigned;
   }
+  figures.hours += entries * hours_[s];
+  figures.unassignedHours += unassigned * hours_[s];
+  return true;
+}
 
-  spread_.clear();
-  for (auto& cells : departmentCells_) cells.clear();
-  departmentLevels_.fill(0);
-  std::fill(spreadCount_.begin(), spreadCount_.end(), 0);
+void DistributionModel::Recount() {
+  DistributionTable table(doc_.distribution);
+  keys_.resize(table.Count());
+  for (int i = 0; i < table.Count(); ++i) keys_[i] = EntryKey(table.At(i));
+  CountKeys();
+}
+
+void DistributionModel::CountKeys() {
+  countsCurrent_ = false;
+  int n = static_cast<int>(keys_.size());
+  for (DepartmentFigures& d : departments_) d.hours = d.assigned = d.unassigned = 0;
+  std::fill(groupCount_.begin(), groupCount_.end(), 0);
+  std::fill(groupHours_.begin(), groupHours_.end(), 0);
+  std::fill(rankBegin_.begin(), rankBegin_.end(), 0);
+  // Keys of one group and department are together; their hours are summed before they are
+  // added to the figures.
+  constexpr uint32_t kRankBits = 0x0FFFu << kRankShift;
+  for (int i = 0; i < n;) {
+    uint32_t head = keys_[i] & ~kRankBits;
+    int hours = 0;
+    int j = i;
+    for (; j < n && (keys_[j] & ~kRankBits) == head; ++j) {
+      int r = KeyRank(keys_[j]);
+      hours += rankHours_[r];
+      ++rankBegin_[r + 1];
+    }
+    uint32_t group = head >> kGroupShift;
+    DepartmentFigures& d = departments_[head & 63];
+    d.hours += hours;
+    (group >= kDepartmentValues ? d.assigned : d.unassigned) += hours;
+    groupHours_[group] += hours;
+    groupCount_[group] += j - i;
+    i = j;
+  }
+  load_[0] = 0;
+  for (int t = 1; t < kTeacherIndexLimit; ++t) load_[t] = groupHours_[kDepartmentValues - 1 + t];
+  FindGroupBegins();
+  CountTeachers();
+
+  // The entries of each subject rank, as department and unassigned bit.
+  for (int r = 0; r < kSubjectIndexLimit; ++r) rankBegin_[r + 1] += rankBegin_[r];
+  bucket_.resize(n);
+  rankCursor_.assign(rankBegin_.begin(), rankBegin_.end() - 1);
+  for (int i = 0; i < n; ++i) {
+    uint32_t key = keys_[i];
+    bucket_[rankCursor_[KeyRank(key)]++] =
+        static_cast<uint8_t>(((key & 63) << 1) | ((key >> kGroupShift) < kDepartmentValues ? 1 : 0));
+  }
+  for (int r = 0; r < kSubjectIndexLimit; ++r) {
+    for (uint64_t m = rankDepartments_[r]; m != 0; m &= m - 1) {
+      cells_[static_cast<size_t>(r) * kDepartmentValues + std::countr_zero(m)] = {};
+    }
+    rankDepartments_[r] = 0;
+  }
+  for (auto& ranks : departmentRanks_) ranks.fill(0);
   std::fill(misplacedFlag_.begin(), misplacedFlag_.end(), 0);
   misplacedTotals_ = {};
-  std::array<int, kDepartmentValues> entries{};
-  std::array<int, kDepartmentValues> unassigned{};
-  for (uint16_t s : byLevel_) {
-    int begin = bucketBegin_[s];
-    int end = bucketBegin_[s + 1];
+  for (int r = 0; r < kSubjectIndexLimit; ++r) {
+    int begin = rankBegin_[r];
+    int end = rankBegin_[r + 1];
     if (begin == end) continue;
-    uint64_t touched = 0;
+    CellCount* cells = cells_.data() + static_cast<size_t>(r) * kDepartmentValues;
+    uint64_t departments = 0;
     for (int i = begin; i < end; ++i) {
       int d = bucket_[i] >> 1;
-      touched |= uint64_t{1} << d;
-      ++entries[d];
-      unassigned[d] += bucket_[i] & 1;
+      departments |= uint64_t{1} << d;
+      ++cells[d].entries;
+      cells[d].unassigned += bucket_[i] & 1;
     }
-    spreadFirst_[s] = static_cast<int>(spread_.size());
-    int own = ComparableDepartment(own_[s]);
-    bool misplaced = own == kDistributionNoDepartment;
-    int allUnassigned = 0;
-    for (; touched != 0; touched &= touched - 1) {
-      int d = std::countr_zero(touched);
-      departmentCells_[d].push_back(static_cast<int>(spread_.size()));
-      departmentLevels_[d] |= uint64_t{1} << level_[s];
-      spread_.push_back({s, static_cast<uint8_t>(d), entries[d], unassigned[d]});
-      if (d != own) misplaced = true;
-      allUnassigned += unassigned[d];
-      entries[d] = 0;
-      unassigned[d] = 0;
+    rankDepartments_[r] = departments;
+    for (; departments != 0; departments &= departments - 1) {
+      departmentRanks_[std::countr_zero(departments)][r / 64] |= uint64_t{1} << (r % 64);
     }
-    spreadCount_[s] = static_cast<int>(spread_.size()) - spreadFirst_[s];
-    if (misplaced) {
-      misplacedFlag_[s] = 1;
-      misplacedTotals_.hours += (end - begin) * hours_[s];
-      misplacedTotals_.unassignedHours += allUnassigned * hours_[s];
+    misplacedFlag_[byLevel_[r]] = MisplacedContribution(r, misplacedTotals_);
+  }
+  for (int d = 0; d < kDepartmentValues; ++d) BuildLevelRows(d);
+  for (TeacherCells& cells : teacherCells_) cells.level = -1;
+}
+
+// Adds (sign 1) or takes away (sign -1) one entry of that key.
+void DistributionModel::CountEntry(uint32_t key, int sign) {
+  int rank = KeyRank(key);
+  int h = hours_[byLevel_[rank]];
+  uint32_t group = key >> kGroupShift;
+  bool assigned = group >= kDepartmentValues;
+  int d = static_cast<int>(key & 63);
+  DepartmentFigures& figures = departments_[d];
+  figures.hours += sign * h;
+  (assigned ? figures.assigned : figures.unassigned) += sign * h;
+  groupCount_[group] += sign;
+  if (assigned) {
+    int t = static_cast<int>(group) - (kDepartmentValues - 1);
+    load_[t] += sign * h;
+    teacherCells_[t].level = -1;
+  }
+  CellCount& cell = cells_[static_cast<size_t>(rank) * kDepartmentValues + d];
+  cell.entries += sign;
+  if (!assigned) cell.unassigned += sign;
+  uint64_t bit = uint64_t{1} << d;
+  uint64_t rankBit = uint64_t{1} << (rank % 64);
+  if (cell.entries != 0) {
+    rankDepartments_[rank] |= bit;
+    departmentRanks_[d][rank / 64] |= rankBit;
+  } else {
+    rankDepartments_[rank] &= ~bit;
+    departmentRanks_[d][rank / 64] &= ~rankBit;
+  }
+}
+
+namespace {
+
+constexpr size_t kEntryBytes = 4;
+constexpr int kCompareBlock = 64;  // entries compared at once
+
+uint32_t RawEntry(const uint8_t* p) { return GetWord(p) | (uint32_t{GetWord(p + 2)} << 16); }
+
+// The first entry at or after from where a and b differ, or n.
+int FirstDifference(const uint8_t* a, const uint8_t* b, int from, int n) {
+  int i = from;
+  while (i < n) {
+    int block = std::min(kCompareBlock, n - i);
+    if (std::memcmp(a + kEntryBytes * i, b + kEntryBytes * i, kEntryBytes * block) != 0) break;
+    i += block;
+  }
+  while (i < n && std::memcmp(a + kEntryBytes * i, b + kEntryBytes * i, kEntryBytes) == 0) ++i;
+  return i;
+}
+
+}  // namespace
+
+bool DistributionModel::UpdateSortAndCounts() {
+  DistributionTable table(doc_.distribution);
+  int n = table.Count();
+  int old = static_cast<int>((counted_.size() - 2) / kEntryBytes);
+  const uint8_t* now = doc_.distribution.data();
+  const uint8_t* before = counted_.data();
+  // A small change costs a few binary searches and a copy of the table; a large one is sorted
+  // and counted from scratch.
+  const int limit = std::max(kCompareBlock, std::min(n, old) / 16);
+  removedAt_.clear();
+  int firstAdded = n;
+  int lastAdded = n;
+  if (n == old) {
+    for (int i = FirstDifference(now, before, 0, n); i < n; i = FirstDifference(now, before, i + 1, n)) {
+      if (static_cast<int>(removedAt_.size()) >= limit) return false;
+      removedAt_.push_back(i);
+    }
+    if (removedAt_.empty()) {
+      CountTeachers();  // their records may have changed
+      return true;
+    }
+  } else {
+    int shorter = std::min(n, old);
+    int prefix = FirstDifference(now, before, 0, shorter);
+    int suffix = 0;
+    while (suffix < shorter - prefix) {
+      int block = std::min(kCompareBlock, shorter - prefix - suffix);
+      if (std::memcmp(now + kEntryBytes * (n - suffix - block), before + kEntryBytes * (old - suffix - block),
+                      kEntryBytes * block) != 0) {
+        while (std::memcmp(now + kEntryBytes * (n - suffix - 1), before + kEntryBytes * (old - suffix - 1),
+                           kEntryBytes) == 0) {
+          ++suffix;
+        }
+        break;
+      }
+      suffix += block;
+    }
+    if ((old - suffix - prefix) + (n - suffix - prefix) > limit) return false;
+    for (int i = prefix; i < old - suffix; ++i) removedAt_.push_back(i);
+    firstAdded = prefix;
+    lastAdded = n - suffix;
+  }
+
+  // What left the table and what came into it.
+  removedKeys_.clear();
+  addedKeys_.clear();
+  for (int i : removedAt_) removedKeys_.push_back(keys_[i]);
+  auto add = [&](int i) {
+    DistributionEntry e = table.At(i);
+    if (e.Department() >= kDepartmentValues) {
+      e = Repaired(e);
+      table.Set(i, e);
+    }
+    addedKeys_.push_back(EntryKey(e));
+  };
+  if (n == old) {
+    for (int i : removedAt_) add(i);
+  } else {
+    for (int i = firstAdded; i < lastAdded; ++i) add(i);
+  }
+  std::sort(addedKeys_.begin(), addedKeys_.end());
+
+  // The new order: the old one without the entries that left, with those that came merged in.
+  keysScratch_.resize(n);
+  bytesScratch_.resize(doc_.distribution.size());
+  uint8_t* out = bytesScratch_.data();
+  int written = 0;
+  int from = 0;
+  auto copyOld = [&](int to) {
+    if (to <= from) return;
+    std::copy(keys_.begin() + from, keys_.begin() + to, keysScratch_.begin() + written);
+    std::memcpy(out + kEntryBytes * written, before + kEntryBytes * from, kEntryBytes * (to - from));
+    written += to - from;
+    from = to;
+  };
+  size_t removed = 0;
+  for (uint32_t key : addedKeys_) {
+    int place = static_cast<int>(std::upper_bound(keys_.begin(), keys_.end(), key) - keys_.begin());
+    for (; removed < removedAt_.size() && removedAt_[removed] < place; ++removed) {
+      copyOld(removedAt_[removed]);
+      from = removedAt_[removed] + 1;
+    }
+    copyOld(place);
+    keysScratch_[written] = key;
+    DistributionEntry e = EntryOfKey(key);
+    PutWord(out + kEntryBytes * written, e.owner);
+    PutWord(out + kEntryBytes * written + 2, e.subjectWord);
+    ++written;
+  }
+  for (; removed < removedAt_.size(); ++removed) {
+    copyOld(removedAt_[removed]);
+    from = removedAt_[removed] + 1;
+  }
+  copyOld(old);
+  PutWord(out + kEntryBytes * n, kDistributionEnd);
+
+  // The counts follow the entries that left and came; the misplaced totals change only by the
+  // subjects concerned.
+  touchedRanks_.clear();
+  uint64_t touchedDepartments = 0;
+  for (const std::vector<uint32_t>* keys : {&removedKeys_, &addedKeys_}) {
+    for (uint32_t key : *keys) {
+      touchedDepartments |= uint64_t{1} << (key & 63);
+      int r = KeyRank(key);
+      if (rankTouched_[r]) continue;
+      rankTouched_[r] = 1;
+      touchedRanks_.push_back(r);
     }
   }
+  MisplacedFigures earlier;
+  for (int r : touchedRanks_) MisplacedContribution(r, earlier);
+  for (uint32_t key : removedKeys_) CountEntry(key, -1);
+  for (uint32_t key : addedKeys_) CountEntry(key, 1);
+  MisplacedFigures after;
+  for (int r : touchedRanks_) {
+    rankTouched_[r] = 0;
+    misplacedFlag_[byLevel_[r]] = MisplacedContribution(r, after);
+  }
+  misplacedTotals_.hours += after.hours - earlier.hours;
+  misplacedTotals_.unassignedHours += after.unassignedHours - earlier.unassignedHours;
+  for (; touchedDepartments != 0; touchedDepartments &= touchedDepartments - 1) {
+    BuildLevelRows(std::countr_zero(touchedDepartments));
+  }
+  load_[0] = 0;
+  FindGroupBegins();
+  CountTeachers();
+
+  std::memcpy(doc_.distribution.data(), out, bytesScratch_.size());
+  keys_.swap(keysScratch_);
+  counted_.swap(bytesScratch_);
+  return true;
 }
 
 bool DistributionModel::IsMisplaced(int subject) const { return misplacedFlag_[subject & 0x0FFF] != 0; }
 
 bool DistributionModel::HasCell(int subject, int d) const {
-  subject &= 0x0FFF;
-  for (int i = 0; i < spreadCount_[subject]; ++i) {
-    if (spread_[spreadFirst_[subject] + i].department == d) return true;
-  }
-  return false;
+  return d >= 0 && d < kDepartmentValues && HasBit(rankDepartments_[rank_[subject & 0x0FFF]], d);
 }
 
 LevelCounts DistributionModel::LevelRowCounts(int d, int level) const {
   LevelCounts counts;
-  for (int c : departmentCells_[d & 63]) {
-    const SpreadCell& cell = spread_[c];
-    if (level_[cell.subject] != level) continue;
-    counts.cells.push_back({cell.subject, cell.entries, cell.unassigned});
+  d &= 63;
+  if (level < 0 || level >= kDepartmentValues) return counts;
+  for (int r = levelBegin_[level]; r < levelBegin_[level + 1]; ++r) {
+    if (!HasBit(departmentRanks_[d][r / 64], r % 64)) continue;
+    CellCount cell = Cell(r, d);
+    int s = byLevel_[r];
+    counts.cells.push_back({s, cell.entries, cell.unassigned});
     ++counts.subjects;
-    counts.hours += cell.entries * hours_[cell.subject];
-    counts.unassignedHours += cell.unassigned * hours_[cell.subject];
+    counts.hours += cell.entries * hours_[s];
+    counts.unassignedHours += cell.unassigned * hours_[s];
   }
   return counts;
 }
@@ -397,13 +656,15 @@ SubjectSpreadCounts DistributionModel::SubjectSpread(int subject) const {
   subject &= 0x0FFF;
   SubjectSpreadCounts spread;
   int highlighted = ComparableDepartment(highlightDepartment & 0x7F);
-  for (int i = 0; i < spreadCount_[subject]; ++i) {
-    const SpreadCell& cell = spread_[spreadFirst_[subject] + i];
-    spread.entries[cell.department] = cell.entries;
-    spread.unassigned[cell.department] = cell.unassigned;
+  int rank = rank_[subject];
+  for (uint64_t m = rankDepartments_[rank]; m != 0; m &= m - 1) {
+    int d = std::countr_zero(m);
+    CellCount cell = Cell(rank, d);
+    spread.entries[d] = cell.entries;
+    spread.unassigned[d] = cell.unassigned;
     spread.totalEntries += cell.entries;
     spread.totalUnassigned += cell.unassigned;
-    if (cell.department == highlighted) spread.touchesHighlight = true;
+    if (d == highlighted) spread.touchesHighlight = true;
   }
   if (ComparableDepartment(doc_.SubjectAt(subject).Department()) == highlighted) {
     spread.touchesHighlight = true;
@@ -440,30 +701,25 @@ bool DistributionModel::DepartmentHasNotes(int d) {
 void DistributionModel::RemoveDuplicateNotes() {
   NoteTable notes = Notes();
   std::vector<NoteRecord> records = notes.Records();
-  // Key and ordinal in one number: sorted, equal keys are together, the last note last.
-  std::vector<uint64_t> keys;
-  keys.reserve(records.size());
-  for (const NoteRecord& r : records) {
-    keys.push_back((uint64_t{r.key.Packed()} << 32) | static_cast<uint32_t>(r.ordinal));
-  }
-  std::sort(keys.begin(), keys.end());
+  // The last ordinal of every key, in an open-addressing table.
+  int bits = std::bit_width(2 * records.size() + 1);
+  size_t mask = (size_t{1} << bits) - 1;
+  noteSlots_.assign(mask + 1, {0, -1});
+  auto slotOf = [&](uint32_t key) -> NoteSlot& {
+    size_t i = static_cast<size_t>((uint64_t{key} * 0x9E3779B97F4A7C15u) >> (64 - bits)) & mask;
+    while (noteSlots_[i].ordinal >= 0 && noteSlots_[i].key != key) i = (i + 1) & mask;
+    return noteSlots_[i];
+  };
+  for (const NoteRecord& r : records) slotOf(r.key.Packed()) = {r.key.Packed(), r.ordinal};
   // Of several notes with one key the last in the chain survives.
-  std::vector<bool> removed(records.size());
-  bool any = false;
-  for (size_t i = 0; i + 1 < keys.size(); ++i) {
-    if ((keys[i] >> 32) == (keys[i + 1] >> 32)) {
-      removed[static_cast<uint32_t>(keys[i])] = true;
-      any = true;
-    }
-  }
-  if (!any) return;
   std::vector<RemovedNote> shown;
   std::vector<size_t> offsets;
   for (const NoteRecord& r : records) {
-    if (!removed[r.ordinal]) continue;
+    if (slotOf(r.key.Packed()).ordinal == r.ordinal) continue;
     shown.push_back({r.key, NoteDepartment(r.key), std::string(r.text)});
     offsets.push_back(r.offset);
   }
+  if (offsets.empty()) return;
   notice_.ShowRemovedNotes(RemovedNotesForm::kDuplicates, shown);
   notes.DeleteNotes(offsets);
 }
@@ -566,28 +822,70 @@ DistributionList& DistributionModel::MutableList(ListKind kind) {
   return misplaced_;
 }
 
-void DistributionModel::AddLevelRows(DistributionList& list, int d) const {
-  const std::vector<int>& cells = departmentCells_[d];
-  for (size_t i = 0; i < cells.size();) {
-    int level = level_[spread_[cells[i]].subject];
-    DistributionRow row;
-    row.kind = RowKind::kLevelRow;
-    row.department = d;
-    row.level = level;
-    row.firstCell = static_cast<int>(list.cells.size());
-    for (; i < cells.size() && level_[spread_[cells[i]].subject] == level; ++i) {
-      const SpreadCell& cell = spread_[cells[i]];
-      row.hours += cell.entries * hours_[cell.subject];
-      row.unassignedHours += cell.unassigned * hours_[cell.subject];
-      if (level < kLevelRowLevels) list.cells.push_back({cell.subject, cell.entries, cell.unassigned});
+void DistributionModel::BuildLevelRows(int d) {
+  LevelRows& cache = levelRows_[d];
+  cache.rows.clear();
+  cache.cells.clear();
+  uint64_t levels = 0;
+  const std::array<uint64_t, kSubjectIndexLimit / 64>& ranks = departmentRanks_[d];
+  DistributionRow* row = nullptr;
+  for (int word = 0; word < static_cast<int>(ranks.size()); ++word) {
+    for (uint64_t m = ranks[word]; m != 0; m &= m - 1) {
+      int r = 64 * word + std::countr_zero(m);
+      int s = byLevel_[r];
+      int level = level_[s];
+      levels |= uint64_t{1} << level;
+      if (level >= kLevelRowLevels) continue;
+      if (row == nullptr || row->level != level) {
+        row = &cache.rows.emplace_back();
+        row->kind = RowKind::kLevelRow;
+        row->department = d;
+        row->level = level;
+        row->firstCell = static_cast<int>(cache.cells.size());
+      }
+      CellCount cell = Cell(r, d);
+      row->hours += cell.entries * hours_[s];
+      row->unassignedHours += cell.unassigned * hours_[s];
+      cache.cells.push_back({s, cell.entries, cell.unassigned});
+      ++row->cellCount;
     }
-    if (level >= kLevelRowLevels) continue;
-    row.cellCount = static_cast<int>(list.cells.size()) - row.firstCell;
+  }
+  departmentLevels_[d] = levels;
+}
+
+void DistributionModel::AddLevelRows(DistributionList& list, int d) const {
+  const LevelRows& cache = levelRows_[d];
+  int base = static_cast<int>(list.cells.size());
+  list.cells.insert(list.cells.end(), cache.cells.begin(), cache.cells.end());
+  for (DistributionRow row : cache.rows) {
+    row.firstCell += base;
     list.rows.push_back(row);
   }
 }
 
-void DistributionModel::AddTeacherRows(DistributionList& list, int d) const {
+// One cell per run of equal keys of the teacher's entries in his department.
+const std::vector<DistributionCell>& DistributionModel::CellsOfTeacher(int t, int level) {
+  TeacherCells& cache = teacherCells_[t];
+  if (cache.level == level) return cache.cells;
+  cache.level = level;
+  int group = kDepartmentValues - 1 + t;
+  int begin = groupBegin_[group];
+  int end = groupBegin_[group + 1];
+  cache.cells.resize(static_cast<size_t>(end - begin));
+  DistributionCell* out = cache.cells.data();
+  int runs = 0;
+  for (int i = begin; i < end;) {
+    uint32_t key = keys_[i];
+    int j = i + 1;
+    while (j < end && keys_[j] == key) ++j;
+    if ((key & 0x7F) == static_cast<uint32_t>(level)) out[runs++] = {byLevel_[KeyRank(key)], j - i, 0};
+    i = j;
+  }
+  cache.cells.resize(static_cast<size_t>(runs));
+  return cache.cells;
+}
+
+void DistributionModel::AddTeacherRows(DistributionList& list, int d) {
   for (int t : departmentTeachers_[d]) {
     TeacherRecord record = doc_.TeacherAt(t);
     DistributionRow row;
@@ -597,25 +895,9 @@ void DistributionModel::AddTeacherRows(DistributionList& list, int d) const {
     row.weeklyHours = record.WeeklyHours();
     row.load = TeacherLoad(t);
     row.firstCell = static_cast<int>(list.cells.size());
-    // One cell per run of equal keys; the runs are counted without branching on them.
-    uint32_t department = static_cast<uint32_t>(record.Level());
-    uint32_t previous = ~uint32_t{0};
-    size_t base = list.cells.size();
-    list.cells.resize(base + static_cast<size_t>(teacherEnd_[t] - teacherBegin_[t]));
-    DistributionCell* out = list.cells.data() + base;
-    int runs = 0;
-    for (int i = teacherBegin_[t]; i < teacherEnd_[t]; ++i) {
-      uint32_t key = keys_[i];
-      if ((key & 0x7F) != department) continue;
-      int fresh = key != previous;
-      runs += fresh;
-      DistributionCell& cell = out[runs - 1];
-      cell.index = byLevel_[(key >> 7) & 0x0FFF];
-      cell.entries = fresh ? 1 : cell.entries + 1;
-      previous = key;
-    }
-    list.cells.resize(base + static_cast<size_t>(runs));
-    row.cellCount = static_cast<int>(list.cells.size()) - row.firstCell;
+    const std::vector<DistributionCell>& cells = CellsOfTeacher(t, record.Level());
+    list.cells.insert(list.cells.end(), cells.begin(), cells.end());
+    row.cellCount = static_cast<int>(cells.size());
     list.rows.push_back(row);
   }
   DistributionRow total;
@@ -630,26 +912,33 @@ void DistributionModel::BuildMisplaced() {
   int highlighted = ComparableDepartment(highlightDepartment & 0x7F);
   bool highlighting = highlightDepartment != kNoHighlight;
   bool concernedFirst = highlighting && (highlightDepartment & kHighlightFirst) != 0;
-  std::vector<int> first;
-  std::vector<int> others;
+  // Each pass in display order, or stably by own department (a counting pass).
+  std::array<int, 129> firstCount{};
+  std::array<int, 129> othersCount{};
+  int concernedCount = 0;
+  int total = 0;
   for (uint16_t s : byPosition_) {
     if (!misplacedFlag_[s]) continue;
     int own = ComparableDepartment(own_[s]);
-    bool concerned = false;
-    if (concernedFirst) {
-      concerned = own == highlighted || (highlighted != own && HasCell(s, highlighted));
-    }
-    (concerned ? first : others).push_back(s);
+    bool concerned = concernedFirst && (own == highlighted || HasCell(s, highlighted));
+    int key = options.misplacedInDataOrder ? 0 : own_[s];
+    ++(concerned ? firstCount : othersCount)[key + 1];
+    concernedCount += concerned;
+    ++total;
   }
-  if (!options.misplacedInDataOrder) {
-    auto byOwn = [this](int a, int b) {
-      return own_[a] < own_[b];
-    };
-    std::stable_sort(first.begin(), first.end(), byOwn);
-    std::stable_sort(others.begin(), others.end(), byOwn);
+  for (int k = 0; k < 128; ++k) {
+    firstCount[k + 1] += firstCount[k];
+    othersCount[k + 1] += othersCount[k];
   }
-  misplacedOrder_ = first;
-  misplacedOrder_.insert(misplacedOrder_.end(), others.begin(), others.end());
+  misplacedOrder_.resize(static_cast<size_t>(total));
+  for (uint16_t s : byPosition_) {
+    if (!misplacedFlag_[s]) continue;
+    int own = ComparableDepartment(own_[s]);
+    bool concerned = concernedFirst && (own == highlighted || HasCell(s, highlighted));
+    int key = options.misplacedInDataOrder ? 0 : own_[s];
+    int place = concerned ? firstCount[key]++ : concernedCount + othersCount[key]++;
+    misplacedOrder_[place] = s;
+  }
 
   DistributionList& list = misplaced_;
   list.rows.push_back({RowKind::kMisplacedHeading});
@@ -659,23 +948,25 @@ void DistributionModel::BuildMisplaced() {
     row.subject = s;
     row.firstCell = static_cast<int>(list.cells.size());
     bool touches = ComparableDepartment(own_[s]) == highlighted;
-    for (int i = 0; i < spreadCount_[s]; ++i) {
-      const SpreadCell& cell = spread_[spreadFirst_[s] + i];
-      bool inHighlighted = highlighting && cell.department == highlighted;
-      touches = touches || cell.department == highlighted;
+    int rank = rank_[s];
+    for (uint64_t m = rankDepartments_[rank]; m != 0; m &= m - 1) {
+      int d = std::countr_zero(m);
+      CellCount cell = Cell(rank, d);
+      bool inHighlighted = highlighting && d == highlighted;
+      touches = touches || d == highlighted;
       row.hours += cell.entries * hours_[s];
       row.unassignedHours += cell.unassigned * hours_[s];
-      list.cells.push_back({cell.department, cell.entries, cell.unassigned, inHighlighted});
+      list.cells.push_back({d, cell.entries, cell.unassigned, inHighlighted});
     }
     row.highlighted = highlighting && touches;
     row.cellCount = static_cast<int>(list.cells.size()) - row.firstCell;
     list.rows.push_back(row);
   }
-  DistributionRow total;
-  total.kind = RowKind::kMisplacedTotal;
-  total.hours = misplacedTotals_.hours;
-  total.unassignedHours = misplacedTotals_.unassignedHours;
-  list.rows.push_back(total);
+  DistributionRow totalRow;
+  totalRow.kind = RowKind::kMisplacedTotal;
+  totalRow.hours = misplacedTotals_.hours;
+  totalRow.unassignedHours = misplacedTotals_.unassignedHours;
+  list.rows.push_back(totalRow);
 }
 
 void DistributionModel::RebuildLists() {

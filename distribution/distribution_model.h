@@ -200,63 +200,108 @@ class DistributionModel {
   void RebuildLists();
 
  private:
+  // Per subject rank (its place in the (level, position) order) and department.
+  struct CellCount {
+    int entries = 0;
+    int unassigned = 0;
+  };
+  // The level rows of one department, their cells numbered from 0.
+  struct LevelRows {
+    std::vector<DistributionRow> rows;
+    std::vector<DistributionCell> cells;
+  };
+  // A teacher row's cells as last computed; level -1 when they must be computed again.
+  struct TeacherCells {
+    int level = -1;
+    std::vector<DistributionCell> cells;
+  };
+
   uint32_t EntryKey(DistributionEntry e) const;
   DistributionEntry EntryOfKey(uint32_t key) const;
   DistributionEntry Repaired(DistributionEntry e) const;
+  // Sorts the table (normalising the entries' departments first when asked) into sortKeys_.
+  void SortTable(bool normalise);
+  // Every figure from keys_, the keys of the entries in entry order.
+  void CountKeys();
+  // Sorts and counts from scratch, then remembers the table as counted.
+  void SortAndRecount();
+  // Brings the sort and the counts up to date with a table that differs from the one last
+  // counted in a few entries; false (nothing changed) when it differs in many.
+  bool UpdateSortAndCounts();
+  void CountEntry(uint32_t key, int sign);
+  void CountTeachers();
+  void FindGroupBegins();
+  bool MisplacedContribution(int rank, MisplacedFigures& figures) const;
+  void BuildLevelRows(int d);
+  const std::vector<DistributionCell>& CellsOfTeacher(int t, int level);
   void AddLevelRows(DistributionList& list, int d) const;
-  void AddTeacherRows(DistributionList& list, int d) const;
+  void AddTeacherRows(DistributionList& list, int d);
   void BuildMisplaced();
   bool HasCell(int subject, int d) const;
   int LowerBound(uint32_t key) const;
   bool HasEntry(uint16_t owner, int subject) const;
+  CellCount Cell(int rank, int d) const { return cells_[static_cast<size_t>(rank) * kDepartmentValues + d]; }
 
   TimetableDocument& doc_;
   Prompter& ui_;
   RemovedNotesNotice& notice_;
 
-  // Per subject index: display position, level, hours; subject indices by position and by
-  // (level, position), each ascending by index among equals.
+  // Per subject index: display position, level, own department, hours; subject indices by
+  // position and by (level, position), each ascending by index among equals.
   std::vector<int> position_;
   std::vector<uint8_t> level_;
-  std::vector<uint8_t> own_;  // the subject's own department
+  std::vector<uint8_t> own_;
   std::vector<int> hours_;
+  std::array<int, kSubjectIndexLimit> rankHours_{};
   std::vector<uint16_t> byLevel_;
   std::vector<uint16_t> byPosition_;
   std::vector<uint16_t> rank_;  // place of each subject in byLevel_
+  std::array<int, kDepartmentValues + 1> levelBegin_{};  // first rank of each level
 
   std::array<DepartmentFigures, kDepartmentValues> departments_{};
   std::vector<int> load_;
-  // Per subject the cells (department, entries, unassigned) of its entries, ascending
-  // department: spreadCount_[s] cells from spread_[spreadFirst_[s]].
-  struct SpreadCell {
-    uint16_t subject;
-    uint8_t department;
-    int entries;
-    int unassigned;
-  };
-  std::vector<SpreadCell> spread_;
-  std::vector<int> spreadFirst_;
-  std::vector<int> spreadCount_;
-  std::vector<uint8_t> misplacedFlag_;
-  // Per department, indices into spread_ in (level, position) order.
-  std::array<std::vector<int>, kDepartmentValues> departmentCells_;
+  std::vector<CellCount> cells_;             // rank x department
+  std::vector<uint64_t> rankDepartments_;    // per rank: the departments with entries
+  // Per department: a bit per rank with entries there.
+  std::array<std::array<uint64_t, kSubjectIndexLimit / 64>, kDepartmentValues> departmentRanks_{};
   std::array<uint64_t, kDepartmentValues> departmentLevels_{};
-  // Per teacher, the range of its entries in the sorted table.
-  std::vector<int> teacherBegin_;
-  std::vector<int> teacherEnd_;
-  // Teachers of each department in display order.
-  std::array<std::vector<int>, kDepartmentValues> departmentTeachers_;
+  std::vector<uint8_t> misplacedFlag_;  // per subject
   MisplacedFigures misplacedTotals_;
   std::vector<int> misplacedOrder_;
+  std::array<LevelRows, kDepartmentValues> levelRows_;
+  // Entries per key group (the unassigned of each department, then each teacher) and where
+  // each group starts in the sorted table.
+  std::vector<int> groupCount_;
+  std::vector<int> groupHours_;
+  std::vector<int> groupBegin_;
+  std::vector<TeacherCells> teacherCells_;
+  // Teachers of each department in display order.
+  std::array<std::vector<int>, kDepartmentValues> departmentTeachers_;
 
-  // Scratch of the counting passes.
-  std::vector<int> bucketBegin_;
-  std::vector<uint8_t> bucket_;
-  // The keys of the entries as last counted (the table is sorted then).
+  // The table as last sorted and counted, with its keys; countsCurrent_ false when the next
+  // refresh must count from scratch.
+  bool countsCurrent_ = false;
+  std::vector<uint8_t> counted_;
   std::vector<uint32_t> keys_;
+
+  // Scratch, kept to avoid allocating on every refresh.
+  std::vector<int> rankBegin_;
+  std::vector<int> rankCursor_;
+  std::vector<uint8_t> bucket_;
   std::vector<uint32_t> sortKeys_;
   std::vector<uint32_t> unsortedKeys_;
   std::vector<uint32_t> keysScratch_;
+  std::vector<uint8_t> bytesScratch_;
+  std::vector<int> removedAt_;
+  std::vector<uint32_t> removedKeys_;
+  std::vector<uint32_t> addedKeys_;
+  std::vector<int> touchedRanks_;
+  struct NoteSlot {
+    uint32_t key;
+    int ordinal;  // -1: free
+  };
+  std::vector<NoteSlot> noteSlots_;
+  std::vector<uint8_t> rankTouched_;
 
   std::vector<DepartmentListItem> departmentList_;
   DistributionList subjects_;
