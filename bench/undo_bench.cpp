@@ -2,6 +2,7 @@
 // into a buffer already reserved. Target: the counter snapshot/memcpy at most 2.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <cstring>
 
@@ -21,17 +22,27 @@ double CpuSeconds() {
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
+// Snapshots take the ring's slots in turn, so the baseline copies the same number of bytes into
+// nine buffers of the slots' size in turn; every buffer is written once before the timing.
 void BM_SnapshotAgainstMemcpy(benchmark::State& state) {
   TimetableDocument& doc = const_cast<TimetableDocument&>(LargestDocument());
   ScriptedPrompter ui;
   UndoHistory undo;
   undo.Reserve(ui, doc);
   size_t size = SnapshotSize(doc);
-  std::vector<uint8_t> source(size, 0x5A), target(size + kSnapshotGrowSpare, 0);
+  std::vector<uint8_t> source(size, 0x5A);
+  std::vector<std::vector<uint8_t>> targets(kUndoSlots);
+  for (std::vector<uint8_t>& target : targets) {
+    target.resize(std::max(kSnapshotMinimumReserve, size + kSnapshotStartSpare));
+    std::memcpy(target.data(), source.data(), size);
+    doc.modified.MarkData();
+    undo.TakeSnapshot(doc, ui, 3, -1);
+  }
   double snapshotSeconds = 0, copySeconds = 0;
+  size_t turn = 0;
   for (auto _ : state) {
     double start = CpuSeconds();
-    std::memcpy(target.data(), source.data(), size);
+    std::memcpy(targets[turn++ % kUndoSlots].data(), source.data(), size);
     benchmark::ClobberMemory();
     double middle = CpuSeconds();
     doc.modified.MarkData();
@@ -42,7 +53,7 @@ void BM_SnapshotAgainstMemcpy(benchmark::State& state) {
     snapshotSeconds += end - middle;
   }
   state.counters["bytes"] = static_cast<double>(size);
-  state.counters["snapshot/memcpy"] = snapshotSeconds / copySeconds;
+  state.counters["snapshot/memcpy"] = snapshotSeconds / copySeconds;  // target: at most 2
 }
 BENCHMARK(BM_SnapshotAgainstMemcpy)->Unit(benchmark::kMicrosecond);
 
