@@ -342,32 +342,28 @@ int UndoHistory::RestoreSnapshot(TimetableDocument& doc, Prompter& ui, int age) 
     ui.ShowError(msg::kDataError);
     return -1;
   }
-  const uint8_t* from = bytes.data();
-  const std::span<uint8_t> header[] = {doc.dataFont, doc.settings1, doc.slotAttributes, doc.printFonts,
-                                       doc.settings2, doc.cellSizes, doc.parameters, doc.general, doc.view};
-  for (std::span<uint8_t> block : header) {
-    std::memcpy(block.data(), from, block.size());
-    from += block.size();
-  }
-  NormaliseCellSizes(doc.cellSizes, cell_);
-  ComputeDerivedParameters(doc);
 
-  if (!doc.labels.Assign(ui, bytes.data() + map.labels, map.codes[0] - map.labels)) return -1;
+  // Everything that needs memory is made ready first, so that running out of it leaves the
+  // document as it was.
+  NameTable labels;
+  if (!labels.Assign(ui, bytes.data() + map.labels, map.codes[0] - map.labels)) return -1;
+  std::array<CodeList, kElementKinds> codeLists;
+  const uint8_t* general = bytes.data() + kGeneralAt;
+  auto count = [general](int kind) { return GetDword(general + tod::kCountsOffset + 4 * kind); };
+  size_t recordBytes[kElementKinds] = {};
   for (int kind = 0; kind < kElementKinds; ++kind) {
-    CodeList& list = doc.codeLists[kind];
-    list.Clear();
-    for (size_t i = 0; i < map.codeCount[kind]; ++i) {
-      CodeList::Code code;
-      std::memcpy(code.data(), bytes.data() + map.codes[kind] + i * kCodeRecordSize, code.size());
-      list.Insert(code);
-    }
-    int n = static_cast<int>(GetDword(doc.general.data() + tod::kCountsOffset + 4 * kind));
-    doc.tables[kind].set_count(n);
-    size_t size = static_cast<size_t>(doc.RecordLimit(kind)) * kRecordSize[kind];
-    if (!doc.tables[kind].EnsureRoom(ui, size, false, 0)) return -1;
-    if (size > 0) std::memcpy(doc.tables[kind].data(), bytes.data() + map.records[kind], size);
+    bool listed = WithMemory(ui, [&] {
+      for (size_t i = 0; i < map.codeCount[kind]; ++i) {
+        CodeList::Code code;
+        std::memcpy(code.data(), bytes.data() + map.codes[kind] + i * kCodeRecordSize, code.size());
+        codeLists[kind].Insert(code);
+      }
+    });
+    if (!listed) return -1;
+    size_t records = count(kind) + (kind == kGroups ? count(kExtraGroups) : 0);
+    recordBytes[kind] = records * kRecordSize[kind];
+    if (!doc.tables[kind].EnsureRoom(ui, recordBytes[kind], false, 0)) return -1;
   }
-
   const std::pair<std::vector<uint8_t>*, std::pair<size_t, size_t>> sections[] = {
       {&doc.sections[0], {map.section[0], map.section[1]}},
       {&doc.sections[1], {map.section[1], map.section[2]}},
@@ -379,9 +375,30 @@ int UndoHistory::RestoreSnapshot(TimetableDocument& doc, Prompter& ui, int age) 
       {&doc.wordList6, {map.wordList6, map.lessonTimes}},
       {&doc.byteChain, {map.byteChain, map.end}},
   };
-  for (const auto& [to, range] : sections) {
-    if (!AssignBytes(ui, *to, bytes.subspan(range.first, range.second - range.first))) return -1;
+  std::vector<uint8_t> sectionBytes[std::size(sections)];
+  for (size_t i = 0; i < std::size(sections); ++i) {
+    auto [first, last] = sections[i].second;
+    if (!AssignBytes(ui, sectionBytes[i], bytes.subspan(first, last - first))) return -1;
   }
+
+  const uint8_t* from = bytes.data();
+  const std::span<uint8_t> header[] = {doc.dataFont, doc.settings1, doc.slotAttributes, doc.printFonts,
+                                       doc.settings2, doc.cellSizes, doc.parameters, doc.general, doc.view};
+  for (std::span<uint8_t> block : header) {
+    std::memcpy(block.data(), from, block.size());
+    from += block.size();
+  }
+  NormaliseCellSizes(doc.cellSizes, cell_);
+  ComputeDerivedParameters(doc);
+  doc.labels = std::move(labels);
+  for (int kind = 0; kind < kElementKinds; ++kind) {
+    doc.codeLists[kind] = std::move(codeLists[kind]);
+    doc.tables[kind].set_count(static_cast<int>(count(kind)));
+    if (recordBytes[kind] > 0) {
+      std::memcpy(doc.tables[kind].data(), bytes.data() + map.records[kind], recordBytes[kind]);
+    }
+  }
+  for (size_t i = 0; i < std::size(sections); ++i) sections[i].first->swap(sectionBytes[i]);
   std::memcpy(doc.lessonTimes.data(), bytes.data() + map.lessonTimes, tod::kLessonTimesSize);
   return 1;
 }

@@ -163,8 +163,8 @@ class UndoHistory {
   int RunDialog(TimetableDocument& doc, Prompter& ui,
                 const std::function<int(const std::array<UndoRow, kUndoSlots>&)>& choose);
 
-  // Copies the snapshot of age back into the document: 1, or -1 after message 0 or 164 (the
-  // document is then partly restored). The modified flags are left as they are.
+  // Copies the snapshot of age back into the document: 1, or -1 after message 0 or 164 with the
+  // document left as it was. The modified flags are left as they are.
   int RestoreSnapshot(TimetableDocument& doc, Prompter& ui, int age);
 
  private:
