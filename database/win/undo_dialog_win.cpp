@@ -2,6 +2,7 @@
 
 #include "resources/resource_ids.h"
 #include "shell/messages.h"
+#include "shell/win/dialog_base.h"
 #include "shell/win/modal.h"
 #include "shell/win/program_state.h"
 
@@ -10,11 +11,13 @@ namespace {
 
 static_assert(IDC_UNDO_ROWS == kUndoSlots);
 
-struct UndoDialogState {
+struct UndoDialogState : ModalDialog {
+  explicit UndoDialogState(const std::array<UndoRow, kUndoSlots>& shown)
+      : ModalDialog(-1), rows(shown) {}
+
   std::array<UndoRow, kUndoSlots> rows;
 
-  static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnInit(HWND dialog);
   void OnDrawElement(const DRAWITEMSTRUCT& item);
 };
@@ -72,29 +75,14 @@ INT_PTR UndoDialogState::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPA
   return FALSE;
 }
 
-INT_PTR CALLBACK UndoDialogState::Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-  auto* self = reinterpret_cast<UndoDialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
-  if (self == nullptr) return FALSE;
-  try {
-    return self->OnMessage(dialog, message, wParam, lParam);
-  } catch (...) {
-    EndDialog(dialog, -1);
-    return TRUE;
-  }
-}
-
 }  // namespace
 
 int UndoDialog(HWND owner, UndoHistory& undo, TimetableDocument& doc, Prompter& ui) {
   return undo.RunDialog(doc, ui, [owner](const std::array<UndoRow, kUndoSlots>& rows) {
-    UndoDialogState state{rows};
+    UndoDialogState state(rows);
     int previousHelp = Program().helpContext;
     Program().helpContext = kUndoHelpContext;
-    BeginModal();
-    INT_PTR chosen = DialogBoxParamA(GetModuleHandleA(nullptr), "DeshacerCambios", owner,
-                                     UndoDialogState::Proc, reinterpret_cast<LPARAM>(&state));
-    EndModalDialog();
+    INT_PTR chosen = state.Run(owner, "DeshacerCambios");
     Program().helpContext = previousHelp;
     return chosen < 0 ? -1 : static_cast<int>(chosen);
   });

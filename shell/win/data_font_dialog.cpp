@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "database/parameter_normalisation.h"
 #include "shell/frame_commands.h"
 #include "shell/win/editor_host.h"
 #include "shell/win/modal.h"
@@ -24,7 +25,20 @@ void StoreInDocument(const LOGFONTA& font) {
   std::memcpy(block.data(), &font, std::min(block.size(), sizeof font));
 }
 
+// The data font's character is the one the cell sizes are checked against, on loading and on
+// restoring an undo snapshot as well.
+void FollowDataFont() {
+  SetEditorFont(Program().gdi.dataFont);
+  Undo().SetCharacterCell(DataCharacterCell());
+}
+
 }  // namespace
+
+CharacterCell DataCharacterCell() {
+  SIZE c = Program().gdi.dataChar;
+  if (c.cx <= 0 || c.cy <= 0) return {};
+  return {static_cast<int>(c.cx), static_cast<int>(c.cy)};
+}
 
 void TakeDocumentDataFont() {
   LOGFONTA font{};
@@ -33,7 +47,7 @@ void TakeDocumentDataFont() {
   font.lfFaceName[LF_FACESIZE - 1] = '\0';
   if (font.lfFaceName[0] == '\0') return;
   SetDataFont(font);
-  SetEditorFont(Program().gdi.dataFont);
+  FollowDataFont();
 }
 
 void ChooseDataFont(HWND owner) {
@@ -53,8 +67,8 @@ void ChooseDataFont(HWND owner) {
   if (!accepted) return;
   SetDataFont(font);
   StoreInDocument(font);
-  SetEditorFont(Program().gdi.dataFont);
-  Document().modified.MarkEnvironment();
+  FollowDataFont();
+  ApplyDataFontCell(Document(), DataCharacterCell());
 }
 
 }  // namespace zekodis::win

@@ -42,8 +42,7 @@ TodReadOptions ReadOptions() {
   if (Settings().IsOpen() && Settings().ReadDescriptors(Ui(), descriptors)) {
     options.limits = ParameterLimits::FromDescriptors(descriptors);
   }
-  const SharedGdiObjects& gdi = Program().gdi;
-  if (gdi.fixedChar.cx > 0) options.cell = {gdi.fixedChar.cx, gdi.fixedChar.cy};
+  options.cell = DataCharacterCell();
   return options;
 }
 
@@ -78,7 +77,7 @@ int SaveUnderCurrentName(HWND owner) { return RunFlow(owner, SaveTimetable); }
 int SaveWithDialog(HWND owner) { return RunFlow(owner, SaveTimetableAs); }
 
 void ReserveUndoBuffers() {
-  Undo().SetCharacterCell({Program().gdi.fixedChar.cx, Program().gdi.fixedChar.cy});
+  Undo().SetCharacterCell(DataCharacterCell());
   Undo().Reserve(Ui(), Document());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "resources/resource_ids.h"
+#include "shell/win/dialog_base.h"
 #include "shell/win/modal.h"
 
 namespace zekodis::win {
@@ -14,12 +15,13 @@ namespace {
 constexpr int kSignedEntryChars = 4;
 const char* const kOwnEntryProc = "ZekodisEntryProc";
 
-struct NumberDialog {
+struct NumberDialog : ModalDialog {
+  explicit NumberDialog(const NumberRequest& r) : ModalDialog(IDCANCEL), request(r) {}
+
   const NumberRequest& request;
   std::string entry;
 
-  static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnInit(HWND dialog);
   void OnEntryLostFocus(HWND dialog);
   void OnAccept(HWND dialog);
@@ -99,28 +101,12 @@ INT_PTR NumberDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM
   return FALSE;
 }
 
-INT_PTR CALLBACK NumberDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-  auto* self = reinterpret_cast<NumberDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
-  if (self == nullptr) return FALSE;
-  try {
-    return self->OnMessage(dialog, message, wParam, lParam);
-  } catch (...) {
-    EndDialog(dialog, IDCANCEL);
-    return TRUE;
-  }
-}
-
 }  // namespace
 
 std::optional<std::string> RunNumberPrompt(HWND parent, const NumberRequest& request) {
-  NumberDialog dialog{request, {}};
+  NumberDialog dialog(request);
   const char* templateName = request.isSigned ? "PideNumeroNegEntre" : "PideNumeroEntre";
-  BeginModal();
-  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), templateName, parent,
-                                   NumberDialog::Proc, reinterpret_cast<LPARAM>(&dialog));
-  EndModalDialog();
-  if (result != IDOK) return std::nullopt;
+  if (dialog.Run(parent, templateName) != IDOK) return std::nullopt;
   return dialog.entry;
 }
 

@@ -2,19 +2,22 @@
 
 #include "resources/password_ids.h"
 #include "shell/messages.h"
+#include "shell/win/dialog_base.h"
 #include "shell/win/frame_entry_points.h"
 #include "shell/win/modal.h"
 
 namespace zekodis::win {
 namespace {
 
-struct PasswordDialogState {
+struct PasswordDialogState : ModalDialog {
+  PasswordDialogState(int caption, int help)
+      : ModalDialog(IDCANCEL), captionId(caption), helpContext(help) {}
+
   int captionId;
   int helpContext;
   std::string typed;
 
-  static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnInit(HWND dialog);
   void OnAccept(HWND dialog);
 };
@@ -59,29 +62,12 @@ INT_PTR PasswordDialogState::OnMessage(HWND dialog, UINT message, WPARAM wParam,
   return FALSE;
 }
 
-INT_PTR CALLBACK PasswordDialogState::Proc(HWND dialog, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
-  if (message == WM_INITDIALOG) SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-  auto* self = reinterpret_cast<PasswordDialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
-  if (self == nullptr) return FALSE;
-  try {
-    return self->OnMessage(dialog, message, wParam, lParam);
-  } catch (...) {
-    EndDialog(dialog, IDCANCEL);
-    return TRUE;
-  }
-}
-
 }  // namespace
 
 std::optional<std::string> Win32PasswordDialog::Ask(int captionId) {
-  PasswordDialogState state{captionId, helpContext_, {}};
-  BeginModal();
-  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "ClaveAcceso", ModalOwner(),
-                                   PasswordDialogState::Proc, reinterpret_cast<LPARAM>(&state));
-  EndModalDialog();
+  PasswordDialogState state(captionId, helpContext_);
   std::optional<std::string> typed;
-  if (result == IDOK) typed = state.typed;
+  if (state.Run(ModalOwner(), "ClaveAcceso") == IDOK) typed = state.typed;
   WipeSecret(state.typed);
   return typed;
 }

@@ -36,7 +36,7 @@ struct SharedGdiObjects {
   SIZE listChar{};
   HFONT boldFont = nullptr;
   HFONT fixedFont = nullptr;
-  SIZE fixedChar{};  // the character size cell sizes are normalised against
+  SIZE fixedChar{};
   HFONT dataFont = nullptr;
   SIZE dataChar{};
   std::array<LOGFONTA, 8> printFonts{};

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "database/parameter_normalisation.h"
 #include "shell/centre_name.h"
 #include "shell/frame_command_line.h"
 #include "shell/messages.h"
@@ -160,6 +161,7 @@ bool StartUp(HINSTANCE instance, const char* commandLine, int showCommand) {
   FindFixedDrives();
   if (!Document().ResetDocument(Ui(), true)) return false;
   ShowCentreNameInTitle();
+  ComputeDerivedParameters(Document());
   LoadAcceleratorTables(instance);
   UpdateFrameRecentFiles(1);
   OpenStartingFile(commandLine);
