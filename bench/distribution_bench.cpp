@@ -5,7 +5,7 @@
 // and at 4,000 entries.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -141,12 +141,10 @@ void RestoreAndOpen(School& school, DistributionModel& model) {
 
 // One pass over the entries: every entry's hours added to its department.
 int OnePass(const School& school, const DistributionModel& model) {
-  std::vector<uint8_t> bytes = school.doc.distribution;
-  DistributionTable table(bytes);
   std::array<int, kDepartmentValues> hours{};
   const uint8_t* p = school.doc.distribution.data();
-  int n = table.Count();
-  for (int i = 0; i < n; ++i, p += 4) {
+  size_t n = (school.doc.distribution.size() - 2) / 4;
+  for (size_t i = 0; i < n; ++i, p += 4) {
     hours[p[1] >> 1] += model.SubjectHours((p[2] | (p[3] << 8)) & 0x0FFF);
   }
   return hours[0] + hours[17];
@@ -203,20 +201,25 @@ void BM_RefreshAfterOneChange(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshAfterOneChange)->Arg(4000)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
+// Thread CPU time: the ratios stay meaningful on a machine that other work keeps busy.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 template <typename F>
 double BestSeconds(F&& f, int repeats) {
   double best = 1e9;
   for (int r = 0; r < repeats; ++r) {
-    auto start = std::chrono::steady_clock::now();
+    double start = CpuSeconds();
     f();
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
+    best = std::min(best, CpuSeconds() - start);
   }
   return best;
 }
 
-// The targets as ratios measured side by side: open_over_read <= 5, refresh_over_pass <= 10,
-// refresh_40k_over_4k <= 12.
+// The targets as ratios measured side by side (the counters name their targets).
 void BM_DistributionRatios(benchmark::State& state) {
   School& large = Large();
   School& small = Small();
@@ -229,9 +232,9 @@ void BM_DistributionRatios(benchmark::State& state) {
     double pass = BestSeconds([&] { benchmark::DoNotOptimize(OnePass(large, *largeModel)); }, 200);
     double refreshLarge = BestSeconds([&] { ChangeOneEntry(large, *largeModel, flip); }, 60);
     double refreshSmall = BestSeconds([&] { ChangeOneEntry(small, *smallModel, flip); }, 60);
-    state.counters["open_over_read"] = open / read;
-    state.counters["refresh_over_pass"] = refreshLarge / pass;
-    state.counters["refresh_40k_over_4k"] = refreshLarge / refreshSmall;
+    state.counters["open/read(<=5)"] = open / read;
+    state.counters["refresh/pass(<=10)"] = refreshLarge / pass;
+    state.counters["refresh40k/4k(<=12)"] = refreshLarge / refreshSmall;
   }
 }
 BENCHMARK(BM_DistributionRatios)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -160,6 +160,7 @@ void DistributionModel::SortAndRecount() {
 
 void DistributionModel::BuildSubjectTables() {
   countsCurrent_ = false;
+  misplacedBuilt_ = false;
   int n = doc_.RecordLimit(kSubjects);
   std::fill(position_.begin(), position_.end(), -1);
   // One pass over the records: the order word of record p names the record shown at p.
@@ -376,6 +377,7 @@ void DistributionModel::Recount() {
 
 void DistributionModel::CountKeys() {
   countsCurrent_ = false;
+  misplacedBuilt_ = false;
   int n = static_cast<int>(keys_.size());
   for (DepartmentFigures& d : departments_) d.hours = d.assigned = d.unassigned = 0;
   std::fill(groupCount_.begin(), groupCount_.end(), 0);
@@ -613,7 +615,10 @@ bool DistributionModel::UpdateSortAndCounts() {
   MisplacedFigures after;
   for (int r : touchedRanks_) {
     rankTouched_[r] = 0;
-    misplacedFlag_[byLevel_[r]] = MisplacedContribution(r, after);
+    bool was = misplacedFlag_[byLevel_[r]] != 0;
+    bool is = MisplacedContribution(r, after);
+    misplacedFlag_[byLevel_[r]] = is;
+    if (was || is) misplacedBuilt_ = false;
   }
   misplacedTotals_.hours += after.hours - earlier.hours;
   misplacedTotals_.unassignedHours += after.unassignedHours - earlier.unassignedHours;
@@ -728,7 +733,7 @@ void DistributionModel::RemoveOrphanNotes() {
   NoteTable notes = Notes();
   std::vector<RemovedNote> shown;
   std::vector<size_t> offsets;
-  for (const NoteRecord& r : notes.Records()) {
+  notes.ForEachNote([&](const NoteRecord& r) {
     NoteKey key = r.key;
     bool orphan = false;
     if (key.IsSubjectItem()) {
@@ -744,10 +749,10 @@ void DistributionModel::RemoveOrphanNotes() {
       orphan = key.Department() >= kDepartmentValues ||
                !HasBit(departmentLevels_[key.Department()], level);
     }
-    if (!orphan) continue;
+    if (!orphan) return;
     shown.push_back({key, NoteDepartment(key), std::string(r.text)});
     offsets.push_back(r.offset);
-  }
+  });
   if (offsets.empty()) return;
   notice_.ShowRemovedNotes(RemovedNotesForm::kOrphans, shown);
   notes.DeleteNotes(offsets);
@@ -871,15 +876,27 @@ const std::vector<DistributionCell>& DistributionModel::CellsOfTeacher(int t, in
   int group = kDepartmentValues - 1 + t;
   int begin = groupBegin_[group];
   int end = groupBegin_[group + 1];
-  cache.cells.resize(static_cast<size_t>(end - begin));
+  // Where each run of equal keys starts, found without branching on the keys; then a cell for
+  // each run in the teacher's department.
+  runStarts_.resize(static_cast<size_t>(end - begin) + 1);
+  int* starts = runStarts_.data();
+  int keyRuns = 0;
+  uint32_t previous = ~uint32_t{0};
+  for (int i = begin; i < end; ++i) {
+    uint32_t key = keys_[i];
+    starts[keyRuns] = i;
+    keyRuns += key != previous;
+    previous = key;
+  }
+  starts[keyRuns] = end;
+  cache.cells.resize(static_cast<size_t>(keyRuns));
   DistributionCell* out = cache.cells.data();
   int runs = 0;
-  for (int i = begin; i < end;) {
-    uint32_t key = keys_[i];
-    int j = i + 1;
-    while (j < end && keys_[j] == key) ++j;
-    if ((key & 0x7F) == static_cast<uint32_t>(level)) out[runs++] = {byLevel_[KeyRank(key)], j - i, 0};
-    i = j;
+  for (int r = 0; r < keyRuns; ++r) {
+    uint32_t key = keys_[starts[r]];
+    if ((key & 0x7F) == static_cast<uint32_t>(level)) {
+      out[runs++] = {byLevel_[KeyRank(key)], starts[r + 1] - starts[r], 0};
+    }
   }
   cache.cells.resize(static_cast<size_t>(runs));
   return cache.cells;
@@ -909,6 +926,16 @@ void DistributionModel::AddTeacherRows(DistributionList& list, int d) {
 }
 
 void DistributionModel::BuildMisplaced() {
+  // The list stays as it is while no misplaced subject changed and the view is the same.
+  if (misplacedBuilt_ && misplacedHighlight_ == highlightDepartment &&
+      misplacedDataOrder_ == options.misplacedInDataOrder) {
+    return;
+  }
+  misplacedBuilt_ = true;
+  misplacedHighlight_ = highlightDepartment;
+  misplacedDataOrder_ = options.misplacedInDataOrder;
+  misplaced_.rows.clear();
+  misplaced_.cells.clear();
   int highlighted = ComparableDepartment(highlightDepartment & 0x7F);
   bool highlighting = highlightDepartment != kNoHighlight;
   bool concernedFirst = highlighting && (highlightDepartment & kHighlightFirst) != 0;
@@ -970,7 +997,7 @@ void DistributionModel::BuildMisplaced() {
 }
 
 void DistributionModel::RebuildLists() {
-  for (DistributionList* list : {&subjects_, &teachers_, &noDepartment_, &misplaced_}) {
+  for (DistributionList* list : {&subjects_, &teachers_, &noDepartment_}) {
     list->rows.clear();
     list->cells.clear();
   }

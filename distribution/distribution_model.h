@@ -268,6 +268,10 @@ class DistributionModel {
   std::vector<uint8_t> misplacedFlag_;  // per subject
   MisplacedFigures misplacedTotals_;
   std::vector<int> misplacedOrder_;
+  // The misplaced list as built for this highlighted department and order option.
+  bool misplacedBuilt_ = false;
+  int misplacedHighlight_ = kNoHighlight;
+  bool misplacedDataOrder_ = false;
   std::array<LevelRows, kDepartmentValues> levelRows_;
   // Entries per key group (the unassigned of each department, then each teacher) and where
   // each group starts in the sorted table.
@@ -287,6 +291,7 @@ class DistributionModel {
   // Scratch, kept to avoid allocating on every refresh.
   std::vector<int> rankBegin_;
   std::vector<int> rankCursor_;
+  std::vector<int> runStarts_;
   std::vector<uint8_t> bucket_;
   std::vector<uint32_t> sortKeys_;
   std::vector<uint32_t> unsortedKeys_;

@@ -35,11 +35,13 @@ NoteRecord RecordAt(const std::vector<uint8_t>& bytes, size_t offset, int ordina
 
 }  // namespace
 
+NoteRecord NoteTable::RecordAt(size_t offset, int ordinal) const {
+  return zekodis::RecordAt(bytes_, offset, ordinal);
+}
+
 std::vector<NoteRecord> NoteTable::Records() const {
   std::vector<NoteRecord> records;
-  WalkNotes(bytes_, [&](size_t offset) {
-    records.push_back(RecordAt(bytes_, offset, static_cast<int>(records.size())));
-  });
+  ForEachNote([&](const NoteRecord& r) { records.push_back(r); });
   return records;
 }
 
@@ -49,7 +51,7 @@ std::optional<NoteRecord> NoteTable::FindNote(NoteKey key) const {
   WalkNotes(bytes_, [&](size_t offset) {
     if (!found && GetWord(&bytes_[offset + 1]) == key.owner &&
         GetWord(&bytes_[offset + 3]) == key.item) {
-      found = RecordAt(bytes_, offset, ordinal);
+      found = RecordAt(offset, ordinal);
     }
     ++ordinal;
   });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/modified_flags.h"
+#include "database/tod_layout.h"
 #include "shell/prompter.h"
 
 namespace zekodis {
@@ -49,6 +50,17 @@ class NoteTable {
 
   // Every note in chain order.
   std::vector<NoteRecord> Records() const;
+  // Calls f(const NoteRecord&) for every note in chain order.
+  template <typename F>
+  void ForEachNote(F&& f) const {
+    size_t offset = 0;
+    int ordinal = 0;
+    while (offset < bytes_.size() && bytes_[offset] >= tod::kMinNoteLength &&
+           offset + bytes_[offset] <= bytes_.size()) {
+      f(RecordAt(offset, ordinal++));
+      offset += bytes_[offset];
+    }
+  }
   std::optional<NoteRecord> FindNote(NoteKey key) const;
   // Offset of the end byte.
   size_t EndOffset() const;
@@ -63,6 +75,7 @@ class NoteTable {
   bool StoreNote(Prompter& ui, NoteKey key, std::string_view text);
 
  private:
+  NoteRecord RecordAt(size_t offset, int ordinal) const;
   // Room for one more record of textLength characters; message 0 and false without memory.
   bool MakeRoom(Prompter& ui, size_t textLength);
 
