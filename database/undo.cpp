@@ -137,14 +137,19 @@ size_t DistributionLength(Bytes bytes) {
   constexpr size_t kBlock = 64;
   size_t at = 0;
   if constexpr (std::endian::native == std::endian::little) {
+    // Two entries to a 64-bit word; the 32-bit half of an entry whose owner word is 0xFFFF
+    // becomes 0 below, and subtracting 1 from a 0 half sets its top bit.
+    constexpr uint64_t kOwners = 0x0000FFFF0000FFFFu;
+    constexpr uint64_t kOnes = 0x0000000100000001u;
+    constexpr uint64_t kTops = 0x8000000080000000u;
     for (; at + kBlock <= bytes.size(); at += kBlock) {
-      uint32_t lowest = 0xFFFF;
-      for (size_t k = 0; k < kBlock; k += 4) {
-        uint32_t entry;
-        std::memcpy(&entry, bytes.data() + at + k, sizeof entry);
-        lowest = std::min(lowest, ~entry & 0xFFFF);
+      uint64_t found = 0;
+      for (size_t k = 0; k < kBlock; k += 8) {
+        uint64_t pair;
+        std::memcpy(&pair, bytes.data() + at + k, sizeof pair);
+        found |= ((~pair & kOwners) - kOnes) & kTops;
       }
-      if (lowest == 0) break;
+      if (found != 0) break;
     }
   }
   size_t rest = WalkWordList(bytes.subspan(at));
