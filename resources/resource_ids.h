@@ -167,3 +167,10 @@
 #define IDC_DV_MOVE_PROMPT 304
 #define IDC_DV_DRAG_IMAGE 1000
 #define IDC_DV_STATUS 26001
+
+// Distribution window: dialogs ElijaTablaReparto (a radio button per background table, 1..4)
+// and NotasQuitadas
+#define IDC_DV_TABLE_FIRST 101
+#define IDC_DV_REMOVED_NOTES_TITLE 100
+#define IDC_DV_REMOVED_NOTES_LIST 200
+#define IDC_DV_REMOVED_NOTES_SHIFT 224

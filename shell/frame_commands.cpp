@@ -18,7 +18,7 @@ constexpr int kMenuCommands[] = {
 
 constexpr int kAwaitingWindows[] = {
     kCmdPrintSubjects,     kCmdPrintTeachers, kCmdPrintDistribution, kCmdPrintDepartmentHours,
-    kCmdFileManager,       kCmdSubjects,      kCmdTeachers,          kCmdDistribution,
+    kCmdFileManager,       kCmdSubjects,      kCmdTeachers,
     kCmdInitialConditions, kCmdDefaultPlaces, kCmdColours,           kCmdPrintFonts,
     kCmdContextMenus,      kCmdHelp,          kCmdHelpContents,      kCmdHelpIndex,
     kCmdVisitWebPage,

@@ -1,11 +1,12 @@
 #include "shell/win/frame_entry_points.h"
 
+#include "distribution/win/distribution_view.h"
 #include "shell/win/app_windows.h"
 
 namespace zekodis::win {
 
 void OpenDataWindow(int) {}
-void OpenDistributionWindow() {}
+void OpenDistributionWindow() { OpenDistributionView(); }
 void OpenFileManager() {}
 void PrintFieldsOf(int) {}
 void PrintDistributionListing(int) {}

@@ -1,5 +1,7 @@
 #include "shell/win/window_classes.h"
 
+#include "distribution/win/distribution_view.h"
+#include "distribution/win/splitter_bar.h"
 #include "shell/win/editor_host.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/main_frame.h"
@@ -31,14 +33,14 @@ const ClassEntry kClasses[] = {
     {kDataWindowClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kFileManagerClass},
     {kDataListClass, PlainWindowProc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
      kFileManagerClass},
-    {kDistributionClass, PlainWindowProc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
+    {kDistributionClass, DistributionViewProc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
      kDistributionClass},
     {kDataCellClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
-    {kDistributionCellClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
+    {kDistributionCellClass, DragImageProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kLabelCellClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kHoverPopupClass, HoverPopupProc, kSized, IDC_ARROW, COLOR_INFOBK, nullptr},
-    {kSplitterNorthSouthClass, PlainWindowProc, kSized, IDC_SIZENS, COLOR_3DLIGHT, nullptr},
-    {kSplitterWestEastClass, PlainWindowProc, kSized, IDC_SIZEWE, COLOR_WINDOW, nullptr},
+    {kSplitterNorthSouthClass, SplitterBarProc, kSized, IDC_SIZENS, COLOR_3DLIGHT, nullptr},
+    {kSplitterWestEastClass, SplitterBarProc, kSized, IDC_SIZEWE, COLOR_WINDOW, nullptr},
 };
 
 bool Register(HINSTANCE instance, const ClassEntry& entry) {

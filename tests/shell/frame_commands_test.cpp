@@ -46,6 +46,8 @@ TEST(FrameMenuTest, DocumentRules) {
     EXPECT_EQ(DocumentAllows(c.id, one), c.inOne) << c.id;
   }
   EXPECT_TRUE(DocumentAllows(kCmdPrintDistribution, LoadedSchool()));
+  EXPECT_TRUE(FrameMenuItemState(kCmdDistribution, LoadedSchool()).enabled);
+  EXPECT_FALSE(FrameMenuItemState(kCmdDistribution, empty).enabled);
 }
 
 TEST(FrameMenuTest, CommandsTheProgramCarriesOutAreEnabledOnAnEmptyDocument) {
@@ -58,7 +60,7 @@ TEST(FrameMenuTest, CommandsTheProgramCarriesOutAreEnabledOnAnEmptyDocument) {
 }
 
 TEST(FrameMenuTest, CommandsWithoutTheirWindowsAreGreyedWhateverTheDocument) {
-  for (int id : {kCmdSubjects, kCmdTeachers, kCmdDistribution, kCmdPrintSubjects,
+  for (int id : {kCmdSubjects, kCmdTeachers, kCmdPrintSubjects,
                  kCmdPrintTeachers, kCmdPrintDistribution, kCmdPrintDepartmentHours,
                  kCmdFileManager, kCmdInitialConditions, kCmdDefaultPlaces, kCmdColours,
                  kCmdPrintFonts, kCmdContextMenus, kCmdHelpContents, kCmdHelpIndex,

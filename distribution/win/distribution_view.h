@@ -1,0 +1,200 @@
+#pragma once
+// The distribution window (class DiroVerReparto): the department list, the four grid panes with
+// their cell scroll bars, the two note edits, the description statics, the splitter bars, the
+// hidden drag image and the status bar. One object per open window, attached at creation; its
+// handlers are split by concern over the files of this folder.
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "distribution/distribution_model.h"
+#include "distribution/view_commands.h"
+#include "distribution/view_layout.h"
+#include "distribution/view_navigation.h"
+#include "distribution/view_settings.h"
+
+namespace zekodis::win {
+
+LRESULT CALLBACK DistributionViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK DragImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Opens the window over the frame (the frame has closed any other work window first).
+void OpenDistributionView();
+
+// Shows dialog NotasQuitadas before the model deletes notes.
+class WindowRemovedNotesNotice : public RemovedNotesNotice {
+ public:
+  void ShowRemovedNotes(RemovedNotesForm form, const std::vector<RemovedNote>& notes) override;
+};
+
+struct GridPane {
+  HWND list = nullptr;
+  HWND cells = nullptr;  // the separate scroll bar of the cells
+  PaneScroll scroll;
+  ListKind kind = ListKind::kSubjects;
+};
+
+// The subject and teacher an item of a pane stands for, and the note key it carries.
+struct CursorItem {
+  const DistributionRow* row = nullptr;
+  const DistributionCell* cell = nullptr;  // the cursor cell, when the cursor is on one
+  int subject = -1;
+  int teacher = -1;
+  bool hasKey = false;
+  NoteKey key;
+};
+
+class DistributionView {
+ public:
+  explicit DistributionView(HWND window);
+  DistributionView(const DistributionView&) = delete;
+  DistributionView& operator=(const DistributionView&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+  DistributionModel& model() { return model_; }
+  const ViewOptions& options() const { return options_; }
+  const ViewLayout& layout() const { return layout_; }
+  const ViewSizes& sizes() const { return sizes_; }
+  GridPane& pane(int index) { return panes_[index]; }
+  HWND departmentList() const { return departmentList_; }
+  HWND noteEdit(int which) const { return noteEdits_[which]; }
+  int cw() const { return cw_; }
+  int ch() const { return ch_; }
+  const DistributionList& ListOf(int pane) const;
+
+  // --- distribution_view.cpp ---
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  bool OnCreate();
+  void OnDestroy();
+  void Close();
+  // Closes the window and opens it again on the document as it is now.
+  void Reopen();
+
+  // --- view_children.cpp ---
+  void CreateChildren();
+  void LayOut();
+  LayoutInput CurrentLayoutInput() const;
+  void FillDepartmentList();
+  void FillPane(int pane);
+  void FillPanes();
+  void UpdateCellScrollBar(int pane);
+  void SyncPaneFromList(int pane);
+  void RedrawSelectedRow(int pane);
+  void RefreshAfterSelectionChange();
+  void ApplySizesToLists();
+
+  // --- view_drawing.cpp ---
+  void DrawItem(const DRAWITEMSTRUCT& item);
+  void MeasureItem(MEASUREITEMSTRUCT& item) const;
+  void PaintCaption(HDC dc) const;
+  COLORREF DepartmentColour(int d) const;
+  bool SubjectColour(int subject, COLORREF& colour) const;
+  bool TeacherColour(int teacher, COLORREF& colour) const;
+  std::string HeadingText(int d) const;
+  // What an item of the department list shows: label, hours and surplus (the last item: the
+  // totals of the selected departments).
+  struct ItemTexts {
+    std::string label;
+    std::string first;
+    std::string second;
+  };
+  ItemTexts DepartmentItemTexts(size_t item) const;
+  // What the left part of a pane's row shows: its text, first figure ("*" before it when the
+  // row has a note) and second figure (empty when the row has none).
+  ItemTexts RowTexts(int pane, const DistributionRow& row) const;
+
+  // --- view_input.cpp ---
+  LRESULT OnPaneMessage(int pane, HWND list, UINT message, WPARAM wParam, LPARAM lParam,
+                        WNDPROC original);
+  LRESULT OnDepartmentListMessage(UINT message, WPARAM wParam, LPARAM lParam, WNDPROC original);
+  LRESULT OnNoteEditMessage(int which, UINT message, WPARAM wParam, LPARAM lParam,
+                            WNDPROC original);
+  void OnDepartmentClick(POINT point, bool shift);
+  void ScrollPanesToHeading(int d);
+  void ShowDescription(int pane, int row, int column, POINT point);
+  void OnCellsScroll(int pane, int code);
+  // MoveMode started by dragging a cell's occurrence (all of the run with Shift).
+  void StartDrag(int pane, bool all);
+  void FollowDrag(POINT client);
+  void DropDrag(POINT client);
+  void EndMoveMode();
+  void OnAutoScrollTimer();
+
+  // --- view_notes.cpp ---
+  CursorItem CursorItemOf(int pane) const;
+  void RefreshNoteEdits();
+  void StoreNoteOf(int which);
+  bool RowHasNote(const DistributionRow& row, int pane) const;
+  bool CellHasNote(const DistributionRow& row, const DistributionCell& cell) const;
+  void RefreshDescriptions(int pane);
+
+  // --- view_command_handlers.cpp ---
+  void OnCommand(int id, HWND control, int code);
+  void UpdateMenu(HMENU menu);
+  DistributionViewState StateSnapshot() const;
+  ViewFocus CurrentFocus() const;
+  void FocusPlace(ViewFocus focus);
+  int FocusedPane() const;
+  int FocusedList() const;  // row-height slot of the focused list, or -1
+  void OnBarDragged(int id, int position, bool dropped);
+
+  // Which edit 2553 has enlarged, or -1.
+  int enlargedNote = -1;
+  int lastClickedDepartment = -1;
+  bool moveMode = false;  // MoveMode, set by the moving commands
+  bool moveAll = false;   // the whole run moves
+  bool dragging = false;
+  int dragPane = -1;
+  POINT lastDragPoint{};
+  bool suppressContextMenu = false;  // the right press showed the description instead
+  ViewFocus lastFocus = ViewFocus::kSubjectsPane;
+  static constexpr UINT_PTR kAutoScrollTimer = 7;
+  POINT pressPoint{};
+  bool pressOnCell = false;
+  int pressPane = -1;
+
+ private:
+  void OpenModel();
+  void CommandToggle(int id);
+  void CommandSize(int id);
+  void CommandBar(int id);
+  void CommandScroll(int id);
+  void CommandBackgroundTable();
+  void CommandEnlargeNote();
+  void CommandUndo();
+  void CommandFrame(int id);
+  // The commands of the later parts of the window: each goes to its own entry point.
+  void RunLaterCommand(int id);
+  void SaveViewSizes();
+  // The status help of a command or message id in the window's own status bar.
+  void ShowStatus(int id);
+
+  HWND hwnd_;
+  WindowRemovedNotesNotice notice_;
+  DistributionModel model_;
+  ViewOptions options_;
+  ViewSizes sizes_;
+  ViewLayout layout_;
+  std::array<ChildPlace, kViewChildCount> applied_{};  // where LayOut last put each child
+  int cw_ = 8;
+  int ch_ = 16;
+  HFONT font_ = nullptr;
+  HWND departmentList_ = nullptr;
+  std::array<GridPane, kPaneCount> panes_{};
+  std::array<HWND, 2> noteEdits_{};
+  std::array<HWND, 2> noteLabels_{};
+  HWND subjectDescription_ = nullptr;
+  HWND teacherDescription_ = nullptr;
+  HWND movePrompt_ = nullptr;
+  std::array<HWND, kBarCount> bars_{};
+  HWND dragImage_ = nullptr;
+  HWND statusBar_ = nullptr;
+  HMENU contextMenu_ = nullptr;
+  HACCEL accelerators_ = nullptr;
+};
+
+// The open distribution window's object, or nullptr.
+DistributionView* OpenDistributionViewObject();
+
+}  // namespace zekodis::win

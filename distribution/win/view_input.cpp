@@ -1,0 +1,421 @@
+// Mouse and keys of the distribution window's lists and note edits, the cell scroll bars, the
+// description popup, and the drag image that follows the pointer while an occurrence moves.
+#include <commctrl.h>
+#include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "database/element_kind.h"
+#include "distribution/description_text.h"
+#include "distribution/row_text.h"
+#include "distribution/win/distribution_view.h"
+#include "distribution/win/later_commands.h"
+#include "shell/messages.h"
+#include "shell/win/hover_popup.h"
+#include "shell/win/program_state.h"
+
+namespace zekodis::win {
+namespace {
+
+constexpr int kPopupWidthLimit = 90;
+constexpr int kContextMenusOfDistribution = 1 << 2;
+
+bool KeyDown(int key) {
+  return (GetKeyState(key) & 0x8000) != 0;
+}
+
+int ItemAt(HWND list, POINT point) {
+  LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+  if (HIWORD(hit) != 0) return -1;
+  int item = LOWORD(hit);
+  return item < SendMessageA(list, LB_GETCOUNT, 0, 0) ? item : -1;
+}
+
+// The background entry that colours what a description is about.
+int ColourEntryOf(const DistributionRow& row, const DistributionCell* cell, bool subjectsInData,
+                  bool teachersInData) {
+  TimetableDocument& doc = Document();
+  auto subjectEntry = [&](int s) {
+    SubjectRecord r = doc.SubjectAt(s);
+    if (!subjectsInData) return DepartmentColourEntry(std::min(r.Department(), 63));
+    int mode = Settings().ListColouring(kSubjects) & 3;
+    if (mode == 1) return r.Level() == 62 ? 2 : r.Level() == 63 ? 7 : 8 + r.Level() % 56;
+    return mode >= 2 ? 8 + r.ColourGroup() % 56 : kNoColourEntry;
+  };
+  switch (row.kind) {
+    case RowKind::kLevelRow:
+      return cell != nullptr ? subjectEntry(cell->index) : DepartmentColourEntry(row.department);
+    case RowKind::kTeacherRow: {
+      if (cell != nullptr) return subjectEntry(cell->index);
+      TeacherRecord t = doc.TeacherAt(row.teacher);
+      if (!teachersInData) return DepartmentColourEntry(t.Level());
+      int mode = Settings().ListColouring(kTeachers) & 3;
+      if (mode == 1) return t.Level() == 62 ? 2 : t.Level() == 63 ? 7 : 8 + t.Level() % 56;
+      return mode >= 2 ? 8 + t.ColourGroup() % 56 : kNoColourEntry;
+    }
+    case RowKind::kSubjectRow:
+      return subjectEntry(row.subject);
+    default:
+      return kNoColourEntry;
+  }
+}
+
+}  // namespace
+
+void DistributionView::ShowDescription(int p, int row, int column, POINT point) {
+  const DistributionList& list = ListOf(p);
+  if (row < 0 || row >= static_cast<int>(list.rows.size())) return;
+  const DistributionRow& r = list.rows[row];
+  std::span<const DistributionCell> cells = list.CellsOf(r);
+  const DistributionCell* cell =
+      column >= 0 && column < static_cast<int>(cells.size()) ? &cells[column] : nullptr;
+  int entry = ColourEntryOf(r, cell, options_.subjectsInDataColour, options_.teachersInDataColour);
+  std::string text =
+      DescriptionText(model_, Document(), list, row, cell != nullptr ? column : -1, entry);
+  if (text.empty()) return;
+  ShowHoverText(panes_[p].list, point, kPopupWidthLimit, text);
+}
+
+void DistributionView::OnCellsScroll(int p, int code) {
+  PaneScroll& s = panes_[p].scroll;
+  SCROLLINFO si{sizeof si};
+  si.fMask = SIF_ALL;
+  GetScrollInfo(panes_[p].cells, SB_CTL, &si);
+  int target = s.firstColumn;
+  switch (code) {
+    case SB_LINELEFT:
+      target -= 1;
+      break;
+    case SB_LINERIGHT:
+      target += 1;
+      break;
+    case SB_PAGELEFT:
+      target -= s.visibleColumns;
+      break;
+    case SB_PAGERIGHT:
+      target += s.visibleColumns;
+      break;
+    case SB_LEFT:
+      target = 0;
+      break;
+    case SB_RIGHT:
+      target = s.columnLimit;
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      target = si.nTrackPos;
+      break;
+    default:
+      return;
+  }
+  target = std::clamp(target, 0, std::max(0, s.columnLimit));
+  if (target == s.firstColumn) return;
+  s.firstColumn = target;
+  UpdateCellScrollBar(p);
+  InvalidateRect(panes_[p].list, nullptr, FALSE);
+}
+
+LRESULT DistributionView::OnPaneMessage(int p, HWND list, UINT message, WPARAM wParam,
+                                        LPARAM lParam, WNDPROC) {
+  GridPane& pane = panes_[p];
+  bool grid = p != kPaneMisplaced;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  switch (message) {
+    case WM_LBUTTONDOWN: {
+      SetFocus(list);
+      LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+      SyncPaneFromList(p);
+      int column =
+          grid ? CellColumnAt(p, point.x, cw_, sizes_.cellUnits[p], pane.scroll.firstColumn) : -1;
+      pressOnCell = false;
+      if (column >= 0) {
+        SetCursorColumn(pane.scroll, column);
+        CursorItem item = CursorItemOf(p);
+        pressOnCell = item.cell != nullptr && item.cell->entries > 0 &&
+                      (item.row->kind == RowKind::kTeacherRow || item.cell->unassigned > 0);
+      }
+      pressPoint = point;
+      pressPane = p;
+      InvalidateRect(list, nullptr, FALSE);
+      RefreshNoteEdits();
+      RefreshDescriptions(p);
+      return result;
+    }
+    case WM_LBUTTONDBLCLK: {
+      if (!grid || moveMode) return 0;
+      int column = CellColumnAt(p, point.x, cw_, sizes_.cellUnits[p], pane.scroll.firstColumn);
+      if (column < 0) return 0;
+      int command = DoubleClickCommand((wParam & MK_CONTROL) != 0, (wParam & MK_SHIFT) != 0,
+                                       KeyDown(VK_MENU));
+      PostMessageA(hwnd_, WM_COMMAND, static_cast<WPARAM>(command), 0);
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (grid && (wParam & MK_LBUTTON) && pressOnCell && pressPane == p && !moveMode) {
+        int dx = std::abs(point.x - pressPoint.x);
+        int dy = std::abs(point.y - pressPoint.y);
+        if (2 * dx > GetSystemMetrics(SM_CXDRAG) || 2 * dy > GetSystemMetrics(SM_CYDRAG)) {
+          pressOnCell = false;
+          StartDrag(p, (wParam & MK_SHIFT) != 0);
+        }
+        return 0;
+      }
+      break;
+    case WM_RBUTTONDOWN: {
+      int row = ItemAt(list, point);
+      bool menus = (Settings().ContextMenuBits() & kContextMenusOfDistribution) != 0;
+      if (row >= 0) SendMessageA(list, LB_SETCURSEL, row, 0);
+      SyncPaneFromList(p);
+      int column =
+          grid ? CellColumnAt(p, point.x, cw_, sizes_.cellUnits[p], pane.scroll.firstColumn) : -1;
+      if ((wParam & MK_CONTROL) || !menus) {
+        InvalidateRect(list, nullptr, FALSE);
+        suppressContextMenu = true;
+        ShowDescription(p, row, column, point);
+        return 0;
+      }
+      SetFocus(list);
+      if (column >= 0) SetCursorColumn(pane.scroll, column);
+      InvalidateRect(list, nullptr, FALSE);
+      RefreshNoteEdits();
+      RefreshDescriptions(p);
+      return 0;
+    }
+    case WM_CONTEXTMENU:
+      if (suppressContextMenu) {
+        suppressContextMenu = false;
+        return 0;
+      }
+      SendMessageA(hwnd_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), lParam);
+      return 0;
+    case WM_MOUSEWHEEL:
+      if (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) {
+        if (ScrollCells(pane.scroll, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? -1 : 1)) {
+          UpdateCellScrollBar(p);
+          InvalidateRect(list, nullptr, FALSE);
+        }
+        return 0;
+      }
+      break;
+    case WM_KEYDOWN:
+      if (wParam == VK_LEFT || wParam == VK_RIGHT) {
+        if (!grid) return 0;
+        SyncPaneFromList(p);
+        if (MoveCursorColumn(pane.scroll, wParam == VK_LEFT ? -1 : 1)) {
+          UpdateCellScrollBar(p);
+          InvalidateRect(list, nullptr, FALSE);
+          RefreshNoteEdits();
+          RefreshDescriptions(p);
+        }
+        return 0;
+      }
+      if (wParam == VK_INSERT) {
+        SyncPaneFromList(p);
+        RECT r{};
+        SendMessageA(list, LB_GETITEMRECT, std::max(0, pane.scroll.selectedRow),
+                     reinterpret_cast<LPARAM>(&r));
+        int offset = std::max(0, pane.scroll.cursorColumn - pane.scroll.firstColumn);
+        POINT at{CellStart(p, cw_) + offset * CellWidth(p, sizes_.cellUnits[p]), r.bottom};
+        ShowDescription(p, pane.scroll.selectedRow, grid ? pane.scroll.cursorColumn : -1, at);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+      LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+      SyncPaneFromList(p);
+      RedrawSelectedRow(p);
+      if (message == WM_SETFOCUS) RefreshDescriptions(p);
+      return result;
+    }
+  }
+  return DefSubclassProc(list, message, wParam, lParam);
+}
+
+void DistributionView::ScrollPanesToHeading(int d) {
+  for (int p = 0; p < kPaneCount; ++p) {
+    const DistributionList& list = ListOf(p);
+    for (size_t r = 0; r < list.rows.size(); ++r) {
+      if (list.rows[r].kind == RowKind::kDepartmentHeading && list.rows[r].department == d) {
+        SendMessageA(panes_[p].list, LB_SETTOPINDEX, r, 0);
+        SyncPaneFromList(p);
+        break;
+      }
+    }
+  }
+}
+
+void DistributionView::OnDepartmentClick(POINT point, bool shift) {
+  SetFocus(departmentList_);
+  int item = ItemAt(departmentList_, point);
+  const std::vector<DepartmentListItem>& items = model_.DepartmentList();
+  if (item < 0 || item >= static_cast<int>(items.size())) return;
+  RECT r{};
+  SendMessageA(departmentList_, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&r));
+  bool right = point.x - r.left >= 6 * cw_;
+  bool selected = SendMessageA(departmentList_, LB_GETSEL, item, 0) > 0;
+  int d = items[item].department;
+  if (right && selected && !shift) {
+    ScrollPanesToHeading(d);
+    return;
+  }
+  bool state = !selected;
+  int from = shift && lastClickedDepartment >= 0 ? std::min(lastClickedDepartment, item) : item;
+  int to = shift && lastClickedDepartment >= 0 ? std::max(lastClickedDepartment, item) : item;
+  for (int i = from; i <= to; ++i) SendMessageA(departmentList_, LB_SETSEL, state, i);
+  SendMessageA(departmentList_, LB_SETCARETINDEX, item, FALSE);
+  lastClickedDepartment = item;
+  RefreshAfterSelectionChange();
+  if (right && state) ScrollPanesToHeading(d);
+}
+
+LRESULT DistributionView::OnDepartmentListMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                                  WNDPROC) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (!moveMode)
+        OnDepartmentClick({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, (wParam & MK_SHIFT) != 0);
+      return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+      return 0;
+  }
+  return DefSubclassProc(departmentList_, message, wParam, lParam);
+}
+
+LRESULT DistributionView::OnNoteEditMessage(int which, UINT message, WPARAM wParam, LPARAM lParam,
+                                            WNDPROC) {
+  HWND edit = noteEdits_[which];
+  if (message == WM_KILLFOCUS) {
+    LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+    StoreNoteOf(which);
+    return result;
+  }
+  return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+// --- Moving by dragging ---
+
+void DistributionView::StartDrag(int p, bool all) {
+  CursorItem item = CursorItemOf(p);
+  if (item.cell == nullptr || item.subject < 0) return;
+  moveMode = true;
+  moveAll = all;
+  dragging = true;
+  dragPane = p;
+  std::string shortText = ShortText(Document(), kSubjects, item.subject);
+  SetWindowTextA(dragImage_, shortText.c_str());
+  // The prompt has one line of the top band: its line break shows as a blank.
+  std::string prompt = std::string(LoadMessage(msg::kMoveDestinationPrompt)) + shortText;
+  std::replace(prompt.begin(), prompt.end(), '\n', ' ');
+  SetWindowTextA(movePrompt_, prompt.c_str());
+  InvalidateRect(movePrompt_, nullptr, TRUE);
+  int width = 2 * CellWidth(p, sizes_.cellUnits[p]);
+  int height = 2 * (5 * ch_ / 8);
+  SetWindowPos(dragImage_, HWND_TOP, 0, 0, width, height, SWP_NOMOVE | SWP_NOACTIVATE);
+  EnableWindow(departmentList_, FALSE);
+  EnableWindow(panes_[kPaneMisplaced].list, FALSE);
+  RefreshNoteEdits();
+  InvalidateRect(departmentList_, nullptr, TRUE);
+  SetCapture(hwnd_);
+  SetTimer(hwnd_, kAutoScrollTimer, 200, nullptr);
+}
+
+void DistributionView::FollowDrag(POINT client) {
+  if (!dragging) return;
+  RECT r;
+  GetWindowRect(dragImage_, &r);
+  SetWindowPos(dragImage_, HWND_TOP, client.x + 8, client.y + 8, 0, 0,
+               SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  lastDragPoint = client;
+}
+
+void DistributionView::EndMoveMode() {
+  if (!moveMode) return;
+  moveMode = false;
+  dragging = false;
+  KillTimer(hwnd_, kAutoScrollTimer);
+  if (GetCapture() == hwnd_) ReleaseCapture();
+  ShowWindow(dragImage_, SW_HIDE);
+  SetWindowTextA(movePrompt_, "");
+  InvalidateRect(movePrompt_, nullptr, TRUE);
+  EnableWindow(departmentList_, TRUE);
+  EnableWindow(panes_[kPaneMisplaced].list, TRUE);
+  InvalidateRect(departmentList_, nullptr, TRUE);
+  RefreshNoteEdits();
+}
+
+void DistributionView::DropDrag(POINT client) {
+  POINT screen = client;
+  ClientToScreen(hwnd_, &screen);
+  for (int p : {kPaneSubjects, kPaneNoDepartment, kPaneTeachers}) {
+    HWND list = panes_[p].list;
+    RECT r;
+    GetWindowRect(list, &r);
+    if (!IsWindowVisible(list) || !PtInRect(&r, screen)) continue;
+    POINT local = screen;
+    ScreenToClient(list, &local);
+    int column = CellColumnAt(p, local.x, cw_, sizes_.cellUnits[p], panes_[p].scroll.firstColumn);
+    DropMovingOccurrence(*this, p, ItemAt(list, local), column);
+    break;
+  }
+  EndMoveMode();
+}
+
+// While dragging, a pane whose edge the pointer rests near scrolls one row or column a tick.
+void DistributionView::OnAutoScrollTimer() {
+  if (!dragging) return;
+  POINT screen = lastDragPoint;
+  ClientToScreen(hwnd_, &screen);
+  for (int p : {kPaneSubjects, kPaneNoDepartment, kPaneTeachers}) {
+    HWND list = panes_[p].list;
+    if (!IsWindowVisible(list)) continue;
+    RECT r;
+    GetWindowRect(list, &r);
+    if (!PtInRect(&r, screen)) continue;
+    int rowHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    int edge = MulDiv(4, LOWORD(GetDialogBaseUnits()), 4);
+    int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    if (screen.y < r.top + 2 * rowHeight && top > 0) {
+      SendMessageA(list, LB_SETTOPINDEX, top - 1, 0);
+    } else if (screen.y > r.bottom - 2 * rowHeight) {
+      SendMessageA(list, LB_SETTOPINDEX, top + 1, 0);
+    } else if (screen.x < r.left + edge) {
+      if (ScrollCells(panes_[p].scroll, -1)) InvalidateRect(list, nullptr, FALSE);
+    } else if (screen.x > r.right - edge) {
+      if (ScrollCells(panes_[p].scroll, 1)) InvalidateRect(list, nullptr, FALSE);
+    }
+    UpdateCellScrollBar(p);
+  }
+}
+
+LRESULT CALLBACK DragImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFOCUS:
+      if (GetParent(window) != nullptr) SetFocus(GetParent(window));
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(window, &ps);
+      RECT r;
+      GetClientRect(window, &r);
+      char text[64] = {};
+      int length = GetWindowTextA(window, text, sizeof text);
+      HFONT font = Program().gdi.listFont != nullptr
+                       ? Program().gdi.listFont
+                       : static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
+      HGDIOBJ old = SelectObject(dc, font);
+      SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+      SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+      ExtTextOutA(dc, 2, 1, ETO_OPAQUE | ETO_CLIPPED, &r, text, static_cast<UINT>(length), nullptr);
+      SelectObject(dc, old);
+      EndPaint(window, &ps);
+      return 0;
+    }
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace zekodis::win

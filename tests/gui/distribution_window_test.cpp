@@ -1,0 +1,444 @@
+// The distribution window in-process on the sample school: what its lists show against a model
+// opened on the same file, department selection, the view options, the Tab cycle, bars and
+// sizes, notes typed under the subjects pane, and screenshots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "database/sample_school.h"
+#include "database/tod_file_builder.h"
+#include "database/tod_reader.h"
+#include "distribution/distribution_model.h"
+#include "distribution/row_text.h"
+#include "distribution/win/distribution_view.h"
+#include "distribution/win/splitter_bar.h"
+#include "gui/gui_support.h"
+#include "gui/program_run.h"
+#include "shell/codepage.h"
+#include "shell/frame_commands.h"
+#include "shell/platform.h"
+#include "shell/scripted_prompter.h"
+#include "shell/win/app_windows.h"
+#include "shell/win/program_state.h"
+#include "shell/win/shared_gdi.h"
+#include "shell/win/win_prompter.h"
+#include "support/temp_dir.h"
+
+namespace zekodis::gui {
+namespace {
+
+namespace fs = std::filesystem;
+using win::DistributionView;
+
+std::vector<uint8_t> SampleSchoolBytes() {
+  fs::path source = fs::path(__FILE__).parent_path() / "../../samples/instituto.txt";
+  std::ifstream in(source, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  TodFileBuilder builder;
+  std::string error;
+  EXPECT_TRUE(BuildSampleSchool(text.str(), builder, error)) << error;
+  return builder.Build();
+}
+
+// The same school opened by a model of the test's own, with the window's options.
+struct ExpectedModel {
+  TimetableDocument doc;
+  ScriptedPrompter ui;
+  RecordingRemovedNotesNotice notice;
+  DistributionModel model{doc, ui, notice};
+
+  explicit ExpectedModel(const std::vector<uint8_t>& bytes, bool teachersUnderSubjects = false) {
+    EXPECT_EQ(ReadTimetableBytes(bytes, "instituto.tod", doc, ui, {}), 1);
+    model.options.teachersUnderSubjects = teachersUnderSubjects;
+    model.Open();
+  }
+};
+
+// "*" when the expected document has a note for the row.
+std::string Noted(DistributionModel& model, uint16_t owner, int item, int figure) {
+  bool noted = model.Notes().FindNote({owner, static_cast<uint16_t>(item)}).has_value();
+  return (noted ? "*" : "") + std::to_string(figure);
+}
+
+void ExpectSameRows(DistributionView& view, int pane, DistributionModel& model,
+                    const DistributionList& expected) {
+  HWND list = view.pane(pane).list;
+  ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(expected.rows.size()))
+      << "pane " << pane;
+  for (size_t r = 0; r < expected.rows.size(); ++r) {
+    size_t index = static_cast<size_t>(SendMessageA(list, LB_GETITEMDATA, r, 0));
+    ASSERT_LT(index, view.ListOf(pane).rows.size());
+    const DistributionRow& shown = view.ListOf(pane).rows[index];
+    const DistributionRow& want = expected.rows[r];
+    EXPECT_EQ(shown.kind, want.kind) << pane << ":" << r;
+    EXPECT_EQ(shown.department, want.department) << pane << ":" << r;
+    DistributionView::ItemTexts texts = view.RowTexts(pane, shown);
+    uint16_t owner = static_cast<uint16_t>(512 * want.department);
+    if (want.kind == RowKind::kLevelRow) {
+      EXPECT_EQ(texts.first, Noted(model, owner, kLevelRowItem + want.level, want.hours));
+    }
+    if (want.kind == RowKind::kDepartmentTotal) {
+      EXPECT_EQ(texts.first, Noted(model, owner, kTotalItem, want.hours));
+    }
+    if (want.kind == RowKind::kTeacherRow) {
+      EXPECT_EQ(texts.first, Noted(model, static_cast<uint16_t>(want.teacher), kTeacherRowItem,
+                                   want.weeklyHours));
+      EXPECT_EQ(texts.second, std::to_string(want.load)) << pane << ":" << r;
+    }
+    if (want.kind == RowKind::kTeachersTotal) {
+      EXPECT_EQ(texts.first, Noted(model, owner, kTeachersTotalItem, want.weeklyHours));
+      EXPECT_EQ(texts.second, std::to_string(want.load)) << pane << ":" << r;
+    }
+    EXPECT_EQ(view.ListOf(pane).CellsOf(shown).size(), expected.CellsOf(want).size());
+  }
+}
+
+// The first level row, or with unassigned the first whose first cell has unassigned entries.
+int FirstLevelRow(const DistributionList& list, bool unassigned) {
+  for (size_t r = 0; r < list.rows.size(); ++r) {
+    std::span<const DistributionCell> cells = list.CellsOf(list.rows[r]);
+    if (list.rows[r].kind != RowKind::kLevelRow) continue;
+    if (!unassigned || (!cells.empty() && cells[0].unassigned > 0)) return static_cast<int>(r);
+  }
+  return -1;
+}
+
+class DistributionWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSettingsFile(dir.path());
+    ASSERT_EQ(win::Settings().Open(Win32Platform(), win::Ui(), Narrow(dir.path() / "mensajer.inw")),
+              SettingsOpenStatus::kOpened);
+    if (win::Program().gdi.listFont == nullptr) {
+      win::CreateSystemBrushes();
+      win::CreateSharedFonts();
+    }
+    bytes = SampleSchoolBytes();
+    ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);
+    win::Document().fileName = Narrow(dir.path() / "instituto");
+  }
+
+  void TearDown() override {
+    if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
+    win::Settings().Close(win::Ui());
+  }
+
+  // Opens the window with the frame's command; the sample's orphan notes are shown first.
+  DistributionView* Open(HWND frame) {
+    OnNextBox([this](HWND box) {
+      removedTitle = WindowText(box);
+      removedShown =
+          static_cast<int>(SendDlgItemMessageA(box, IDC_DV_REMOVED_NOTES_LIST, LB_GETCOUNT, 0, 0));
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+    });
+    SendMessageA(frame, WM_COMMAND, kCmdDistribution, 0);
+    Pump(100);
+    return win::OpenDistributionViewObject();
+  }
+
+  static void Click(HWND departments, int item, bool shift) {
+    RECT r;
+    SendMessageA(departments, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&r));
+    SendMessageA(departments, WM_LBUTTONDOWN, shift ? MK_SHIFT : 0,
+                 MAKELPARAM(r.left + 2, r.top + 2));
+  }
+
+  static bool IsSelected(HWND departments, int item) {
+    return SendMessageA(departments, LB_GETSEL, item, 0) > 0;
+  }
+
+  // Every department of the list selected, by clicking those that are not.
+  static void SelectAll(DistributionView& view) {
+    int count = static_cast<int>(view.model().DepartmentList().size());
+    for (int i = 0; i < count; ++i) {
+      if (!IsSelected(view.departmentList(), i)) Click(view.departmentList(), i, false);
+    }
+  }
+
+  void Command(DistributionView& view, int id) {
+    SendMessageA(view.hwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+  }
+
+  int FocusedId() { return GetDlgCtrlID(GetFocus()); }
+
+  TempDir dir;
+  std::vector<uint8_t> bytes;
+  std::string removedTitle;
+  int removedShown = -1;
+};
+
+TEST_F(DistributionWindowTest, OpensWithTheFiguresOfTheModel) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(win::App().activeChild, view->hwnd());
+  EXPECT_EQ(WindowText(view->hwnd()), "Reparto de asignaturas por departamentos");
+  ExpectedModel expected(bytes);
+  ASSERT_TRUE(expected.notice.WasShown(RemovedNotesForm::kOrphans));
+  EXPECT_EQ(removedTitle, "Notas borradas");
+  EXPECT_EQ(removedShown, static_cast<int>(expected.notice.shown[0].notes.size()));
+
+  HWND departments = view->departmentList();
+  const std::vector<DepartmentListItem>& items = expected.model.DepartmentList();
+  ASSERT_EQ(SendMessageA(departments, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(items.size() + 1));
+  for (size_t i = 0; i < items.size(); ++i) {
+    int d = items[i].department;
+    DistributionView::ItemTexts texts = view->DepartmentItemTexts(i);
+    EXPECT_EQ(texts.first, std::to_string(expected.model.DepartmentHours(d))) << d;
+    EXPECT_EQ(texts.second, std::to_string(expected.model.Surplus(d))) << d;
+    EXPECT_EQ(SendMessageA(departments, LB_GETSEL, i, 0) > 0, items[i].selected) << d;
+  }
+  DistributionView::ItemTexts total = view->DepartmentItemTexts(items.size());
+  EXPECT_EQ(total.label, "Total: ");
+  EXPECT_EQ(total.first, std::to_string(expected.model.TotalRow().hours));
+  EXPECT_EQ(total.second, std::to_string(expected.model.TotalRow().surplus));
+
+  ExpectSameRows(*view, kPaneSubjects, expected.model, expected.model.SubjectsList());
+  ExpectSameRows(*view, kPaneTeachers, expected.model, expected.model.TeachersList());
+  ExpectSameRows(*view, kPaneNoDepartment, expected.model, expected.model.NoDepartmentList());
+  ExpectSameRows(*view, kPaneMisplaced, expected.model, expected.model.MisplacedList());
+  EXPECT_GT(expected.model.NoDepartmentList().rows.size(), 2u);
+  EXPECT_GT(expected.model.MisplacedList().rows.size(), 2u);
+}
+
+TEST_F(DistributionWindowTest, ClickingDepartmentsRebuildsTheLists) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  ExpectedModel expected(bytes);
+  HWND departments = view->departmentList();
+  const std::vector<DepartmentListItem>& items = expected.model.DepartmentList();
+  bool first = IsSelected(departments, 0);
+  Click(departments, 0, false);
+  EXPECT_EQ(IsSelected(departments, 0), !first);
+  bool range = !IsSelected(departments, 3);
+  Click(departments, 3, true);  // 0..3 take the new state of 3
+  for (int i = 0; i <= 3; ++i) {
+    expected.model.SetDepartmentSelected(items[i].department, range);
+    EXPECT_EQ(IsSelected(departments, i), range) << i;
+  }
+  expected.model.RebuildLists();
+  ExpectSameRows(*view, kPaneSubjects, expected.model, expected.model.SubjectsList());
+  ExpectSameRows(*view, kPaneTeachers, expected.model, expected.model.TeachersList());
+  EXPECT_EQ(view->DepartmentItemTexts(items.size()).first,
+            std::to_string(expected.model.TotalRow().hours));
+  EXPECT_EQ(DepartmentSelection(win::Document()) & 0xF, range ? 0xFu : 0u);
+
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (IsSelected(departments, static_cast<int>(i)))
+      Click(departments, static_cast<int>(i), false);
+  }
+  EXPECT_EQ(SendMessageA(view->pane(kPaneSubjects).list, LB_GETCOUNT, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(view->pane(kPaneTeachers).list, LB_GETCOUNT, 0, 0), 0);
+  EXPECT_EQ(view->DepartmentItemTexts(items.size()).first, "0");
+  EXPECT_EQ(view->DepartmentItemTexts(items.size()).second, "0");
+}
+
+TEST_F(DistributionWindowTest, TeachersUnderSubjectsAndHiddenNotes) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  SelectAll(*view);
+  Command(*view, kDvTeachersUnderSubjects);
+  ExpectedModel under(bytes, true);
+  for (const DepartmentListItem& item : under.model.DepartmentList()) {
+    under.model.SetDepartmentSelected(item.department, true);
+  }
+  under.model.RebuildLists();
+  ExpectSameRows(*view, kPaneSubjects, under.model, under.model.SubjectsList());
+  EXPECT_FALSE(IsWindowVisible(view->pane(kPaneTeachers).list));
+  EXPECT_FALSE(IsWindowVisible(view->noteEdit(1)));
+  view->UpdateMenu(GetMenu(view->hwnd()));
+  EXPECT_TRUE(GetMenuState(GetMenu(view->hwnd()), kDvTeachersUnderSubjects, MF_BYCOMMAND) &
+              MF_CHECKED);
+  Command(*view, kDvTeachersUnderSubjects);
+  ExpectedModel apart(bytes);
+  for (const DepartmentListItem& item : apart.model.DepartmentList()) {
+    apart.model.SetDepartmentSelected(item.department, true);
+  }
+  apart.model.RebuildLists();
+  ExpectSameRows(*view, kPaneSubjects, apart.model, apart.model.SubjectsList());
+  ExpectSameRows(*view, kPaneTeachers, apart.model, apart.model.TeachersList());
+  EXPECT_TRUE(IsWindowVisible(view->pane(kPaneTeachers).list));
+
+  Command(*view, kDvHideNotes);
+  for (int which : {0, 1}) EXPECT_FALSE(IsWindowVisible(view->noteEdit(which)));
+  EXPECT_TRUE(win::Settings().Flag(opt::kHideNotes));
+  Command(*view, kDvHideNotes);
+  for (int which : {0, 1}) EXPECT_TRUE(IsWindowVisible(view->noteEdit(which)));
+}
+
+TEST_F(DistributionWindowTest, TabCyclesThePanesInOrder) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  SelectAll(*view);
+  SetFocus(view->departmentList());
+  const int forward[] = {IDC_DV_SUBJECTS,     IDC_DV_SUBJECT_NOTE, IDC_DV_TEACHERS,
+                         IDC_DV_TEACHER_NOTE, IDC_DV_MISPLACED,    IDC_DV_NO_DEPARTMENT,
+                         IDC_DV_DEPARTMENTS};
+  for (int id : forward) {
+    Command(*view, kDvNextList);
+    EXPECT_EQ(FocusedId(), id);
+  }
+  for (int k = 5; k >= 0; --k) {
+    Command(*view, kDvPreviousList);
+    EXPECT_EQ(FocusedId(), forward[k]);
+  }
+  Command(*view, kDvTeachersUnderSubjects);
+  SetFocus(view->noteEdit(0));
+  Command(*view, kDvNextList);
+  EXPECT_EQ(FocusedId(), IDC_DV_MISPLACED);
+  Command(*view, kDvTeachersUnderSubjects);
+}
+
+TEST_F(DistributionWindowTest, BarsAndSizesStayWithinTheirLimitsAndPersist) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  int cw = view->cw();
+  HMENU menu = GetMenu(view->hwnd());
+  auto enabled = [&](int id) {
+    view->UpdateMenu(menu);
+    return !(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED);
+  };
+  auto untilGreyed = [&](int id) {
+    for (int i = 0; i < 2000 && enabled(id); ++i) Command(*view, id);
+  };
+  auto drop = [&](int bar, int position) {
+    SendMessageA(view->hwnd(), win::kSplitterDropped, static_cast<WPARAM>(bar), position);
+  };
+  drop(IDC_DV_UPPER_LEFT_BAR, 0);
+  EXPECT_EQ(view->layout().bars.upperLeft, 4 * cw);
+  EXPECT_FALSE(enabled(kDvUpperLeftBarLeft));
+  Command(*view, kDvUpperLeftBarLeft);
+  EXPECT_EQ(view->layout().bars.upperLeft, 4 * cw);
+  Command(*view, kDvUpperLeftBarRight);
+  EXPECT_EQ(view->layout().bars.upperLeft, 4 * cw + 1);
+  drop(IDC_DV_HORIZONTAL_BAR, 100000);
+  EXPECT_EQ(view->layout().bars.horizontal + 2 * view->ch(), view->layout().height);
+  EXPECT_FALSE(enabled(kDvHorizontalBarDown));
+  Command(*view, kDvHorizontalBarUp);
+  EXPECT_EQ(view->layout().bars.horizontal + 2 * view->ch() + 1, view->layout().height);
+  drop(IDC_DV_HORIZONTAL_BAR, 0);
+  EXPECT_EQ(view->layout().bars.horizontal, 6 * view->ch());
+  drop(IDC_DV_LOWER_BAR, 100000);
+  EXPECT_EQ(view->layout().bars.lower + 4 * cw, view->layout().width);
+  drop(IDC_DV_UPPER_RIGHT_BAR, 500);
+  EXPECT_EQ(view->layout().bars.upperRight, 500);
+
+  SetFocus(view->pane(kPaneSubjects).list);
+  untilGreyed(kDvWidenCells);
+  EXPECT_EQ(view->sizes().cellUnits[kPaneSubjects], 7 * cw);
+  Command(*view, kDvWidenCells);
+  EXPECT_EQ(view->sizes().cellUnits[kPaneSubjects], 7 * cw);
+  EXPECT_TRUE(enabled(kDvNarrowCells));
+  untilGreyed(kDvNarrowCells);
+  EXPECT_EQ(view->sizes().cellUnits[kPaneSubjects], 3 * cw);
+  untilGreyed(kDvRaiseRows);
+  EXPECT_EQ(view->sizes().rowHeights[PaneRowSlot(kPaneSubjects)], 2 * view->ch());
+
+  ViewSizes kept = view->sizes();
+  SendMessageA(view->hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(win::OpenDistributionViewObject(), nullptr);
+  EXPECT_EQ(win::Settings().DistributionPaneSize(2), kept.bars.lower);
+  EXPECT_EQ(win::Settings().DistributionPaneSize(1), 500);
+  view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->sizes().cellUnits, kept.cellUnits);
+  EXPECT_EQ(view->sizes().rowHeights, kept.rowHeights);
+  EXPECT_EQ(view->layout().bars, kept.bars);
+  EXPECT_EQ(SendMessageA(view->pane(kPaneSubjects).list, LB_GETITEMHEIGHT, 0, 0), 2 * view->ch());
+}
+
+TEST_F(DistributionWindowTest, ANoteTypedForALevelRowIsMarkedAndSaved) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  SelectAll(*view);
+  const DistributionList& subjects = view->ListOf(kPaneSubjects);
+  int row = FirstLevelRow(subjects, false);
+  ASSERT_GE(row, 0);
+  const DistributionRow level = subjects.rows[row];
+  HWND list = view->pane(kPaneSubjects).list;
+  SetFocus(list);
+  SendMessageA(list, LB_SETCURSEL, row, 0);
+  SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list));
+  // The cursor past the row's last cell stands for the row itself.
+  for (int k = 0; k <= level.cellCount; ++k) SendMessageA(list, WM_KEYDOWN, VK_RIGHT, 0);
+  HWND edit = view->noteEdit(0);
+  ASSERT_TRUE(IsWindowEnabled(edit));
+  EXPECT_EQ(view->RowTexts(kPaneSubjects, level).first, std::to_string(level.hours));
+  SetFocus(edit);
+  SetWindowTextA(edit, "Revisar optativas");
+  SetFocus(list);
+  EXPECT_EQ(view->RowTexts(kPaneSubjects, subjects.rows[row]).first,
+            "*" + std::to_string(level.hours));
+  NoteKey key{static_cast<uint16_t>(512 * level.department),
+              static_cast<uint16_t>(kLevelRowItem + level.level)};
+  ASSERT_TRUE(view->model().Notes().FindNote(key).has_value());
+  EXPECT_TRUE(win::Document().modified.IsSaveDue());
+
+  Command(*view, kDvSave);
+  TimetableDocument saved;
+  ScriptedPrompter ui;
+  ASSERT_EQ(ReadTimetableFile(Narrow(dir.path() / "instituto.tod"), saved, ui, {}), 1);
+  std::optional<NoteRecord> note = NoteTable(saved.notes, saved.modified).FindNote(key);
+  ASSERT_TRUE(note.has_value());
+  EXPECT_EQ(note->text, "Revisar optativas");
+}
+
+TEST_F(DistributionWindowTest, DraggingACellStartsMoveModeAndEscapeEndsIt) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  SelectAll(*view);
+  const DistributionList& subjects = view->ListOf(kPaneSubjects);
+  int row = FirstLevelRow(subjects, true);
+  ASSERT_GE(row, 0);
+  HWND list = view->pane(kPaneSubjects).list;
+  SendMessageA(list, LB_SETTOPINDEX, row, 0);
+  RECT r;
+  SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r));
+  int x = CellStart(kPaneSubjects, view->cw()) + 2;
+  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, r.top + 2));
+  EXPECT_EQ(view->pane(kPaneSubjects).scroll.cursorColumn, 0);
+  EXPECT_FALSE(view->moveMode);
+  SendMessageA(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 40, r.top + 30));
+  EXPECT_TRUE(view->moveMode);
+  EXPECT_FALSE(IsWindowEnabled(view->departmentList()));
+  EXPECT_FALSE(IsWindowEnabled(view->pane(kPaneMisplaced).list));
+  EXPECT_FALSE(IsWindowEnabled(view->noteEdit(0)));
+  int subject = subjects.CellsOf(subjects.rows[row])[0].index;
+  EXPECT_EQ(WindowText(GetDlgItem(view->hwnd(), IDC_DV_MOVE_PROMPT)),
+            Cp1252("¿Destino? ") + ShortText(win::Document(), kSubjects, subject));
+  Command(*view, kDvCancelMode);
+  EXPECT_FALSE(view->moveMode);
+  EXPECT_TRUE(IsWindowEnabled(view->departmentList()));
+  EXPECT_EQ(WindowText(GetDlgItem(view->hwnd(), IDC_DV_MOVE_PROMPT)), "");
+}
+
+TEST_F(DistributionWindowTest, Screenshots) {
+  for (SIZE size : {SIZE{800, 600}, SIZE{1280, 1024}}) {
+    for (int bar = 0; bar < kBarCount; ++bar) win::Settings().SetDistributionPaneSize(bar, 0);
+    TestFrame frame(0, 0, size.cx, size.cy);
+    DistributionView* view = Open(frame.hwnd());
+    ASSERT_NE(view, nullptr);
+    MoveWindow(view->hwnd(), 0, 0, size.cx, size.cy, TRUE);
+    SelectAll(*view);
+    SetFocus(view->pane(kPaneSubjects).list);
+    SendMessageA(view->pane(kPaneSubjects).list, LB_SETCURSEL, 1, 0);
+    SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(view->pane(kPaneSubjects).list));
+    Pump(300);
+    SaveScreenshot("distribution-" + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+    SendMessageA(view->hwnd(), WM_CLOSE, 0, 0);
+  }
+}
+
+}  // namespace
+}  // namespace zekodis::gui
