@@ -5,8 +5,8 @@
 // and at 4,000 entries.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -104,7 +104,8 @@ struct School {
     path = std::filesystem::temp_directory_path() /
            ("zekodis_bench_" + std::to_string(entries) + ".tod");
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     ReadTimetableBytes(bytes, path.string(), doc, ui, {});
     distribution = doc.distribution;
     this->notes = doc.notes;

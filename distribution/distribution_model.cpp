@@ -18,7 +18,9 @@ constexpr int kLevelRowLevels = 63;  // level 63 has no level row
 constexpr int kGroupShift = 19;
 constexpr int kRankShift = 7;
 constexpr int kKeyGroups = kDepartmentValues + kTeacherIndexLimit;
-int KeyRank(uint32_t key) { return static_cast<int>((key >> kRankShift) & 0x0FFF); }
+int KeyRank(uint32_t key) {
+  return static_cast<int>((key >> kRankShift) & 0x0FFF);
+}
 
 uint64_t ReadSet(const TimetableDocument& doc, size_t offset) {
   uint64_t bits = 0;
@@ -30,10 +32,14 @@ void WriteSet(TimetableDocument& doc, size_t offset, uint64_t bits) {
   for (int i = 0; i < 8; ++i) doc.general[offset + i] = static_cast<uint8_t>(bits >> (8 * i));
 }
 
-bool HasBit(uint64_t bits, int d) { return ((bits >> d) & 1) != 0; }
+bool HasBit(uint64_t bits, int d) {
+  return ((bits >> d) & 1) != 0;
+}
 
 // A subject's own department as compared with distribution departments.
-int ComparableDepartment(int own) { return own > kDistributionNoDepartment ? kDistributionNoDepartment : own; }
+int ComparableDepartment(int own) {
+  return own > kDistributionNoDepartment ? kDistributionNoDepartment : own;
+}
 
 // Sorts keys ascending: by merging the runs already in order when there are few (a table that
 // one change has disturbed), else by counting passes over 11-bit digits from bit low up.
@@ -188,7 +194,8 @@ void DistributionModel::BuildSubjectTables() {
   for (int s = 0; s < kSubjectIndexLimit; ++s) ++counts[position_[s] + 1];
   for (int p = 0; p < kSubjectIndexLimit; ++p) counts[p + 1] += counts[p];
   byPosition_.resize(kSubjectIndexLimit);
-  for (int s = 0; s < kSubjectIndexLimit; ++s) byPosition_[counts[position_[s]]++] = static_cast<uint16_t>(s);
+  for (int s = 0; s < kSubjectIndexLimit; ++s)
+    byPosition_[counts[position_[s]]++] = static_cast<uint16_t>(s);
   std::array<int, kDepartmentValues + 1> levelCounts{};
   for (int s = 0; s < kSubjectIndexLimit; ++s) ++levelCounts[level_[s] + 1];
   for (int l = 0; l < kDepartmentValues; ++l) levelCounts[l + 1] += levelCounts[l];
@@ -249,7 +256,9 @@ DistributionEntry DistributionModel::EntryOfKey(uint32_t key) const {
   return DistributionEntry::Make(teacher, static_cast<int>(key & 0x7F), byLevel_[KeyRank(key)]);
 }
 
-void DistributionModel::SortDistribution() { SortTable(false); }
+void DistributionModel::SortDistribution() {
+  SortTable(false);
+}
 
 void DistributionModel::SortTable(bool normalise) {
   std::array<uint16_t, kTeacherIndexLimit> owners{};
@@ -278,7 +287,8 @@ void DistributionModel::SortTable(bool normalise) {
     rewrite |= fixed != owner || (subject & 0xF000) != 0;
     uint32_t department = uint32_t{fixed} >> 9;
     uint32_t group = t != 0 ? static_cast<uint32_t>(kDepartmentValues - 1 + t) : department;
-    sortKeys_[i] = (group << kGroupShift) | (uint32_t{rank_[subject & 0x0FFF]} << kRankShift) | department;
+    sortKeys_[i] =
+        (group << kGroupShift) | (uint32_t{rank_[subject & 0x0FFF]} << kRankShift) | department;
   }
   if (!SortKeys(sortKeys_, keysScratch_, departmentsFollow ? kRankShift : 0) && !rewrite) return;
   p = doc_.distribution.data();
@@ -316,8 +326,8 @@ int DistributionModel::FindEntry(uint16_t owner, int position) const {
 bool DistributionModel::HasEntry(uint16_t owner, int subject) const {
   uint32_t key = EntryKey({owner, static_cast<uint16_t>(subject & 0x0FFF)});
   uint32_t group = key >> kGroupShift;
-  return std::binary_search(keys_.begin() + groupBegin_[group], keys_.begin() + groupBegin_[group + 1],
-                            key);
+  return std::binary_search(keys_.begin() + groupBegin_[group],
+                            keys_.begin() + groupBegin_[group + 1], key);
 }
 
 // --- Figures ---
@@ -414,8 +424,8 @@ void DistributionModel::CountKeys() {
   rankCursor_.assign(rankBegin_.begin(), rankBegin_.end() - 1);
   for (int i = 0; i < n; ++i) {
     uint32_t key = keys_[i];
-    bucket_[rankCursor_[KeyRank(key)]++] =
-        static_cast<uint8_t>(((key & 63) << 1) | ((key >> kGroupShift) < kDepartmentValues ? 1 : 0));
+    bucket_[rankCursor_[KeyRank(key)]++] = static_cast<uint8_t>(
+        ((key & 63) << 1) | ((key >> kGroupShift) < kDepartmentValues ? 1 : 0));
   }
   for (int r = 0; r < kSubjectIndexLimit; ++r) {
     for (uint64_t m = rankDepartments_[r]; m != 0; m &= m - 1) {
@@ -483,7 +493,9 @@ namespace {
 constexpr size_t kEntryBytes = 4;
 constexpr int kCompareBlock = 64;  // entries compared at once
 
-uint32_t RawEntry(const uint8_t* p) { return GetWord(p) | (uint32_t{GetWord(p + 2)} << 16); }
+uint32_t RawEntry(const uint8_t* p) {
+  return GetWord(p) | (uint32_t{GetWord(p + 2)} << 16);
+}
 
 // The first entry at or after from where a and b differ, or n.
 int FirstDifference(const uint8_t* a, const uint8_t* b, int from, int n) {
@@ -512,7 +524,8 @@ bool DistributionModel::UpdateSortAndCounts() {
   int firstAdded = n;
   int lastAdded = n;
   if (n == old) {
-    for (int i = FirstDifference(now, before, 0, n); i < n; i = FirstDifference(now, before, i + 1, n)) {
+    for (int i = FirstDifference(now, before, 0, n); i < n;
+         i = FirstDifference(now, before, i + 1, n)) {
       if (static_cast<int>(removedAt_.size()) >= limit) return false;
       removedAt_.push_back(i);
     }
@@ -526,10 +539,10 @@ bool DistributionModel::UpdateSortAndCounts() {
     int suffix = 0;
     while (suffix < shorter - prefix) {
       int block = std::min(kCompareBlock, shorter - prefix - suffix);
-      if (std::memcmp(now + kEntryBytes * (n - suffix - block), before + kEntryBytes * (old - suffix - block),
-                      kEntryBytes * block) != 0) {
-        while (std::memcmp(now + kEntryBytes * (n - suffix - 1), before + kEntryBytes * (old - suffix - 1),
-                           kEntryBytes) == 0) {
+      if (std::memcmp(now + kEntryBytes * (n - suffix - block),
+                      before + kEntryBytes * (old - suffix - block), kEntryBytes * block) != 0) {
+        while (std::memcmp(now + kEntryBytes * (n - suffix - 1),
+                           before + kEntryBytes * (old - suffix - 1), kEntryBytes) == 0) {
           ++suffix;
         }
         break;
@@ -570,7 +583,8 @@ bool DistributionModel::UpdateSortAndCounts() {
   auto copyOld = [&](int to) {
     if (to <= from) return;
     std::copy(keys_.begin() + from, keys_.begin() + to, keysScratch_.begin() + written);
-    std::memcpy(out + kEntryBytes * written, before + kEntryBytes * from, kEntryBytes * (to - from));
+    std::memcpy(out + kEntryBytes * written, before + kEntryBytes * from,
+                kEntryBytes * (to - from));
     written += to - from;
     from = to;
   };
@@ -635,7 +649,9 @@ bool DistributionModel::UpdateSortAndCounts() {
   return true;
 }
 
-bool DistributionModel::IsMisplaced(int subject) const { return misplacedFlag_[subject & 0x0FFF] != 0; }
+bool DistributionModel::IsMisplaced(int subject) const {
+  return misplacedFlag_[subject & 0x0FFF] != 0;
+}
 
 bool DistributionModel::HasCell(int subject, int d) const {
   return d >= 0 && d < kDepartmentValues && HasBit(rankDepartments_[rank_[subject & 0x0FFF]], d);
@@ -738,8 +754,8 @@ void DistributionModel::RemoveOrphanNotes() {
     bool orphan = false;
     if (key.IsSubjectItem()) {
       if (key.Teacher() != 0) {
-        uint16_t owner = DistributionEntry::Owner(key.Teacher(),
-                                                  doc_.TeacherAt(key.Teacher()).Level());
+        uint16_t owner =
+            DistributionEntry::Owner(key.Teacher(), doc_.TeacherAt(key.Teacher()).Level());
         orphan = !HasEntry(owner, key.item);
       } else {
         orphan = key.Department() >= kDepartmentValues || !HasCell(key.item, key.Department());
@@ -770,9 +786,10 @@ void DistributionModel::BuildDepartmentList() {
   uint64_t selection = DepartmentSelection(doc_);
   departmentList_.clear();
   for (int d = 0; d < kDistributionNoDepartment; ++d) {
-    bool listed = DepartmentHours(d) > 0 ||
-                  (d != kFictitiousLevel && !doc_.labels.Text(LevelLabelIndex(kTeachers, d)).empty()) ||
-                  HasBit(used, d);
+    bool listed =
+        DepartmentHours(d) > 0 ||
+        (d != kFictitiousLevel && !doc_.labels.Text(LevelLabelIndex(kTeachers, d)).empty()) ||
+        HasBit(used, d);
     if (listed) departmentList_.push_back({d, HasBit(selection, d)});
   }
 }
@@ -819,10 +836,14 @@ std::vector<int> DistributionModel::NoDepartmentDepartments() const {
 
 DistributionList& DistributionModel::MutableList(ListKind kind) {
   switch (kind) {
-    case ListKind::kSubjects: return subjects_;
-    case ListKind::kTeachers: return teachers_;
-    case ListKind::kNoDepartment: return noDepartment_;
-    case ListKind::kMisplaced: break;
+    case ListKind::kSubjects:
+      return subjects_;
+    case ListKind::kTeachers:
+      return teachers_;
+    case ListKind::kNoDepartment:
+      return noDepartment_;
+    case ListKind::kMisplaced:
+      break;
   }
   return misplaced_;
 }

@@ -120,8 +120,8 @@ struct TotalRowFigures {
 };
 
 struct DistributionViewOptions {
-  bool teachersUnderSubjects = false;    // F6
-  bool misplacedInDataOrder = false;     // "Ordenar como en Datos asig. no impartidas ..."
+  bool teachersUnderSubjects = false;  // F6
+  bool misplacedInDataOrder = false;   // "Ordenar como en Datos asig. no impartidas ..."
 };
 
 class DistributionModel {
@@ -240,7 +240,9 @@ class DistributionModel {
   bool HasCell(int subject, int d) const;
   int LowerBound(uint32_t key) const;
   bool HasEntry(uint16_t owner, int subject) const;
-  CellCount Cell(int rank, int d) const { return cells_[static_cast<size_t>(rank) * kDepartmentValues + d]; }
+  CellCount Cell(int rank, int d) const {
+    return cells_[static_cast<size_t>(rank) * kDepartmentValues + d];
+  }
 
   TimetableDocument& doc_;
   Prompter& ui_;
@@ -255,13 +257,13 @@ class DistributionModel {
   std::array<int, kSubjectIndexLimit> rankHours_{};
   std::vector<uint16_t> byLevel_;
   std::vector<uint16_t> byPosition_;
-  std::vector<uint16_t> rank_;  // place of each subject in byLevel_
+  std::vector<uint16_t> rank_;                           // place of each subject in byLevel_
   std::array<int, kDepartmentValues + 1> levelBegin_{};  // first rank of each level
 
   std::array<DepartmentFigures, kDepartmentValues> departments_{};
   std::vector<int> load_;
-  std::vector<CellCount> cells_;             // rank x department
-  std::vector<uint64_t> rankDepartments_;    // per rank: the departments with entries
+  std::vector<CellCount> cells_;           // rank x department
+  std::vector<uint64_t> rankDepartments_;  // per rank: the departments with entries
   // Per department: a bit per rank with entries there.
   std::array<std::array<uint64_t, kSubjectIndexLimit / 64>, kDepartmentValues> departmentRanks_{};
   std::array<uint64_t, kDepartmentValues> departmentLevels_{};
@@ -294,7 +296,6 @@ class DistributionModel {
   std::vector<int> runStarts_;
   std::vector<uint8_t> bucket_;
   std::vector<uint32_t> sortKeys_;
-  std::vector<uint32_t> unsortedKeys_;
   std::vector<uint32_t> keysScratch_;
   std::vector<uint8_t> bytesScratch_;
   std::vector<int> removedAt_;

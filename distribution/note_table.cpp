@@ -62,7 +62,9 @@ size_t NoteTable::EndOffset() const {
   return WalkNotes(bytes_, [](size_t) {});
 }
 
-void NoteTable::DeleteNote(size_t offset) { DeleteNotes({offset}); }
+void NoteTable::DeleteNote(size_t offset) {
+  DeleteNotes({offset});
+}
 
 void NoteTable::DeleteNotes(const std::vector<size_t>& offsets) {
   if (offsets.empty()) return;

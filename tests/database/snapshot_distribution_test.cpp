@@ -15,16 +15,17 @@ namespace {
 std::vector<uint8_t> ExpectedSnapshot(const TimetableDocument& doc) {
   std::vector<uint8_t> file = TimetableFileBytes(doc, "");
   file.resize(file.size() - doc.notesText.size());
-  file.erase(file.begin() + tod::kCentreNameOffset, file.begin() + tod::kCentreNameOffset + tod::kCentreNameSize);
+  file.erase(file.begin() + tod::kCentreNameOffset,
+             file.begin() + tod::kCentreNameOffset + tod::kCentreNameSize);
   file.erase(file.begin(), file.begin() + tod::kDataFontOffset);
   return file;
 }
 
 TEST(SnapshotDistributionTest, TheTableEndsAtItsFirstEndWord) {
   struct Case {
-    int entries;       // before the first end word
-    int behind;        // words after it
-    bool oddByte;      // one byte more at the very end
+    int entries;   // before the first end word
+    int behind;    // words after it
+    bool oddByte;  // one byte more at the very end
   };
   for (Case c : {Case{0, 0, false}, Case{1, 0, false}, Case{15, 3, false}, Case{16, 0, false},
                  Case{17, 40, true}, Case{31, 1, false}, Case{32, 64, false}, Case{100, 9, true},
@@ -53,9 +54,11 @@ TEST(SnapshotDistributionTest, TheTableEndsAtItsFirstEndWord) {
     const UndoHistory::Slot* slot = undo.SlotOfAge(0);
     ASSERT_NE(slot, nullptr);
     std::vector<uint8_t> expected = ExpectedSnapshot(doc);
-    EXPECT_EQ(std::vector<uint8_t>(slot->buffer.begin(), slot->buffer.begin() + slot->size), expected)
+    EXPECT_EQ(std::vector<uint8_t>(slot->buffer.begin(), slot->buffer.begin() + slot->size),
+              expected)
         << c.entries << " entries";
-    EXPECT_EQ(undo.SnapshotPart(0, SnapshotPartId::kNotes) - undo.SnapshotPart(0, SnapshotPartId::kDistribution),
+    EXPECT_EQ(undo.SnapshotPart(0, SnapshotPartId::kNotes) -
+                  undo.SnapshotPart(0, SnapshotPartId::kDistribution),
               4 * c.entries + 2);
   }
 }

@@ -58,7 +58,8 @@ std::string Describe(OpenedDistribution& o) {
       if (counts.cells.empty()) continue;
       out << 'L' << level << '=' << counts.subjects << ',' << counts.hours << ','
           << counts.unassignedHours;
-      for (const DistributionCell& c : counts.cells) out << '/' << c.index << ',' << c.entries << ',' << c.unassigned;
+      for (const DistributionCell& c : counts.cells)
+        out << '/' << c.index << ',' << c.entries << ',' << c.unassigned;
     }
     out << (m.DepartmentHasNotes(d) ? "n" : "") << '\n';
   }
@@ -71,7 +72,8 @@ std::string Describe(OpenedDistribution& o) {
     out << 's' << s << (m.IsMisplaced(s) ? "m" : "") << '=' << spread.totalEntries << ','
         << spread.totalUnassigned << ',' << spread.touchesHighlight;
     for (int d = 0; d < kDepartmentValues; ++d) {
-      if (spread.entries[d] != 0) out << '/' << d << ',' << spread.entries[d] << ',' << spread.unassigned[d];
+      if (spread.entries[d] != 0)
+        out << '/' << d << ',' << spread.entries[d] << ',' << spread.unassigned[d];
     }
     for (auto [t, n] : spread.perTeacher) out << '|' << t << ',' << n;
     out << ';';
@@ -81,15 +83,18 @@ std::string Describe(OpenedDistribution& o) {
   out << "\ntotal " << m.TotalRow().hours << ',' << m.TotalRow().surplus;
   for (const DistributionList* list :
        {&m.SubjectsList(), &m.TeachersList(), &m.NoDepartmentList(), &m.MisplacedList()}) {
-    out << '\n' << ListJson(*list) << " rows " << list->rows.size() << " sel " << list->selectedRow
+    out << '\n'
+        << ListJson(*list) << " rows " << list->rows.size() << " sel " << list->selectedRow
         << " top " << list->topRow;
-    for (const DistributionRow& row : list->rows) out << ' ' << row.hours << ',' << row.unassignedHours << ',' << row.highlighted;
+    for (const DistributionRow& row : list->rows)
+      out << ' ' << row.hours << ',' << row.unassignedHours << ',' << row.highlighted;
     for (const DistributionCell& cell : list->cells) out << ' ' << cell.highlighted;
   }
   out << "\nnotices";
   for (const auto& shown : o.notice.shown) {
     out << ' ' << static_cast<int>(shown.form);
-    for (const RemovedNote& note : shown.notes) out << ',' << note.key.Packed() << ',' << note.department << note.text;
+    for (const RemovedNote& note : shown.notes)
+      out << ',' << note.key.Packed() << ',' << note.department << note.text;
   }
   out << "\nflags " << o.doc.modified.word();
   return out.str();
@@ -125,7 +130,8 @@ void Apply(const Change& change, OpenedDistribution& o) {
       }
       break;
     case 1:  // entries added at the end
-      for (size_t i = 0; i + 2 < n.size(); i += 3) table.Append(o.ui, entry(n[i], n[i + 1], n[i + 2]));
+      for (size_t i = 0; i + 2 < n.size(); i += 3)
+        table.Append(o.ui, entry(n[i], n[i + 1], n[i + 2]));
       break;
     case 2:  // entries removed
       for (uint32_t v : n) {
@@ -161,7 +167,8 @@ void Apply(const Change& change, OpenedDistribution& o) {
       o.model->MutableList(ListKind::kMisplaced).topRow = static_cast<int>(n[4] % 5);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -189,8 +196,10 @@ TEST(RefreshEquivalenceTest, RefreshAfterRandomChangesEqualsCountingFromScratch)
       RefreshFromScratch(pair.scratch, changed);
       ASSERT_EQ(pair.incremental.doc.distribution, pair.scratch.doc.distribution)
           << "seed " << seed << " step " << step;
-      ASSERT_EQ(pair.incremental.doc.notes, pair.scratch.doc.notes) << "seed " << seed << " step " << step;
-      ASSERT_EQ(Describe(pair.incremental), Describe(pair.scratch)) << "seed " << seed << " step " << step;
+      ASSERT_EQ(pair.incremental.doc.notes, pair.scratch.doc.notes)
+          << "seed " << seed << " step " << step;
+      ASSERT_EQ(Describe(pair.incremental), Describe(pair.scratch))
+          << "seed " << seed << " step " << step;
     }
   }
 }
