@@ -282,11 +282,14 @@ void DistributionModel::SortTable(bool normalise) {
     uint16_t teachers = owners[t];
     uint16_t assigned = normalise || damaged ? teachers : owner;
     uint16_t unassigned = damaged ? kUnassignedRepaired : owner;
-    uint16_t fixed = t != 0 ? assigned : unassigned;
-    departmentsFollow &= t == 0 || fixed == teachers;
+    // Masks rather than branches: assigned and unassigned entries come in no order.
+    uint32_t teacherMask = 0u - static_cast<uint32_t>(t != 0);
+    uint16_t fixed = static_cast<uint16_t>((assigned & teacherMask) | (unassigned & ~teacherMask));
+    departmentsFollow &= ((fixed ^ teachers) & teacherMask) == 0;
     rewrite |= fixed != owner || (subject & 0xF000) != 0;
     uint32_t department = uint32_t{fixed} >> 9;
-    uint32_t group = t != 0 ? static_cast<uint32_t>(kDepartmentValues - 1 + t) : department;
+    uint32_t group =
+        department + ((static_cast<uint32_t>(kDepartmentValues - 1 + t) - department) & teacherMask);
     sortKeys_[i] =
         (group << kGroupShift) | (uint32_t{rank_[subject & 0x0FFF]} << kRankShift) | department;
   }
