@@ -1,7 +1,8 @@
 // The distribution window's children: creating them, placing them as the layout says, and
 // filling the lists with the model's rows (item data = row number).
-#include <commctrl.h>
 #include <windows.h>
+// The common controls' header needs the Windows types first.
+#include <commctrl.h>
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 // Mouse and keys of the distribution window's lists and note edits, the cell scroll bars, the
 // description popup, and the drag image that follows the pointer while an occurrence moves.
-#include <commctrl.h>
 #include <windows.h>
+// The common controls' header needs the Windows types first.
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>

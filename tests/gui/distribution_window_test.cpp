@@ -204,6 +204,37 @@ TEST_F(DistributionWindowTest, OpensWithTheFiguresOfTheModel) {
   EXPECT_GT(expected.model.MisplacedList().rows.size(), 2u);
 }
 
+TEST_F(DistributionWindowTest, TheProgramOpensItFromItsFrame) {
+  fs::path school = dir.path() / "centro.tod";
+  std::ofstream(school, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  fs::path folder = dir.path() / "programa";
+  fs::create_directories(folder);
+  WriteSettingsFile(folder);
+  ProgramRun program(folder);
+  ASSERT_TRUE(program.Start(Narrow(school)));
+  HWND frame = program.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return StatusBarText(frame) != "Archivo: "; }));
+  gui::Command(frame, kCmdDistribution);
+  HWND box = program.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(RemoteText(box), "Notas borradas");
+  Press(box, IDOK);
+  HWND window = nullptr;
+  EXPECT_TRUE(WaitUntil([&] {
+    window = FindWindowA("DiroVerReparto", nullptr);
+    return window != nullptr && IsWindowVisible(window);
+  }));
+  EXPECT_EQ(RemoteText(window), "Reparto de asignaturas por departamentos");
+  gui::Command(frame, kCmdExit);
+  // The orphan notes removed at opening changed the document: leave without saving.
+  HWND save = program.WaitForBox();
+  ASSERT_NE(save, nullptr);
+  Press(save, IDNO);
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
 TEST_F(DistributionWindowTest, ClickingDepartmentsRebuildsTheLists) {
   TestFrame frame(0, 0, 1280, 1000);
   DistributionView* view = Open(frame.hwnd());
