@@ -216,8 +216,9 @@ LRESULT DistributionView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       if (contextMenu_ == nullptr) return 0;
       HMENU popup = GetSubMenu(contextMenu_, 0);
       UpdateMenu(popup);
-      TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, GET_X_LPARAM(lParam),
-                     GET_Y_LPARAM(lParam), 0, hwnd_, nullptr);
+      POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (at.x == -1 && at.y == -1) GetCursorPos(&at);  // from the keyboard
+      TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_, nullptr);
       return 0;
     }
   }

@@ -245,9 +245,16 @@ void DistributionView::CommandFrame(int id) {
     case kDvSaveAs:
       SaveWithDialog(hwnd_);
       return;
-    default:
+    case kDvExit:
       if (frame != nullptr) SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(id), 0);
       return;
+    default: {
+      // Help runs in the frame, which forgets the help context afterwards.
+      int context = Program().helpContext;
+      if (frame != nullptr) SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(id), 0);
+      Program().helpContext = context;
+      return;
+    }
   }
 }
 

@@ -207,7 +207,8 @@ TEST_F(DistributionWindowTest, OpensWithTheFiguresOfTheModel) {
 TEST_F(DistributionWindowTest, TheProgramOpensItFromItsFrame) {
   fs::path school = dir.path() / "centro.tod";
   std::ofstream(school, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   fs::path folder = dir.path() / "programa";
   fs::create_directories(folder);
   WriteSettingsFile(folder);
