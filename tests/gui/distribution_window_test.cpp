@@ -454,6 +454,45 @@ TEST_F(DistributionWindowTest, DraggingACellStartsMoveModeAndEscapeEndsIt) {
   EXPECT_EQ(WindowText(GetDlgItem(view->hwnd(), IDC_DV_MOVE_PROMPT)), "");
 }
 
+TEST_F(DistributionWindowTest, BackgroundTableDialogAndCellScrolling) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    int button;
+    int answer;
+    int table;
+  };
+  for (const Case& c :
+       {Case{IDC_DV_TABLE_FIRST + 2, IDOK, 2}, Case{IDC_DV_TABLE_FIRST, IDCANCEL, 2},
+        Case{IDC_DV_TABLE_FIRST + 3, IDOK, 3}}) {
+    OnNextBox([&c](HWND box) {
+      CheckRadioButton(box, IDC_DV_TABLE_FIRST, IDC_DV_TABLE_FIRST + 3, c.button);
+      PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(c.answer), 0);
+    });
+    Command(*view, kDvBackgroundTable);
+    EXPECT_EQ(view->options().backgroundTable, c.table);
+    EXPECT_EQ(win::Settings().DistributionBackgroundTable(), c.table);
+  }
+
+  SelectAll(*view);
+  win::GridPane& teachers = view->pane(kPaneTeachers);
+  SetFocus(teachers.list);
+  ASSERT_GT(teachers.scroll.columnLimit, 0);
+  SendMessageA(teachers.list, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, -WHEEL_DELTA), 0);
+  EXPECT_EQ(teachers.scroll.firstColumn, 1);
+  EXPECT_EQ(GetScrollPos(teachers.cells, SB_CTL), 1);
+  Command(*view, kDvCellsLeft);
+  EXPECT_EQ(teachers.scroll.firstColumn, 0);
+  view->UpdateMenu(GetMenu(view->hwnd()));
+  EXPECT_TRUE(GetMenuState(GetMenu(view->hwnd()), kDvCellsLeft, MF_BYCOMMAND) & MF_GRAYED);
+
+  Command(*view, kDvNoSurplusHighlight);
+  EXPECT_TRUE(win::Settings().Flag(opt::kNoSurplusHighlight));
+  Command(*view, kDvNoSurplusHighlight);
+  EXPECT_FALSE(win::Settings().Flag(opt::kNoSurplusHighlight));
+}
+
 TEST_F(DistributionWindowTest, Screenshots) {
   for (SIZE size : {SIZE{800, 600}, SIZE{1280, 1024}}) {
     for (int bar = 0; bar < kBarCount; ++bar) win::Settings().SetDistributionPaneSize(bar, 0);
