@@ -39,7 +39,7 @@ constexpr int kNotBuiltYet[] = {
     kDvDuplicateCursorSubject, kDvDeleteCursorNote, kDvDeleteDepartmentNotes, kDvChangeTeacher,
     kDvChangeDepartment, kDvFindSubject, kDvPreviousNote, kDvNextNote, kDvFindTeacher,
     kDvDeleteChosenSubjects, kDvClearChosenTeachers, kDvChangeTeacherAll, kDvMoveOne,
-    kDvMoveAll, kDvCancelMode, kDvPrintDepartmentHoursList, kDvPrintDepartments,
+    kDvMoveAll, kDvPrintDepartmentHoursList, kDvPrintDepartments,
     kDvPrintTeachers, kDvPrintMisplaced, kDvPrintNoDepartment, kDvPrintNotes,
     kDvPrintGeneralDepartments, kDvEditNotes, kDvOwnDepartment, kDvEmptyDepartments,
     kDvMoveUnassigned, kDvAddSubjects, kDvOriginNotes, kDvBlockNotes, kDvFindInNotes,

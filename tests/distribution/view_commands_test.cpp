@@ -171,11 +171,12 @@ TEST(ViewCommandsTest, DistributionCommandsFollowTheirRulesAndWaitForTheirBuild)
   EXPECT_FALSE(Enabled(kDvOwnDepartment, s));
 
   // None of them is carried out yet: greyed whatever the state.
-  for (int id : {kDvClearTeacher, kDvMoveOne, kDvCancelMode, kDvHighlightDepartment,
-                 kDvEditNotes, kDvPrintNotes, kDvFindSubject}) {
+  for (int id : {kDvClearTeacher, kDvMoveOne, kDvHighlightDepartment, kDvEditNotes,
+                 kDvPrintNotes, kDvFindSubject}) {
     EXPECT_FALSE(DistributionCommandAvailable(id)) << id;
   }
-  for (int id : {kDvHideNotes, kDvRowEnd, kDvUpperLeftBarLeft, kDvUndo, kDvClose}) {
+  for (int id : {kDvHideNotes, kDvRowEnd, kDvUpperLeftBarLeft, kDvUndo, kDvClose,
+                 kDvCancelMode}) {
     EXPECT_TRUE(DistributionCommandAvailable(id)) << id;
   }
 }
