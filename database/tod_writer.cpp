@@ -1,6 +1,7 @@
 #include "database/tod_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "database/byte_order.h"
@@ -49,13 +50,44 @@ size_t WalkCountedEntries(Bytes bytes, uint32_t count, int extra) {
   return at.offset();
 }
 
-size_t WalkWordList(Bytes bytes) {
+namespace {
+
+// The first owner word 0xFFFF, entry by entry.
+size_t FindEndWord(Bytes bytes) {
   const uint8_t* p = bytes.data();
   for (size_t i = 0; i + 2 <= bytes.size(); i += 4) {
     if (p[i] == 0xFF && p[i + 1] == 0xFF) return i + 2;
     if (i + 4 > bytes.size()) break;
   }
   return kNotWalked;
+}
+
+}  // namespace
+
+// Large distribution tables are walked on every save and snapshot, so blocks of entries
+// without the end word are passed over a block at a time.
+size_t WalkWordList(Bytes bytes) {
+  constexpr size_t kBlock = 64;
+  size_t at = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Two entries to a 64-bit word; the 32-bit half of an entry whose owner word is 0xFFFF
+    // becomes 0 below, and subtracting 1 from a 0 half sets its top bit (a borrow from the
+    // lower half can set it too, which only stops the skipping early).
+    constexpr uint64_t kOwners = 0x0000FFFF0000FFFFu;
+    constexpr uint64_t kOnes = 0x0000000100000001u;
+    constexpr uint64_t kTops = 0x8000000080000000u;
+    for (; at + kBlock <= bytes.size(); at += kBlock) {
+      uint64_t found = 0;
+      for (size_t k = 0; k < kBlock; k += 8) {
+        uint64_t pair;
+        std::memcpy(&pair, bytes.data() + at + k, sizeof pair);
+        found |= ((~pair & kOwners) - kOnes) & kTops;
+      }
+      if (found != 0) break;
+    }
+  }
+  size_t rest = FindEndWord(bytes.subspan(at));
+  return rest == kNotWalked ? kNotWalked : at + rest;
 }
 
 size_t WalkLengthChain(Bytes bytes, int minimum) {

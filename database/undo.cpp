@@ -1,7 +1,6 @@
 #include "database/undo.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -131,63 +130,6 @@ bool GrowTo(Prompter& ui, std::vector<uint8_t>& buffer, size_t size) {
   return WithMemory(ui, [&] { buffer.resize(size); });
 }
 
-// The distribution table's length as WalkWordList finds it (the first owner word 0xFFFF),
-// passing over blocks of entries without one a block at a time.
-size_t DistributionLength(Bytes bytes) {
-  constexpr size_t kBlock = 64;
-  size_t at = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    // Two entries to a 64-bit word; the 32-bit half of an entry whose owner word is 0xFFFF
-    // becomes 0 below, and subtracting 1 from a 0 half sets its top bit.
-    constexpr uint64_t kOwners = 0x0000FFFF0000FFFFu;
-    constexpr uint64_t kOnes = 0x0000000100000001u;
-    constexpr uint64_t kTops = 0x8000000080000000u;
-    for (; at + kBlock <= bytes.size(); at += kBlock) {
-      uint64_t found = 0;
-      for (size_t k = 0; k < kBlock; k += 8) {
-        uint64_t pair;
-        std::memcpy(&pair, bytes.data() + at + k, sizeof pair);
-        found |= ((~pair & kOwners) - kOnes) & kTops;
-      }
-      if (found != 0) break;
-    }
-  }
-  size_t rest = WalkWordList(bytes.subspan(at));
-  return rest == kNotWalked ? bytes.size() : at + rest;
-}
-
-// The parts of CollectDocumentParts, with the distribution table walked as above.
-void CollectSnapshotParts(const TimetableDocument& doc, std::vector<Bytes>& parts) {
-  static constexpr uint8_t kMarkers[tod::kSectionMarker + 1] = {0, 1, 2, 3, tod::kSectionMarker};
-  auto walked = [](const std::vector<uint8_t>& buffer, size_t length) {
-    return Bytes(buffer.data(), length == kNotWalked ? buffer.size() : length);
-  };
-  parts.clear();
-  parts.insert(parts.end(), {Bytes(doc.dataFont), Bytes(doc.settings1), Bytes(doc.slotAttributes),
-                             Bytes(doc.printFonts), Bytes(doc.settings2), Bytes(doc.cellSizes),
-                             Bytes(doc.parameters), Bytes(doc.general), Bytes(doc.view)});
-  parts.push_back(Bytes(doc.labels.Bytes().data(), doc.labels.Size()));
-  for (int kind = 0; kind < kElementKinds; ++kind) {
-    const auto& codes = doc.codeLists[kind].codes();
-    parts.push_back(Bytes(reinterpret_cast<const uint8_t*>(codes.data()), codes.size() * kCodeRecordSize));
-    parts.push_back(Bytes(kMarkers + kind, 1));
-    parts.push_back(Bytes(doc.tables[kind].Record(0), doc.RecordLimit(kind) * kRecordSize[kind]));
-  }
-  parts.push_back(Bytes(kMarkers + tod::kSectionMarker, 1));
-  uint32_t c4 = static_cast<uint32_t>(doc.Count(4));
-  uint32_t c6 = static_cast<uint32_t>(doc.Count(6));
-  parts.push_back(walked(doc.sections[0], WalkEntrySection(doc.sections[0], c4)));
-  parts.push_back(walked(doc.sections[1], WalkPairRuns(doc.sections[1], tod::kTeacherSlots)));
-  parts.push_back(walked(doc.sections[2], WalkEntrySection(doc.sections[2], c6)));
-  parts.push_back(walked(doc.sections[3], WalkCountedEntries(doc.sections[3], c6, 1)));
-  parts.push_back(walked(doc.section12, WalkCountedEntries(doc.section12, c4, 0)));
-  parts.push_back(Bytes(doc.distribution.data(), DistributionLength(doc.distribution)));
-  parts.push_back(walked(doc.notes, WalkLengthChain(doc.notes, tod::kMinNoteLength)));
-  parts.push_back(Bytes(doc.wordList6.data(), std::min<size_t>(doc.wordList6.size(), 2 * (size_t{c6} + 1))));
-  parts.push_back(Bytes(doc.lessonTimes));
-  parts.push_back(walked(doc.byteChain, WalkLengthChain(doc.byteChain, tod::kMinChainLength)));
-}
-
 int LocalSecondsSinceMidnight() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -251,7 +193,7 @@ int UndoHistory::NextSlot() {
 }
 
 bool UndoHistory::WriteSnapshot(Slot& slot, const TimetableDocument& doc, Prompter& ui) {
-  CollectSnapshotParts(doc, parts_);
+  CollectDocumentParts(doc, parts_);
   size_t size = 0;
   for (Bytes part : parts_) size += part.size();
   if (slot.buffer.size() < size && !GrowTo(ui, slot.buffer, size + kSnapshotGrowSpare)) return false;

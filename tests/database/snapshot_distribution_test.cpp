@@ -63,5 +63,17 @@ TEST(SnapshotDistributionTest, TheTableEndsAtItsFirstEndWord) {
   }
 }
 
+TEST(SnapshotDistributionTest, ATableWithoutEndWordDoesNotWalk) {
+  for (size_t entries : {0u, 1u, 16u, 17u, 300u}) {
+    std::vector<uint8_t> table(4 * entries, 0xFF);
+    for (size_t i = 0; i < entries; ++i) table[4 * i] = 0xFE;  // owner 0xFFFE, subject 0xFFFF
+    for (size_t tail : {0u, 1u, 3u}) {
+      std::vector<uint8_t> bytes = table;
+      bytes.insert(bytes.end(), tail, 0x00);
+      EXPECT_EQ(WalkWordList(bytes), kNotWalked) << entries << " entries, " << tail;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zekodis
