@@ -43,7 +43,7 @@ constexpr int kNotBuiltYet[] = {
     kDwImportName, kDwImportAbbrNameFormatCode, kDwImportAbbrNameCode, kDwFirstEqualOrder,
     kDwLastEqualOrder, kDwOpenData, kDwSaveData, kDwDataFileOther, kDwAddData,
     kDwSkipAddConfirmation, kDwDelete, kDwPrintFields, kDwAddModeDrag, kDwAddModePattern,
-    kDwDefinePattern, kDwInvertSelection, kDwSort, kDwCancelOrder, kDwInsert, kDwMove,
+    kDwDefinePattern, kDwInvertSelection, kDwSort, kDwCancelOrder, kDwInsert,
     kDwReorder, kDwNextEqualField, kDwPreviousEqualField, kDwEditLevels, kDwEditTypes,
     kDwGoTo, kDwFind, kDwRecoverCurrentSelection, kDwSelectAll, kDwAdd, kDwAddKey,
     kDwChangeCase, kDwCursorColour, kDwNoReorderOnEntry, kDwSaveSelectionAs,

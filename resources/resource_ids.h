@@ -260,3 +260,8 @@
 #define IDM_DW_DISTRIBUTION_MEMBERSHIP 2548
 #define IDM_DW_EQUAL_ABBREVIATION 2549
 #define IDM_DW_ADD_KEY 12480
+
+// Dialog ElijaColorDatos of the data windows: a radio button per colouring mode (0..3) and per
+// background table (0..3).
+#define IDC_DW_COLOUR_MODE_FIRST 101
+#define IDC_DW_COLOUR_TABLE_FIRST 111

@@ -18,7 +18,7 @@ constexpr int kMenuCommands[] = {
 
 constexpr int kAwaitingWindows[] = {
     kCmdPrintSubjects,     kCmdPrintTeachers, kCmdPrintDistribution, kCmdPrintDepartmentHours,
-    kCmdFileManager,       kCmdSubjects,      kCmdTeachers,
+    kCmdFileManager,
     kCmdInitialConditions, kCmdDefaultPlaces, kCmdColours,           kCmdPrintFonts,
     kCmdContextMenus,      kCmdHelp,          kCmdHelpContents,      kCmdHelpIndex,
     kCmdVisitWebPage,

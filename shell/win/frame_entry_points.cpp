@@ -1,11 +1,12 @@
 #include "shell/win/frame_entry_points.h"
 
+#include "datawin/win/data_window.h"
 #include "distribution/win/distribution_view.h"
 #include "shell/win/app_windows.h"
 
 namespace zekodis::win {
 
-void OpenDataWindow(int) {}
+void OpenDataWindow(int kind) { OpenDataWindowOf(kind); }
 void OpenDistributionWindow() { OpenDistributionView(); }
 void OpenFileManager() {}
 void PrintFieldsOf(int) {}

@@ -1,5 +1,6 @@
 #include "shell/win/window_classes.h"
 
+#include "datawin/win/data_window.h"
 #include "distribution/win/distribution_view.h"
 #include "distribution/win/splitter_bar.h"
 #include "shell/win/editor_host.h"
@@ -30,12 +31,11 @@ const ClassEntry kClasses[] = {
     {kFrameClass, FrameWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kFrameClass},
     {kEditorClass, EditorWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kEditorClass},
     {kFileManagerClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kFileManagerClass},
-    {kDataWindowClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kFileManagerClass},
-    {kDataListClass, PlainWindowProc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
-     kFileManagerClass},
+    {kDataWindowClass, DataWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
+    {kDataListClass, ElementListProc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kDistributionClass, DistributionViewProc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
      kDistributionClass},
-    {kDataCellClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
+    {kDataCellClass, CursorCellProc, kSized, IDC_ARROW, COLOR_HIGHLIGHT, nullptr},
     {kDistributionCellClass, DragImageProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kLabelCellClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kHoverPopupClass, HoverPopupProc, kSized, IDC_ARROW, COLOR_INFOBK, nullptr},

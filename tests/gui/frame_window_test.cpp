@@ -60,7 +60,9 @@ TEST(FrameGuiTest, SaveIsGreyedWithoutAFileNameAndLaterCommandsStayGreyed) {
   HMENU menu = GetMenu(frame.hwnd());
   EXPECT_TRUE(GetMenuState(menu, kCmdSave, MF_BYCOMMAND) & MF_GRAYED);
   EXPECT_FALSE(GetMenuState(menu, kCmdSaveAs, MF_BYCOMMAND) & MF_GRAYED);
-  EXPECT_TRUE(GetMenuState(menu, kCmdSubjects, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_TRUE(GetMenuState(menu, kCmdFileManager, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(GetMenuState(menu, kCmdSubjects, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(GetMenuState(menu, kCmdTeachers, MF_BYCOMMAND) & MF_GRAYED);
   win::Document().fileName = "C:\\centros\\instituto";
   win::UpdateFrameMenu();
   EXPECT_FALSE(GetMenuState(menu, kCmdSave, MF_BYCOMMAND) & MF_GRAYED);

@@ -54,17 +54,16 @@ TEST(FrameMenuTest, CommandsTheProgramCarriesOutAreEnabledOnAnEmptyDocument) {
   FrameMenuSnapshot empty;
   for (int id : {kCmdNew, kCmdOpen, kCmdSaveAs, kCmdExit, kCmdEditor, kCmdAbout, kCmdModified,
                  kCmdDataFont, kCmdFrameToCorner, kCmdPassword, kCmdChangeCursor,
-                 kCmdReopenLast}) {
+                 kCmdReopenLast, kCmdSubjects, kCmdTeachers}) {
     EXPECT_TRUE(FrameMenuItemState(id, empty).enabled) << id;
   }
 }
 
 TEST(FrameMenuTest, CommandsWithoutTheirWindowsAreGreyedWhateverTheDocument) {
-  for (int id : {kCmdSubjects, kCmdTeachers, kCmdPrintSubjects,
-                 kCmdPrintTeachers, kCmdPrintDistribution, kCmdPrintDepartmentHours,
-                 kCmdFileManager, kCmdInitialConditions, kCmdDefaultPlaces, kCmdColours,
-                 kCmdPrintFonts, kCmdContextMenus, kCmdHelpContents, kCmdHelpIndex,
-                 kCmdVisitWebPage}) {
+  for (int id : {kCmdPrintSubjects, kCmdPrintTeachers, kCmdPrintDistribution,
+                 kCmdPrintDepartmentHours, kCmdFileManager, kCmdInitialConditions,
+                 kCmdDefaultPlaces, kCmdColours, kCmdPrintFonts, kCmdContextMenus,
+                 kCmdHelpContents, kCmdHelpIndex, kCmdVisitWebPage}) {
     EXPECT_FALSE(FrameCommandAvailable(id)) << id;
     EXPECT_FALSE(FrameMenuItemState(id, LoadedSchool()).enabled) << id;
   }

@@ -1,0 +1,257 @@
+// The data window's children: the title statics, the element list with its cursor cell, one
+// control per field, the status bar; placing them as the layout says, the list's geometry and
+// scroll bar, the area texts and the field values of the current record.
+#include <windows.h>
+// The common controls' header needs the Windows types first.
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "datawin/cell_size.h"
+#include "datawin/win/data_window.h"
+#include "datawin/win/later_commands.h"
+#include "shell/messages.h"
+#include "shell/win/app_windows.h"
+#include "shell/win/program_state.h"
+#include "shell/win/window_classes.h"
+
+namespace zekodis::win {
+namespace {
+
+HWND Child(HWND parent, const char* cls, const char* text, DWORD style, int id, DWORD ex = 0) {
+  return CreateWindowExA(ex, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), App().instance,
+                         nullptr);
+}
+
+// Characters an edit field holds.
+int FieldTextLimit(int fieldId) {
+  switch (fieldId) {
+    case kFieldAbbreviation:
+      return 5;
+    case kFieldName:
+      return 35;
+    case kFieldWeeklyHours:
+      return 3;
+    default:
+      return 16;
+  }
+}
+
+std::string TrimRight(std::string_view text) {
+  size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+void Place(HWND child, const DataRect& r) {
+  if (child == nullptr) return;
+  MoveWindow(child, r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()), TRUE);
+}
+
+}  // namespace
+
+void DataWindow::CreateChildren() {
+  const SharedGdiObjects& gdi = Program().gdi;
+  metrics_.U = std::max<int>(1, gdi.fixedChar.cx);
+  metrics_.F = std::max<int>(1, gdi.fixedChar.cy);
+  metrics_.W = std::max<int>(1, gdi.dataChar.cx);
+  metrics_.H = std::max<int>(1, gdi.dataChar.cy);
+  dataFont_ =
+      gdi.dataFont != nullptr ? gdi.dataFont : static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
+  labelFont_ =
+      gdi.listFont != nullptr ? gdi.listFont : static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
+  titleFont_ = labelFont_;
+
+  const DWORD staticStyle = WS_VISIBLE | SS_NOPREFIX | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE;
+  const int areaIds[3] = {kDwSelectionCountId, kDwPositionId, kDwSortKeysId};
+  for (int a = 0; a < 3; ++a) {
+    areaStatics_[a] = Child(hwnd_, "STATIC", "", staticStyle, areaIds[a]);
+    SendMessageA(areaStatics_[a], WM_SETFONT, reinterpret_cast<WPARAM>(titleFont_), FALSE);
+  }
+  list_ = Child(hwnd_, kDataListClass, "", WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP,
+                kDwElementListId);
+  cursorCell_ = Child(list_, kDataCellClass, "", WS_BORDER, kDwCursorCellId);
+
+  fields_.clear();
+  for (const FieldSpec& spec : FieldCatalogue(state_.kind)) {
+    FieldControlPlace f;
+    f.spec = spec;
+    const DWORD common = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+    if (spec.control == FieldControl::kButton) {
+      f.control = Child(hwnd_, "BUTTON", "", common | BS_OWNERDRAW | BS_NOTIFY, spec.id);
+    } else {
+      DWORD style = common | ES_AUTOHSCROLL | ES_READONLY;
+      if (spec.control == FieldControl::kNumber) style |= ES_NUMBER;
+      f.control = Child(hwnd_, "EDIT", "", style, spec.id);
+      SendMessageA(f.control, EM_LIMITTEXT, FieldTextLimit(spec.id), 0);
+    }
+    if (spec.control == FieldControl::kNumber) {
+      f.spin = Child(hwnd_, "SCROLLBAR", "", WS_VISIBLE | SBS_VERT, spec.id + kDwSpinIdOffset);
+    }
+    SendMessageA(f.control, WM_SETFONT, reinterpret_cast<WPARAM>(dataFont_), FALSE);
+    fields_.push_back(f);
+  }
+  statusBar_ = Child(hwnd_, STATUSCLASSNAMEA, "", WS_VISIBLE | SBARS_SIZEGRIP, kDwStatusBarId);
+}
+
+void DataWindow::LayOut() {
+  if (list_ == nullptr || IsIconic(hwnd_)) return;
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  int statusHeight = 0;
+  if (statusBar_ != nullptr) {
+    RECT r;
+    GetWindowRect(statusBar_, &r);
+    statusHeight = r.bottom - r.top;
+  }
+  HDC dc = GetDC(hwnd_);
+  HGDIOBJ old = SelectObject(dc, labelFont_);
+  LabelWidthFn labelWidth = [dc](std::string_view text) {
+    RECT r{0, 0, 0, 0};
+    DrawTextA(dc, text.data(), static_cast<int>(text.size()), &r,
+              DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
+    return static_cast<int>(r.right - r.left);
+  };
+  layout_ =
+      ComputeDataLayout(state_.kind, metrics_, client.right, client.bottom, statusHeight, labelWidth);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+
+  for (int a = 0; a < 3; ++a) Place(areaStatics_[a], layout_.areas[a + 1]);
+  Place(list_, layout_.list);
+  for (size_t i = 0; i < fields_.size() && i < layout_.fields.size(); ++i) {
+    fields_[i].place = layout_.fields[i];
+    Place(fields_[i].control, layout_.fields[i].control);
+    Place(fields_[i].spin, layout_.fields[i].spin);
+  }
+  ApplyCellSize();
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+// The list's geometry for its client size and the kind's cell size; the first column goes back
+// to 0 and the cursor is brought into view again.
+void DataWindow::ApplyCellSize() {
+  RECT r;
+  GetClientRect(list_, &r);
+  CellSize size = StoredCellSize(Document(), state_.kind);
+  ListGeometry g = ComputeListGeometry(r.right, r.bottom, std::max(1, size.width),
+                                       std::max(1, size.height), metrics_.W,
+                                       Document().Count(state_.kind));
+  SetListGeometry(state_, g);
+  UpdateScrollBar();
+  CursorRefresh refresh = zekodis::RefreshAfterCursorMove(state_, Document());
+  if (refresh.scrolled) UpdateScrollBar();
+  if (cursorCell_ != nullptr && !drag.dragging) {
+    MoveWindow(cursorCell_, 0, 0, std::max(1, size.width - metrics_.W / 2), size.height, FALSE);
+  }
+  InvalidateRect(list_, nullptr, TRUE);
+}
+
+void DataWindow::UpdateScrollBar() {
+  SCROLLINFO si{sizeof si};
+  si.fMask = SIF_RANGE | SIF_POS | SIF_PAGE;
+  si.nMin = 0;
+  si.nMax = state_.geometry.scrollMax;
+  si.nPage = 0;
+  si.nPos = state_.firstColumn;
+  SetScrollInfo(list_, SB_HORZ, &si, TRUE);
+}
+
+void DataWindow::ApplyCursorRefresh(const CursorRefresh& refresh) {
+  RememberPosition(state_, DataWindowMemory());
+  if (refresh.scrolled) {
+    UpdateScrollBar();
+    InvalidateRect(list_, nullptr, TRUE);
+    return;
+  }
+  for (const GridCell& cell : {refresh.oldCell, refresh.newCell}) {
+    if (cell.row < 0) continue;
+    DataRect r = state_.geometry.CellRect(state_.firstColumn, cell.column, cell.row);
+    RECT rect{r.left, r.top, r.left + state_.geometry.cellWidth, r.bottom};
+    InvalidateRect(list_, &rect, TRUE);
+  }
+  // An empty table shows its focus rectangle in the first cell.
+  if (state_.geometry.count == 0) InvalidateRect(list_, nullptr, TRUE);
+}
+
+void DataWindow::RefreshAfterCursorMove(bool reloadFields) {
+  ApplyCursorRefresh(zekodis::RefreshAfterCursorMove(state_, Document()));
+  ShowAreaTexts();
+  if (reloadFields) LoadFields(0);
+}
+
+void DataWindow::SetCursorToPosition(int position, bool reloadFields) {
+  ApplyCursorRefresh(zekodis::SetCursorToPosition(state_, Document(), position));
+  ShowAreaTexts();
+  if (reloadFields) LoadFields(0);
+}
+
+void DataWindow::SetCursorToRecord(int record) {
+  ApplyCursorRefresh(zekodis::SetCursorToRecord(state_, Document(), record));
+  ShowAreaTexts();
+  LoadFields(0);
+}
+
+// Areas 1 (selection count), 2 (position) and 3 (sort keys) are statics; area 0 and, for
+// subjects, area 4 ("NAR:") are drawn by the window.
+void DataWindow::ShowAreaTexts() {
+  std::string selection =
+      state_.selectionCount > 0 ? "S:" + std::to_string(state_.selectionCount) : std::string();
+  SetWindowTextA(areaStatics_[0], selection.c_str());
+  SetWindowTextA(areaStatics_[1], PositionText(state_).c_str());
+  SetWindowTextA(areaStatics_[2], SortKeysText(state_.kind).c_str());
+  RECT area4{layout_.areas[4].left, layout_.areas[4].top, layout_.areas[4].right,
+             layout_.areas[4].bottom};
+  InvalidateRect(hwnd_, &area4, TRUE);
+  RECT area0{layout_.areas[0].left, layout_.areas[0].top, layout_.areas[0].right,
+             layout_.areas[0].bottom};
+  InvalidateRect(hwnd_, &area0, TRUE);
+}
+
+void DataWindow::LoadFields(int fieldId) {
+  TimetableDocument& doc = Document();
+  const int record = state_.currentRecord;
+  for (const FieldControlPlace& f : fields_) {
+    if (fieldId != 0 && f.spec.id != fieldId) continue;
+    if (f.spec.control == FieldControl::kButton) {
+      InvalidateRect(f.control, nullptr, TRUE);
+      continue;
+    }
+    std::string text;
+    if (record >= 0) {
+      RecordView r(doc.RecordAt(state_.kind, record));
+      switch (f.spec.id) {
+        case kFieldAbbreviation:
+          text = TrimRight(r.Abbreviation());
+          break;
+        case kFieldName:
+          text = TrimRight(r.Name());
+          break;
+        case kFieldCode:
+          text = TrimRight(r.Code());
+          break;
+        case kFieldFormat:
+          text = doc.SubjectAt(record).FormatText(doc.Days());
+          break;
+        case kFieldWeeklyHours:
+          text = std::to_string(doc.TeacherAt(record).WeeklyHours());
+          break;
+      }
+    }
+    SetWindowTextA(f.control, text.c_str());
+  }
+  EnableFields();
+}
+
+// Every field control is disabled while an element is being moved or when there is no element.
+void DataWindow::EnableFields() {
+  bool enabled = !state_.Moving() && state_.currentRecord >= 0;
+  for (const FieldControlPlace& f : fields_) {
+    if ((IsWindowEnabled(f.control) != FALSE) != enabled) EnableWindow(f.control, enabled);
+    if (f.spin != nullptr && (IsWindowEnabled(f.spin) != FALSE) != enabled) {
+      EnableWindow(f.spin, enabled);
+    }
+  }
+}
+
+}  // namespace zekodis::win

@@ -1,0 +1,462 @@
+// Commands of the data window (menus DIROVERDATA / DIROVERDATP, their keys and the context menu
+// MenuContextoDatos): one line each in OnCommand, the work in the named functions; the menu
+// state from a snapshot of the window. Also the field panel's focus notifications, Tab and
+// Enter between fields, Escape and the move mode.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "database/undo.h"
+#include "database/win/undo_dialog_win.h"
+#include "datawin/cell_size.h"
+#include "datawin/data_menu.h"
+#include "datawin/element_colour.h"
+#include "datawin/win/colour_dialog.h"
+#include "datawin/win/data_window.h"
+#include "datawin/win/later_commands.h"
+#include "shell/messages.h"
+#include "shell/win/app_windows.h"
+#include "shell/win/document_services.h"
+#include "shell/win/hover_popup.h"
+#include "shell/win/main_frame.h"
+#include "shell/win/program_state.h"
+#include "shell/win/win_prompter.h"
+
+namespace zekodis::win {
+namespace {
+
+constexpr int kTooltipsStillReachable = 367;
+
+enum EnterDirection { kEnterNone = 0, kEnterNorth, kEnterSouth, kEnterEast, kEnterWest };
+
+bool KeyDown(int key) {
+  return (GetKeyState(key) & 0x8000) != 0;
+}
+
+}  // namespace
+
+bool DataWindow::InField(HWND focus) const {
+  return FieldIndexOfControl(focus) >= 0;
+}
+
+int DataWindow::FieldIndexOfControl(HWND control) const {
+  if (control == nullptr) return -1;
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    if (fields_[i].control == control) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+DataMenuState DataWindow::MenuSnapshot() const {
+  TimetableDocument& doc = Document();
+  const int kind = state_.kind;
+  DataMenuState s;
+  s.kind = kind;
+  s.count = doc.Count(kind);
+  s.capacity = static_cast<int>(kCapacity[kind & 3]);
+  s.firstEditablePosition = state_.firstEditablePosition;
+  s.currentPosition = state_.currentPosition;
+  s.moving = state_.Moving();
+  if (state_.currentField >= 0 && state_.currentField < static_cast<int>(fields_.size())) {
+    s.currentFieldId = fields_[state_.currentField].spec.id;
+  }
+  s.hasFileName = !doc.fileName.empty();
+  s.undoAvailable = Undo().HasSnapshot();
+  CellSize size = StoredCellSize(doc, kind);
+  s.canWiden = CanApplySizeCommand(kDwWider, size, metrics_.W, metrics_.H);
+  s.canNarrow = CanApplySizeCommand(kDwNarrower, size, metrics_.W, metrics_.H);
+  s.canRaise = CanApplySizeCommand(kDwTaller, size, metrics_.W, metrics_.H);
+  s.canLower = CanApplySizeCommand(kDwLower, size, metrics_.W, metrics_.H);
+  s.currentHasColourSlot = state_.currentRecord >= 0 && ElementSlot(state_.currentRecord) >= 0;
+  s.inSortOrder = !OrderCancelled(doc, kind);
+  s.firstSortKeyDefined = FirstSortKeyDefined(kind);
+  s.selectionShown = state_.selectionCount > 0;
+  s.storedCurrentSelection = StoredCurrentSelection(kind);
+  s.namesFlag = size.names;
+  s.noReorderOnEntry = (OrderFlags(doc, kind) & kNoReorderOnEntryBit) != 0;
+  s.tooltipsOn = Settings().Flag(opt::HoverHelp(kind));
+  s.skipAddConfirmation = SkipAddConfirmation(kind);
+  s.enterDirection = Settings().CursorMoveAfterEdit();
+  s.addMode = Settings().NewElementSource(kind);
+  return s;
+}
+
+void DataWindow::UpdateDataMenu(HMENU menu) {
+  if (menu != nullptr) {
+    DataMenuState state = MenuSnapshot();
+    for (int id : DataMenuCommands(state_.kind)) {
+      MenuItemState item = DataMenuItemState(id, state);
+      EnableMenuItem(menu, static_cast<UINT>(id),
+                     MF_BYCOMMAND | (item.enabled ? MF_ENABLED : MF_GRAYED));
+      CheckMenuItem(menu, static_cast<UINT>(id),
+                    MF_BYCOMMAND | (item.checked ? MF_CHECKED : MF_UNCHECKED));
+    }
+  }
+  if (state_.kind == kSubjects) UpdateFrameMenu();
+}
+
+bool DataWindow::CommandEnabled(int id) const {
+  return DataMenuItemState(id, MenuSnapshot()).enabled;
+}
+
+void DataWindow::OnCommand(int id, HWND control, int code) {
+  if (control != nullptr) {
+    if (FieldIndexOfControl(control) >= 0) OnFieldNotification(id, code);
+    return;
+  }
+  if (state_.Moving() && !DataCommandRunsWhileMoving(id)) return;
+  if (EnterDirectionOfCommand(id) >= 0) {
+    Settings().SetCursorMoveAfterEdit(static_cast<uint8_t>(EnterDirectionOfCommand(id)));
+    return;
+  }
+  switch (id) {
+    case kDwNextField:
+    case kDwPreviousField:
+      StepField(id == kDwNextField);
+      break;
+    case kDwEnter:
+      OnEnter();
+      break;
+    case kDwCancel:
+      OnEscape();
+      break;
+    case kDwMove:
+      if (state_.Moving()) {
+        CarryOutMove(state_.currentPosition);
+      } else {
+        StartMove();
+      }
+      break;
+    case kDwAltUp:
+    case kDwAltDown:
+    case kDwAltLeft:
+    case kDwAltRight:
+      break;
+    case kDwFieldHelp:
+      ShowCurrentFieldHelp();
+      break;
+    case kDwTooltips:
+      CommandTooltips();
+      break;
+    case kDwWider:
+    case kDwNarrower:
+    case kDwTaller:
+    case kDwLower:
+      CommandSize(id);
+      break;
+    case kDwSizeToDialogs:
+      CommandCopySizeToDialogs();
+      break;
+    case kDwNames:
+      CommandNames();
+      break;
+    case kDwRepaint:
+      InvalidateRect(hwnd_, nullptr, TRUE);
+      InvalidateRect(list_, nullptr, TRUE);
+      break;
+    case kDwElementColours:
+      CommandColours();
+      break;
+    case kDwCursorColour:
+      if (CommandEnabled(id)) EditCursorColour(*this);
+      break;
+    case kDwFirstElement:
+    case kDwLastElement:
+      CommandFirstLast(id);
+      break;
+    case kDwUndo:
+      CommandUndo();
+      break;
+    case kDwClose:
+      Close();
+      break;
+    case kDwOpen:
+    case kDwSave:
+    case kDwSaveAs:
+    case kDwExit:
+    case kDwHelp:
+    case kDwEditor:
+      CommandFrame(id);
+      break;
+    default:
+      RunLaterCommand(id);
+      break;
+  }
+}
+
+void DataWindow::RunLaterCommand(int id) {
+  if (!DataCommandAvailable(id) || !CommandEnabled(id)) return;
+  RunDataCommand(*this, id);
+}
+
+// --- Fields ---
+
+void DataWindow::SetCurrentField(int index) {
+  if (index < 0 || index >= static_cast<int>(fields_.size())) return;
+  int old = state_.currentField;
+  state_.currentField = index;
+  for (int i : {old, index}) {
+    if (i < 0 || i >= static_cast<int>(fields_.size())) continue;
+    const DataRect& r = fields_[i].place.label;
+    RECT rect{r.left, r.top, r.right, r.bottom};
+    InvalidateRect(hwnd_, &rect, TRUE);
+  }
+  ShowStatus(fields_[index].spec.statusMessage);
+}
+
+// Edit fields take the focus; a button field's chooser opens only when the user enters it.
+void DataWindow::FocusField(int index) {
+  SetCurrentField(index);
+  const FieldControlPlace& f = fields_[index];
+  if (f.spec.control == FieldControl::kButton) {
+    SetFocus(list_);
+  } else if (IsWindowEnabled(f.control)) {
+    SetFocus(f.control);
+  }
+}
+
+void DataWindow::StepField(bool forwards) {
+  int n = static_cast<int>(fields_.size());
+  if (n == 0) return;
+  int index = state_.currentField;
+  for (int step = 0; step < n; ++step) {
+    index = (index + (forwards ? 1 : n - 1)) % n;
+    if (IsWindowEnabled(fields_[index].control)) {
+      FocusField(index);
+      return;
+    }
+  }
+}
+
+void DataWindow::OnFieldNotification(int fieldId, int code) {
+  int index = FieldIndexOf(state_.kind, fieldId);
+  if (index < 0) return;
+  const FieldControlPlace& f = fields_[index];
+  bool focusIn = (f.spec.control == FieldControl::kButton) ? code == BN_SETFOCUS
+                                                           : code == EN_SETFOCUS;
+  if (!focusIn) return;
+  SetCurrentField(index);
+  if (state_.currentPosition >= 0 && state_.currentPosition < state_.firstEditablePosition) {
+    SetFocus(list_);
+    Ui().ShowError(msg::kFixedRecordsNotEditable);
+    return;
+  }
+  if (f.spec.control == FieldControl::kButton) {
+    OpenFieldChooser(*this, fieldId);
+    if (enterAdvances) {
+      enterAdvances = false;
+      PostMessageA(hwnd_, WM_COMMAND, kDwEnter, 0);
+    } else {
+      SetFocus(list_);
+    }
+    return;
+  }
+  SendMessageA(f.control, EM_SETSEL, 0, -1);
+}
+
+void DataWindow::OnEnter() {
+  if (state_.Moving()) {
+    CarryOutMove(state_.currentPosition);
+    return;
+  }
+  if (state_.currentPosition >= 0 && state_.currentPosition < state_.firstEditablePosition) {
+    Ui().ShowError(msg::kFixedRecordsNotEditable);
+    return;
+  }
+  if (fields_.empty() || state_.currentRecord < 0) return;
+  HWND focus = GetFocus();
+  if (focus == list_ || focus == hwnd_) {
+    const FieldControlPlace& f = fields_[state_.currentField];
+    if (IsWindowEnabled(f.control)) SetFocus(f.control);
+    return;
+  }
+  if (!InField(focus) && focus != nullptr) return;
+  AdvanceAfterEnter();
+}
+
+// After Enter in a field (or a chooser closed with Enter): back to the list, and the cursor
+// and the field move by the Enter direction.
+void DataWindow::AdvanceAfterEnter() {
+  SetFocus(list_);
+  const int n = static_cast<int>(fields_.size());
+  const int count = Document().Count(state_.kind);
+  const int position = state_.currentPosition;
+  auto up = [&] {
+    if (position - 1 < state_.firstEditablePosition) return false;
+    SetCursorToPosition(position - 1);
+    return true;
+  };
+  auto down = [&] {
+    if (position + 1 >= count) return false;
+    SetCursorToPosition(position + 1);
+    return true;
+  };
+  int field = state_.currentField;
+  switch (Settings().CursorMoveAfterEdit()) {
+    case kEnterNorth:
+      if (up()) FocusField(field);
+      break;
+    case kEnterSouth:
+      if (down()) FocusField(field);
+      break;
+    case kEnterEast:
+      if (field + 1 >= n) {
+        if (down()) FocusField(0);
+      } else {
+        FocusField(field + 1);
+      }
+      break;
+    case kEnterWest:
+      if (field == 0) {
+        if (up()) FocusField(n - 1);
+      } else {
+        FocusField(field - 1);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void DataWindow::OnEscape() {
+  if (state_.Moving()) {
+    EndMove();
+    return;
+  }
+  int index = FieldIndexOfControl(GetFocus());
+  if (index >= 0) {
+    LoadFields(fields_[index].spec.id);
+    SetFocus(list_);
+    return;
+  }
+  EndShownSelection(*this);
+}
+
+// --- Move mode ---
+
+void DataWindow::StartMove() {
+  if (!state_.CursorEditable()) return;
+  state_.moveSource = state_.currentRecord;
+  SetFocus(list_);
+  EnableFields();
+  ShowAreaTexts();
+}
+
+void DataWindow::CarryOutMove(int targetPosition) {
+  int source = state_.moveSource;
+  if (source < 0) return;
+  int cursor = MoveElement(*this, source, std::max(targetPosition, state_.firstEditablePosition));
+  EndMove();
+  if (cursor >= 0) SetCursorToPosition(cursor);
+  InvalidateRect(list_, nullptr, TRUE);
+}
+
+void DataWindow::EndMove() {
+  state_.moveSource = -1;
+  EnableFields();
+  ShowAreaTexts();
+  InvalidateRect(list_, nullptr, TRUE);
+}
+
+// --- View commands ---
+
+void DataWindow::CommandSize(int id) {
+  if (!ApplySizeCommand(Document(), state_.kind, id, metrics_.W, metrics_.H)) return;
+  LayOut();
+}
+
+void DataWindow::CommandNames() {
+  bool names = ToggleNamesFlag(Document(), state_.kind);
+  CheckMenuItem(GetMenu(hwnd_), kDwNames, MF_BYCOMMAND | (names ? MF_CHECKED : MF_UNCHECKED));
+  InvalidateRect(list_, nullptr, TRUE);
+}
+
+void DataWindow::CommandCopySizeToDialogs() {
+  CopyCellSizeToDialogs(Ui(), Document(), state_.kind, DataWindowTitle(state_.kind));
+}
+
+void DataWindow::CommandColours() {
+  uint8_t colouring = Settings().ListColouring(state_.kind);
+  ColouringChoice choice{ColouringModeOf(colouring), ElementColourTable(colouring)};
+  if (!ChooseElementColouring(state_.kind, choice)) return;
+  Settings().SetListColouring(state_.kind, WithModeAndTable(colouring, choice.mode, choice.table));
+  ModifiedFlags& flags = Document().modified;
+  flags.set_word(flags.word() | ModifiedFlags::KindMarks(state_.kind));
+  InvalidateRect(list_, nullptr, TRUE);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+  LoadFields(0);
+}
+
+void DataWindow::CommandTooltips() {
+  bool on = !Settings().Flag(opt::HoverHelp(state_.kind));
+  Settings().SetFlag(opt::HoverHelp(state_.kind), on);
+  if (on) {
+    StartHoverTimer();
+  } else {
+    StopHoverTimer();
+    Ui().ShowInfo(kTooltipsStillReachable);
+  }
+}
+
+void DataWindow::CommandFirstLast(int id) {
+  int count = Document().Count(state_.kind);
+  if (count == 0) return;
+  int target = id == kDwFirstElement ? 0 : count - 1;
+  int old = state_.currentPosition;
+  if (KeyDown(VK_SHIFT) && old >= 0 && old != target) {
+    std::vector<int> toggled;
+    for (int p = old; p != target; p += target > old ? 1 : -1) toggled.push_back(p);
+    ToggleSelectionAt(*this, toggled);
+  }
+  SetCursorToPosition(target);
+}
+
+void DataWindow::CommandUndo() {
+  if (!Undo().HasSnapshot()) return;
+  if (UndoDialog(hwnd_, Undo(), Document(), Ui()) < 0) return;
+  UpdateFrameMenu();
+  Reopen();
+}
+
+// Opening and saving go through the frame's services; after the open dialog the window opens
+// again on the document as it then is.
+void DataWindow::CommandFrame(int id) {
+  HWND frame = App().frame;
+  switch (id) {
+    case kDwOpen: {
+      int kind = state_.kind;
+      OpenWithDialog(hwnd_);
+      UpdateFrameMenu();
+      ShowFileNameInStatus();
+      if (OpenDataWindowObject() == this) {
+        Reopen();
+      } else {
+        OpenDataWindowOf(kind);
+      }
+      return;
+    }
+    case kDwSave:
+      if (Document().fileName.empty()) {
+        Ui().ShowError(msg::kNoFileName);
+        return;
+      }
+      SaveUnderCurrentName(hwnd_);
+      return;
+    case kDwSaveAs:
+      SaveWithDialog(hwnd_);
+      ShowStatus(DataWindowCommand(state_.kind));
+      return;
+    case kDwExit:
+      if (frame != nullptr) SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(id), 0);
+      return;
+    default: {
+      // Help and the editor run in the frame, which forgets the help context afterwards.
+      int context = Program().helpContext;
+      if (frame != nullptr) SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(id), 0);
+      Program().helpContext = context;
+      return;
+    }
+  }
+}
+
+}  // namespace zekodis::win

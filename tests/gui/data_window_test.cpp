@@ -1,0 +1,611 @@
+// The subjects and teachers windows in-process on the sample school: what the list cells show
+// against the document's display order, the cursor keys and type-ahead, the field panel and
+// Tab, the size and names commands, the move mode and Escape, the teachers' fixed first
+// element, an empty table, the real program opening them from its frame, and screenshots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "database/sample_school.h"
+#include "database/tod_file_builder.h"
+#include "database/tod_reader.h"
+#include "datawin/cell_size.h"
+#include "datawin/cell_text.h"
+#include "datawin/data_menu.h"
+#include "datawin/hover_help.h"
+#include "datawin/list_navigation.h"
+#include "datawin/win/data_window.h"
+#include "gui/gui_support.h"
+#include "gui/program_run.h"
+#include "shell/codepage.h"
+#include "shell/frame_commands.h"
+#include "shell/platform.h"
+#include "shell/win/app_windows.h"
+#include "shell/win/hover_popup.h"
+#include "shell/win/program_state.h"
+#include "shell/win/shared_gdi.h"
+#include "shell/win/win_prompter.h"
+#include "support/temp_dir.h"
+
+namespace zekodis::gui {
+namespace {
+
+namespace fs = std::filesystem;
+using win::DataWindow;
+
+std::vector<uint8_t> SampleSchoolBytes() {
+  fs::path source = fs::path(__FILE__).parent_path() / "../../samples/instituto.txt";
+  std::ifstream in(source, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  TodFileBuilder builder;
+  std::string error;
+  EXPECT_TRUE(BuildSampleSchool(text.str(), builder, error)) << error;
+  return builder.Build();
+}
+
+std::string Trimmed(std::string_view text) {
+  size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+// The display order of a kind: the record shown at each position.
+std::vector<int> DisplayOrder(int kind) {
+  std::vector<int> order;
+  for (int p = 0; p < win::Document().Count(kind); ++p) {
+    order.push_back(win::Document().RecordAtPosition(kind, p));
+  }
+  return order;
+}
+
+class DataWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSettingsFile(dir.path());
+    ASSERT_EQ(win::Settings().Open(Win32Platform(), win::Ui(), Narrow(dir.path() / "mensajer.inw")),
+              SettingsOpenStatus::kOpened);
+    if (win::Program().gdi.listFont == nullptr) {
+      win::CreateSystemBrushes();
+      win::CreateSharedFonts();
+    }
+    bytes = SampleSchoolBytes();
+    ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);
+    win::Document().fileName = Narrow(dir.path() / "instituto");
+    win::DataWindowMemory() = {};
+  }
+
+  void TearDown() override {
+    if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
+    win::Settings().Close(win::Ui());
+  }
+
+  // Opens the window of kind with the frame's command (as "Asignaturas" or "Profesores").
+  DataWindow* Open(HWND frame, int kind) {
+    SendMessageA(frame, WM_COMMAND, kind == kSubjects ? kCmdSubjects : kCmdTeachers, 0);
+    Pump(100);
+    return win::OpenDataWindowObject();
+  }
+
+  static void Command(DataWindow& window, int id) {
+    SendMessageA(window.hwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+  }
+
+  static void Key(DataWindow& window, WPARAM key) {
+    SendMessageA(window.list(), WM_KEYDOWN, key, 0);
+  }
+
+  static std::string AreaText(DataWindow& window, int id) {
+    return WindowText(GetDlgItem(window.hwnd(), id));
+  }
+
+  static bool Greyed(DataWindow& window, int id) {
+    window.UpdateDataMenu(GetMenu(window.hwnd()));
+    return (GetMenuState(GetMenu(window.hwnd()), static_cast<UINT>(id), MF_BYCOMMAND) &
+            MF_GRAYED) != 0;
+  }
+
+  // The field panel shows the current record's abbreviation, name and code.
+  static void ExpectFieldsOfCurrent(DataWindow& window) {
+    int record = window.state().currentRecord;
+    ASSERT_GE(record, 0);
+    RecordView r(win::Document().RecordAt(window.kind(), record));
+    EXPECT_EQ(WindowText(window.FieldControl(kFieldAbbreviation)), Trimmed(r.Abbreviation()));
+    EXPECT_EQ(WindowText(window.FieldControl(kFieldName)), Trimmed(r.Name()));
+    EXPECT_EQ(WindowText(window.FieldControl(kFieldCode)), Trimmed(r.Code()));
+  }
+
+  TempDir dir;
+  std::vector<uint8_t> bytes;
+};
+
+TEST_F(DataWindowTest, CellsShowTheElementsInDisplayOrder) {
+  TestFrame frame(0, 0, 1280, 1000);
+  for (int kind : {kSubjects, kTeachers}) {
+    DataWindow* window = Open(frame.hwnd(), kind);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(win::App().activeChild, window->hwnd());
+    EXPECT_EQ(WindowText(window->hwnd()), kind == kSubjects ? "Asignaturas" : "Profesores");
+    const int count = win::Document().Count(kind);
+    ASSERT_GT(count, 10);
+    EXPECT_EQ(AreaText(*window, kDwPositionId), "1/" + std::to_string(count));
+    std::vector<DataWindow::ShownCell> cells = window->VisibleCells();
+    const ListGeometry& g = window->state().geometry;
+    ASSERT_EQ(static_cast<int>(cells.size()), std::min(count, g.rows * g.columns));
+    for (const DataWindow::ShownCell& cell : cells) {
+      int position = cell.column * g.rows + cell.row;
+      int record = win::Document().RecordAtPosition(kind, position);
+      EXPECT_EQ(cell.record, record) << position;
+      CellText text = ElementCellText(win::Document(), kind, record, false);
+      EXPECT_EQ(cell.text.main, text.main) << position;
+      EXPECT_EQ(cell.text.level, text.level) << position;
+    }
+    ExpectFieldsOfCurrent(*window);
+    if (kind == kTeachers) {
+      EXPECT_EQ(win::Document().RecordAtPosition(kTeachers, 0), 0);
+      EXPECT_EQ(window->state().firstEditablePosition, 1);
+    }
+    SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(win::OpenDataWindowObject(), nullptr);
+    EXPECT_EQ(win::App().activeChild, nullptr);
+  }
+}
+
+TEST_F(DataWindowTest, TheFrameKeysOpenBothWindows) {
+  TestFrame frame(0, 0, 1024, 768);
+  HACCEL keys = LoadAcceleratorsA(GetModuleHandleA(nullptr), "DiroVerTod");
+  ASSERT_NE(keys, nullptr);
+  BYTE state[256]{};
+  GetKeyboardState(state);
+  state[VK_CONTROL] = 0x80;
+  SetKeyboardState(state);
+  for (auto [letter, title] : {std::pair{'A', "Asignaturas"}, std::pair{'P', "Profesores"}}) {
+    MSG message{frame.hwnd(), WM_KEYDOWN, static_cast<WPARAM>(letter), 0};
+    EXPECT_NE(TranslateAcceleratorA(frame.hwnd(), keys, &message), 0);
+    Pump(100);
+    DataWindow* window = win::OpenDataWindowObject();
+    ASSERT_NE(window, nullptr) << letter;
+    EXPECT_EQ(WindowText(window->hwnd()), title);
+  }
+  state[VK_CONTROL] = 0;
+  SetKeyboardState(state);
+  DestroyAcceleratorTable(keys);
+}
+
+TEST_F(DataWindowTest, KeysMoveTheCursorAsTheNavigationSays) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  const int count = win::Document().Count(kSubjects);
+  const ListGeometry& g = window->state().geometry;
+  ASSERT_GT(g.rows, 1);
+
+  Key(*window, VK_RIGHT);
+  EXPECT_EQ(window->state().currentPosition, std::min(g.rows, count - 1));
+  Key(*window, VK_DOWN);
+  EXPECT_EQ(window->state().currentPosition, std::min(g.rows, count - 1) + 1);
+  ExpectFieldsOfCurrent(*window);
+
+  ListKeyInput in{window->state().currentPosition, window->state().firstColumn, false, false};
+  int end = NavigateList(ListKey::kEnd, in, g).position;
+  Key(*window, VK_END);
+  EXPECT_EQ(window->state().currentPosition, end);
+  EXPECT_EQ(AreaText(*window, kDwPositionId),
+            std::to_string(end + 1) + "/" + std::to_string(count));
+
+  // Ctrl+Page Down through the window's own keys.
+  HACCEL keys = LoadAcceleratorsA(GetModuleHandleA(nullptr), "DIROVERDATA");
+  ASSERT_NE(keys, nullptr);
+  BYTE state[256]{};
+  GetKeyboardState(state);
+  state[VK_CONTROL] = 0x80;
+  SetKeyboardState(state);
+  MSG message{window->list(), WM_KEYDOWN, VK_NEXT, 0};
+  EXPECT_NE(TranslateAcceleratorA(window->hwnd(), keys, &message), 0);
+  state[VK_CONTROL] = 0;
+  SetKeyboardState(state);
+  DestroyAcceleratorTable(keys);
+  EXPECT_EQ(window->state().currentPosition, count - 1);
+  EXPECT_EQ(AreaText(*window, kDwPositionId), std::to_string(count) + "/" + std::to_string(count));
+  // The cursor's column became visible: the list scrolled to it.
+  EXPECT_TRUE(g.ColumnVisible(window->state().firstColumn, g.ColumnOf(count - 1)));
+  Command(*window, kDwFirstElement);
+  EXPECT_EQ(window->state().currentPosition, 0);
+  EXPECT_EQ(window->state().firstColumn, 0);
+
+  // Type-ahead: the next element whose abbreviation starts with the letter, wrapping; a letter
+  // that starts none leaves the cursor.
+  RecordView third(win::Document().RecordAt(kSubjects, win::Document().RecordAtPosition(kSubjects, 3)));
+  char letter = UpperCp1252(third.Abbreviation()[0]);
+  int expected = TypeAheadPosition(win::Document(), kSubjects, 0, letter);
+  ASSERT_GE(expected, 1);
+  SendMessageA(window->list(), WM_CHAR, static_cast<WPARAM>(letter), 0);
+  EXPECT_EQ(window->state().currentPosition, expected);
+  ExpectFieldsOfCurrent(*window);
+  int before = window->state().currentPosition;
+  ASSERT_EQ(TypeAheadPosition(win::Document(), kSubjects, before, '~'), -1);
+  SendMessageA(window->list(), WM_CHAR, '~', 0);
+  EXPECT_EQ(window->state().currentPosition, before);
+}
+
+TEST_F(DataWindowTest, TabCyclesTheFieldsAndEscapeReloadsAField) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  const auto& fields = window->fields();
+  const int n = static_cast<int>(fields.size());
+  ASSERT_EQ(n, 7);
+  EXPECT_EQ(window->state().currentField, 0);
+  for (int step = 1; step <= n; ++step) {
+    Command(*window, kDwNextField);
+    int index = step % n;
+    EXPECT_EQ(window->state().currentField, index);
+    HWND expected = fields[index].spec.control == FieldControl::kButton ? window->list()
+                                                                         : fields[index].control;
+    EXPECT_EQ(GetFocus(), expected) << index;
+  }
+  Command(*window, kDwPreviousField);
+  EXPECT_EQ(window->state().currentField, n - 1);
+
+  // Escape in a field: the typed text goes, the stored one comes back, the list has the focus.
+  HWND name = window->FieldControl(kFieldName);
+  std::string stored = WindowText(name);
+  SetFocus(name);
+  SetWindowTextA(name, "Texto tecleado");
+  Command(*window, kDwCancel);
+  EXPECT_EQ(WindowText(name), stored);
+  EXPECT_EQ(GetFocus(), window->list());
+}
+
+TEST_F(DataWindowTest, SizeCommandsPersistInTheDocumentAndStopAtTheirLimits) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  TimetableDocument& doc = win::Document();
+  const int W = window->metrics().W;
+  const int H = window->metrics().H;
+  CellSize before = StoredCellSize(doc, kSubjects);
+  doc.modified.set_word(0);
+  Command(*window, kDwWider);
+  Command(*window, kDwTaller);
+  CellSize after = StoredCellSize(doc, kSubjects);
+  EXPECT_EQ(after.width, before.width + 1);
+  EXPECT_EQ(after.height, before.height + 1);
+  EXPECT_EQ(window->state().geometry.cellWidth, after.width);
+  EXPECT_TRUE(doc.modified.word() & ModifiedFlags::kEnvironment);
+  EXPECT_FALSE(doc.modified.IsDataModified());
+
+  StoreCellSize(doc, kSubjects, 40 * W, 2 * H);
+  EXPECT_TRUE(Greyed(*window, kDwWider));
+  EXPECT_TRUE(Greyed(*window, kDwTaller));
+  EXPECT_FALSE(Greyed(*window, kDwNarrower));
+  Command(*window, kDwWider);
+  EXPECT_EQ(StoredCellSize(doc, kSubjects).width, 40 * W);
+  StoreCellSize(doc, kSubjects, 9 * W / 2, H);
+  EXPECT_TRUE(Greyed(*window, kDwNarrower));
+  EXPECT_TRUE(Greyed(*window, kDwLower));
+  EXPECT_FALSE(Greyed(*window, kDwWider));
+
+  // Names instead of abbreviations: the flag of the pair, a check mark, names in the cells.
+  Command(*window, kDwNames);
+  EXPECT_TRUE(StoredCellSize(doc, kSubjects).names);
+  window->UpdateDataMenu(GetMenu(window->hwnd()));
+  EXPECT_TRUE(GetMenuState(GetMenu(window->hwnd()), kDwNames, MF_BYCOMMAND) & MF_CHECKED);
+  std::vector<DataWindow::ShownCell> cells = window->VisibleCells();
+  ASSERT_FALSE(cells.empty());
+  RecordView first(doc.RecordAt(kSubjects, cells[0].record));
+  EXPECT_EQ(cells[0].text.main, Trimmed(first.Name()));
+  Command(*window, kDwNames);
+  EXPECT_FALSE(StoredCellSize(doc, kSubjects).names);
+
+  // A stored width beyond 40W is put back to 9W on the next opening.
+  StoreCellSize(doc, kSubjects, 41 * W, H + 2);
+  SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);
+  window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(StoredCellSize(doc, kSubjects).width, 9 * W);
+  EXPECT_EQ(StoredCellSize(doc, kSubjects).height, H + 2);
+}
+
+TEST_F(DataWindowTest, MoveModeShowsTheDestinationPromptAndEscapeLeavesTheOrder) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  Key(*window, VK_DOWN);
+  Key(*window, VK_DOWN);
+  std::vector<int> order = DisplayOrder(kSubjects);
+  int record = window->state().currentRecord;
+  Command(*window, kDwMove);
+  ASSERT_TRUE(window->state().Moving());
+  EXPECT_EQ(window->state().moveSource, record);
+  std::string title = window->AreaZeroText();
+  EXPECT_EQ(title.rfind("Elija destino: ", 0), 0u) << title;
+  EXPECT_NE(title.find(ElementListText(win::Document(), kSubjects, record, false)),
+            std::string::npos);
+  EXPECT_FALSE(IsWindowEnabled(window->FieldControl(kFieldName)));
+  // Other commands are ignored while moving.
+  Command(*window, kDwWider);
+  Command(*window, kDwNextField);
+  EXPECT_EQ(window->state().currentField, 0);
+  Key(*window, VK_DOWN);
+  Command(*window, kDwCancel);
+  EXPECT_FALSE(window->state().Moving());
+  EXPECT_EQ(DisplayOrder(kSubjects), order);
+  EXPECT_EQ(window->AreaZeroText(), "Asignaturas");
+  EXPECT_TRUE(IsWindowEnabled(window->FieldControl(kFieldName)));
+}
+
+TEST_F(DataWindowTest, TeacherOneStaysFirstAndIsNotMovable) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kTeachers);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(win::Document().RecordAtPosition(kTeachers, 0), 0);
+  EXPECT_EQ(window->state().currentPosition, 0);
+  EXPECT_TRUE(Greyed(*window, kDwMove));
+  Command(*window, kDwMove);
+  EXPECT_FALSE(window->state().Moving());
+  // Teacher 1 cannot be edited: Enter shows message 260.
+  std::string shown;
+  OnNextBox([&shown](HWND box) {
+    shown = BoxText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  Command(*window, kDwEnter);
+  EXPECT_EQ(shown, "El aula 1 y el profesor 1 no son editables");
+  EXPECT_EQ(GetFocus(), window->list());
+}
+
+TEST_F(DataWindowTest, AnEmptyTableShowsZeroOfZero) {
+  ASSERT_TRUE(win::Document().ResetDocument(win::Ui(), true));
+  ASSERT_EQ(win::Document().Count(kSubjects), 0);
+  TestFrame frame(0, 0, 800, 600);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(AreaText(*window, kDwPositionId), "0/0");
+  EXPECT_EQ(window->state().currentRecord, -1);
+  for (WPARAM key : {VK_RIGHT, VK_END, VK_NEXT, VK_DOWN, VK_HOME}) Key(*window, key);
+  SendMessageA(window->list(), WM_CHAR, 'A', 0);
+  Command(*window, kDwMove);
+  Command(*window, kDwEnter);
+  Command(*window, kDwLastElement);
+  EXPECT_FALSE(window->state().Moving());
+  EXPECT_EQ(window->state().currentPosition, -1);
+  EXPECT_EQ(WindowText(window->FieldControl(kFieldName)), "");
+  for (int id : {kDwMove, kDwDelete, kDwFirstElement, kDwLastElement, kDwSelect}) {
+    EXPECT_TRUE(Greyed(*window, id)) << id;
+  }
+  SetFocus(window->list());
+  UpdateWindow(window->list());
+  Pump(100);
+  SaveScreenshot("data-window-empty-800x600");
+}
+
+// The hover popup of the test's frame, for the help and element popups.
+struct HoverPopup {
+  explicit HoverPopup(HWND frame) {
+    win::App().hoverPopup = win::CreateHoverPopup(GetModuleHandleA(nullptr), frame);
+  }
+  ~HoverPopup() {
+    DestroyWindow(win::App().hoverPopup);
+    win::App().hoverPopup = nullptr;
+  }
+};
+
+TEST_F(DataWindowTest, HelpOfTheCurrentFieldAndTheElementPopup) {
+  TestFrame frame(0, 0, 1024, 768);
+  HoverPopup popup(frame.hwnd());
+  DataWindow* window = Open(frame.hwnd(), kTeachers);
+  ASSERT_NE(window, nullptr);
+  Key(*window, VK_DOWN);
+  Command(*window, kDwNextField);
+  Command(*window, kDwFieldHelp);
+  EXPECT_EQ(win::Program().hoverText, HoverHelpText(kTeachers, {HoverSpotKind::kField, 1}, false));
+  EXPECT_NE(win::Program().hoverText.find("Nombre completo del profesor"), std::string::npos);
+  EXPECT_FALSE(win::HoverTextVisible());  // Insert is not held: it goes at once
+
+  // Ctrl+right button on an element: its description, and its background number when coloured.
+  win::Settings().SetListColouring(kTeachers, 1);  // by levels
+  int position = 3;
+  RECT cell = window->CellRectOfPosition(position);
+  int record = win::Document().RecordAtPosition(kTeachers, position);
+  int cursor = window->state().currentPosition;
+  SendMessageA(window->list(), WM_RBUTTONDOWN, MK_RBUTTON | MK_CONTROL,
+               MAKELPARAM(cell.left + 2, cell.top + 2));
+  std::string described = win::Document().DescribeElement(kTeachers, record);
+  EXPECT_EQ(win::Program().hoverText,
+            described + "\nFondo " + std::to_string(window->ElementSlot(record)));
+  EXPECT_EQ(window->state().currentPosition, cursor);  // Ctrl keeps the cursor
+  // Without Ctrl the press moves the cursor.
+  SendMessageA(window->list(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(cell.left + 2, cell.top + 2));
+  EXPECT_EQ(window->state().currentPosition, position);
+}
+
+TEST_F(DataWindowTest, TooltipsOffTellsHowToReachThem) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  bool on = win::Settings().Flag(opt::HoverHelp(kSubjects));
+  if (!on) Command(*window, kDwTooltips);
+  ASSERT_TRUE(win::Settings().Flag(opt::HoverHelp(kSubjects)));
+  std::string shown;
+  OnNextBox([&shown](HWND box) {
+    shown = BoxText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  Command(*window, kDwTooltips);
+  EXPECT_FALSE(win::Settings().Flag(opt::HoverHelp(kSubjects)));
+  EXPECT_EQ(shown, Cp1252("Las tooltips siguen siendo accesibles pulsando control mas el botón "
+                          "derecho del ratón"));
+}
+
+TEST_F(DataWindowTest, ColourDialogSetsTheModeAndTable) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  win::Settings().SetListColouring(kSubjects, 0x50);  // bits 4-6 belong to the cursor colour
+  win::Document().modified.set_word(0);
+  std::string caption;
+  OnNextBox([&caption](HWND box) {
+    caption = WindowText(box);
+    CheckRadioButton(box, IDC_DW_COLOUR_MODE_FIRST, IDC_DW_COLOUR_MODE_FIRST + 3,
+                     IDC_DW_COLOUR_MODE_FIRST + 1);
+    CheckRadioButton(box, IDC_DW_COLOUR_TABLE_FIRST, IDC_DW_COLOUR_TABLE_FIRST + 3,
+                     IDC_DW_COLOUR_TABLE_FIRST + 2);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  Command(*window, kDwElementColours);
+  EXPECT_EQ(caption, "Elija forma de colorear fondos de Asignaturas");
+  EXPECT_EQ(win::Settings().ListColouring(kSubjects), 0x50 | (2 << 2) | 1);
+  EXPECT_TRUE(win::Document().modified.word() & ModifiedFlags::KindMarks(kSubjects));
+  // Cancel changes nothing.
+  OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDCANCEL, 0); });
+  Command(*window, kDwElementColours);
+  EXPECT_EQ(win::Settings().ListColouring(kSubjects), 0x50 | (2 << 2) | 1);
+  // Coloured by levels: the cursor colour command still waits for its editor.
+  EXPECT_TRUE(Greyed(*window, kDwCursorColour));
+  MoveWindow(window->hwnd(), 0, 0, 1024, 768, TRUE);
+  Pump(200);
+  SaveScreenshot("data-window-subjects-coloured-by-level");
+}
+
+TEST_F(DataWindowTest, CellSizeGoesToTheDialogListsOnYes) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kTeachers);
+  ASSERT_NE(window, nullptr);
+  CellSize size = StoredCellSize(win::Document(), kTeachers);
+  int pair = DialogCellSizePairs(kTeachers).front();
+  StoreCellSize(win::Document(), pair, size.width + 7, size.height + 1);
+  std::string asked;
+  OnNextBox([&asked](HWND box) {
+    asked = BoxText(box);
+    PostMessageA(box, WM_COMMAND, IDNO, 0);
+  });
+  Command(*window, kDwSizeToDialogs);
+  EXPECT_NE(asked.find(Cp1252("Cuadros de diálogo de Profesores")), std::string::npos);
+  EXPECT_EQ(StoredCellSize(win::Document(), pair).width, size.width + 7);
+  OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDYES, 0); });
+  Command(*window, kDwSizeToDialogs);
+  EXPECT_EQ(StoredCellSize(win::Document(), pair).width, size.width);
+  EXPECT_EQ(StoredCellSize(win::Document(), pair).height, size.height);
+}
+
+TEST_F(DataWindowTest, DraggingShowsTheFloatingCellAndDoubleClickStartsTheMove) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  RECT from = window->CellRectOfPosition(2);
+  RECT to = window->CellRectOfPosition(5);
+  int record = win::Document().RecordAtPosition(kSubjects, 2);
+  POINT start{from.left + 3, from.top + 3};
+  SendMessageA(window->list(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(start.x, start.y));
+  EXPECT_EQ(window->state().currentPosition, 2);
+  // A move within half a character does not start the drag.
+  SendMessageA(window->list(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(start.x + 1, start.y));
+  EXPECT_FALSE(window->drag.dragging);
+  SendMessageA(window->list(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.left + 3, to.top + 3));
+  ASSERT_TRUE(window->drag.dragging);
+  EXPECT_EQ(window->state().moveSource, record);
+  EXPECT_TRUE(IsWindowVisible(window->cursorCell()));
+  EXPECT_EQ(GetCapture(), window->list());
+  RECT floating = WindowRect(window->cursorCell());
+  POINT origin{0, 0};
+  ClientToScreen(window->list(), &origin);
+  EXPECT_EQ(floating.left - origin.x, to.left);
+  EXPECT_EQ(floating.top - origin.y, to.top);
+  SendMessageA(window->list(), WM_LBUTTONUP, 0, MAKELPARAM(to.left + 3, to.top + 3));
+  EXPECT_FALSE(window->drag.dragging);
+  EXPECT_EQ(window->state().moveSource, -1);
+  EXPECT_FALSE(IsWindowVisible(window->cursorCell()));
+  EXPECT_NE(GetCapture(), window->list());
+
+  SendMessageA(window->list(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(to.left + 3, to.top + 3));
+  Pump(50);
+  EXPECT_EQ(window->state().currentPosition, 5);
+  EXPECT_TRUE(window->state().Moving());
+  Command(*window, kDwCancel);
+  EXPECT_FALSE(window->state().Moving());
+}
+
+TEST_F(DataWindowTest, WheelScrollsByWholeColumns) {
+  TestFrame frame(0, 0, 800, 600);
+  // Wide cells, so that the subjects need more columns than the window shows.
+  int W = std::max<int>(1, win::Program().gdi.dataChar.cx);
+  CellSize size = StoredCellSize(win::Document(), kSubjects);
+  StoreCellSize(win::Document(), kSubjects, 30 * W, size.height);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  const ListGeometry& g = window->state().geometry;
+  ASSERT_GT(g.scrollMax, 0);
+  SetFocus(window->list());
+  SendMessageA(window->list(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+  UINT lines = 3;
+  SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  EXPECT_EQ(window->state().firstColumn, std::min<int>(static_cast<int>(lines), g.scrollMax));
+  SendMessageA(window->list(), WM_MOUSEWHEEL, MAKEWPARAM(0, 10 * WHEEL_DELTA), 0);
+  EXPECT_EQ(window->state().firstColumn, 0);
+  SendMessageA(window->list(), WM_HSCROLL, SB_RIGHT, 0);
+  EXPECT_EQ(window->state().firstColumn, g.scrollMax);
+}
+
+TEST_F(DataWindowTest, TheProgramOpensThemFromItsFrame) {
+  fs::path school = dir.path() / "centro.tod";
+  std::ofstream(school, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  fs::path folder = dir.path() / "programa";
+  fs::create_directories(folder);
+  WriteSettingsFile(folder);
+  ProgramRun program(folder);
+  ASSERT_TRUE(program.Start(Narrow(school)));
+  HWND frame = program.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return StatusBarText(frame) != "Archivo: "; }));
+  for (auto [command, title] :
+       {std::pair{kCmdSubjects, "Asignaturas"}, std::pair{kCmdTeachers, "Profesores"}}) {
+    gui::Command(frame, command);
+    HWND window = nullptr;
+    EXPECT_TRUE(WaitUntil([&] {
+      window = FindWindowA("DiroVerDat", nullptr);
+      return window != nullptr && IsWindowVisible(window) && RemoteText(window) == title;
+    })) << title;
+  }
+  // Only one work window at a time.
+  int windows = 0;
+  for (HWND w = FindWindowA("DiroVerDat", nullptr); w != nullptr;
+       w = FindWindowExA(nullptr, w, "DiroVerDat", nullptr)) {
+    ++windows;
+  }
+  EXPECT_EQ(windows, 1);
+  gui::Command(frame, kCmdExit);
+  HWND save = nullptr;
+  // Opening may have sorted or repaired the lists: leave without saving if asked.
+  WaitUntil([&] {
+    save = program.WaitForBox(200);
+    return save != nullptr || !program.Running();
+  }, 5000);
+  if (save != nullptr) Press(save, IDNO);
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+TEST_F(DataWindowTest, Screenshots) {
+  for (SIZE size : {SIZE{800, 600}, SIZE{1280, 1024}}) {
+    for (int kind : {kSubjects, kTeachers}) {
+      TestFrame frame(0, 0, size.cx, size.cy);
+      DataWindow* window = Open(frame.hwnd(), kind);
+      ASSERT_NE(window, nullptr);
+      MoveWindow(window->hwnd(), 0, 0, size.cx, size.cy, TRUE);
+      Key(*window, VK_DOWN);
+      Key(*window, VK_RIGHT);
+      Command(*window, kDwNextField);
+      SetFocus(window->list());
+      Pump(300);
+      SaveScreenshot(std::string("data-window-") + (kind == kSubjects ? "subjects-" : "teachers-") +
+                     std::to_string(size.cx) + "x" + std::to_string(size.cy));
+      SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zekodis::gui
