@@ -96,6 +96,22 @@ class DataWindowTest : public ::testing::Test {
     SendMessageA(window.list(), WM_KEYDOWN, key, 0);
   }
 
+  // A key through the window's own accelerator table, as the message loop translates it.
+  static bool WindowKey(DataWindow& window, WPARAM key, bool ctrl = false) {
+    HACCEL keys = LoadAcceleratorsA(GetModuleHandleA(nullptr),
+                                    window.kind() == kSubjects ? "DIROVERDATA" : "DIROVERDATP");
+    BYTE state[256]{};
+    GetKeyboardState(state);
+    state[VK_CONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(state);
+    MSG message{window.list(), WM_KEYDOWN, key, 0};
+    bool translated = TranslateAcceleratorA(window.hwnd(), keys, &message) != 0;
+    state[VK_CONTROL] = 0;
+    SetKeyboardState(state);
+    DestroyAcceleratorTable(keys);
+    return translated;
+  }
+
   static std::string AreaText(DataWindow& window, int id) {
     return WindowText(GetDlgItem(window.hwnd(), id));
   }
@@ -195,17 +211,7 @@ TEST_F(DataWindowTest, KeysMoveTheCursorAsTheNavigationSays) {
             std::to_string(end + 1) + "/" + std::to_string(count));
 
   // Ctrl+Page Down through the window's own keys.
-  HACCEL keys = LoadAcceleratorsA(GetModuleHandleA(nullptr), "DIROVERDATA");
-  ASSERT_NE(keys, nullptr);
-  BYTE state[256]{};
-  GetKeyboardState(state);
-  state[VK_CONTROL] = 0x80;
-  SetKeyboardState(state);
-  MSG message{window->list(), WM_KEYDOWN, VK_NEXT, 0};
-  EXPECT_NE(TranslateAcceleratorA(window->hwnd(), keys, &message), 0);
-  state[VK_CONTROL] = 0;
-  SetKeyboardState(state);
-  DestroyAcceleratorTable(keys);
+  EXPECT_TRUE(WindowKey(*window, VK_NEXT, true));
   EXPECT_EQ(window->state().currentPosition, count - 1);
   EXPECT_EQ(AreaText(*window, kDwPositionId), std::to_string(count) + "/" + std::to_string(count));
   // The cursor's column became visible: the list scrolled to it.
@@ -316,7 +322,7 @@ TEST_F(DataWindowTest, MoveModeShowsTheDestinationPromptAndEscapeLeavesTheOrder)
   Key(*window, VK_DOWN);
   std::vector<int> order = DisplayOrder(kSubjects);
   int record = window->state().currentRecord;
-  Command(*window, kDwMove);
+  EXPECT_TRUE(WindowKey(*window, VK_F9));
   ASSERT_TRUE(window->state().Moving());
   EXPECT_EQ(window->state().moveSource, record);
   std::string title = window->AreaZeroText();
@@ -329,7 +335,7 @@ TEST_F(DataWindowTest, MoveModeShowsTheDestinationPromptAndEscapeLeavesTheOrder)
   Command(*window, kDwNextField);
   EXPECT_EQ(window->state().currentField, 0);
   Key(*window, VK_DOWN);
-  Command(*window, kDwCancel);
+  EXPECT_TRUE(WindowKey(*window, VK_ESCAPE));
   EXPECT_FALSE(window->state().Moving());
   EXPECT_EQ(DisplayOrder(kSubjects), order);
   EXPECT_EQ(window->AreaZeroText(), "Asignaturas");
