@@ -264,6 +264,44 @@ TEST_F(DataWindowTest, TabCyclesTheFieldsAndEscapeReloadsAField) {
   EXPECT_EQ(GetFocus(), window->list());
 }
 
+TEST_F(DataWindowTest, EnterInAFieldMovesByTheEnterDirection) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  struct Case {
+    int command;
+    int positionStep;
+    int field;         // field index focused afterwards, -1: the list
+  };
+  // From the name field (index 1) of the element at position 5.
+  const Case cases[] = {
+      {kDwEnterNone, 0, -1},
+      {kDwEnterNorth, -1, 1},
+      {kDwEnterSouth, 1, 1},
+      {kDwEnterEast, 0, 2},
+      {kDwEnterWest, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Command(*window, c.command);
+    window->UpdateDataMenu(GetMenu(window->hwnd()));
+    EXPECT_TRUE(GetMenuState(GetMenu(window->hwnd()), c.command, MF_BYCOMMAND) & MF_CHECKED);
+    window->SetCursorToPosition(5);
+    window->FocusField(1);
+    ASSERT_EQ(GetFocus(), window->FieldControl(kFieldName));
+    Command(*window, kDwEnter);
+    EXPECT_EQ(window->state().currentPosition, 5 + c.positionStep) << c.command;
+    HWND expected = c.field < 0 ? window->list() : window->fields()[c.field].control;
+    EXPECT_EQ(GetFocus(), expected) << c.command;
+    if (c.field >= 0) EXPECT_EQ(window->state().currentField, c.field) << c.command;
+    EXPECT_EQ(win::Settings().CursorMoveAfterEdit(), c.command - kDwEnterNone);
+  }
+  // Enter in the list goes into the current field.
+  SetFocus(window->list());
+  window->SetCurrentField(0);
+  Command(*window, kDwEnter);
+  EXPECT_EQ(GetFocus(), window->FieldControl(kFieldAbbreviation));
+}
+
 TEST_F(DataWindowTest, SizeCommandsPersistInTheDocumentAndStopAtTheirLimits) {
   TestFrame frame(0, 0, 1024, 768);
   DataWindow* window = Open(frame.hwnd(), kSubjects);
