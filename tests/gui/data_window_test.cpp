@@ -302,6 +302,30 @@ TEST_F(DataWindowTest, EnterInAFieldMovesByTheEnterDirection) {
   EXPECT_EQ(GetFocus(), window->FieldControl(kFieldAbbreviation));
 }
 
+TEST_F(DataWindowTest, ThePlaceIsStoredOnClosingAndUsedOnOpening) {
+  TestFrame frame(20, 10, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  POINT origin{0, 0};
+  ClientToScreen(frame.hwnd(), &origin);
+  RECT frameRect = WindowRect(frame.hwnd());
+  MoveWindow(window->hwnd(), frameRect.left + 30, origin.y + 40, 700, 500, TRUE);
+  SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);
+  WindowPlacement p = win::Settings().Placement(kPlaceWorkWindow);
+  EXPECT_EQ(p.left, 30);
+  EXPECT_EQ(p.top, 40);
+  EXPECT_EQ(p.width, 700);
+  EXPECT_EQ(p.height, 500);
+  EXPECT_FALSE(p.IsMaximised());
+  window = Open(frame.hwnd(), kTeachers);
+  ASSERT_NE(window, nullptr);
+  RECT r = WindowRect(window->hwnd());
+  EXPECT_EQ(r.left, frameRect.left + 30);
+  EXPECT_EQ(r.top, origin.y + 40);
+  EXPECT_EQ(r.right - r.left, 700);
+  EXPECT_EQ(r.bottom - r.top, 500);
+}
+
 TEST_F(DataWindowTest, SizeCommandsPersistInTheDocumentAndStopAtTheirLimits) {
   TestFrame frame(0, 0, 1024, 768);
   DataWindow* window = Open(frame.hwnd(), kSubjects);
