@@ -1,6 +1,7 @@
 #pragma once
 // How two elements of a kind compare by sort keys: the one comparison behind sorting, colour
 // groups, equal-order navigation and the selection of equal neighbours.
+#include <string>
 #include <string_view>
 
 #include "database/timetable_document.h"
@@ -32,5 +33,17 @@ int CompareElements(const TimetableDocument& doc, int kind, int a, int b, int n)
 
 // Equal by all the kind's keys.
 bool EqualInOrder(const TimetableDocument& doc, int kind, int a, int b);
+
+// The value a key compares, for code that compares many times (sorting).
+enum class KeyClass {
+  kRecordOrder,  // no value: a before b
+  kNumber,
+  kText,
+};
+KeyClass ClassOfKey(int kind, int keyId);
+long long KeyNumber(const TimetableDocument& doc, int kind, int record, int keyId);
+std::string_view KeyText(const TimetableDocument& doc, int kind, int record, int keyId);
+// A byte string whose plain byte order is CompareTextNoCase's order.
+std::string CollationKey(std::string_view text);
 
 }  // namespace zekodis

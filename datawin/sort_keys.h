@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/timetable_document.h"
+#include "datawin/data_view_state.h"  // OrderFlags, kOrderCancelledBit
 
 namespace zekodis {
 
@@ -35,8 +36,7 @@ enum SortKeyId : int {
   kKeyWeeklyHours = 140,
 };
 
-// Order flags, one byte per kind.
-inline constexpr uint8_t kOrderCancelledBit = 0x80;  // the list is not in sort order
+// Order flags, one byte per kind, besides kOrderCancelledBit.
 inline constexpr uint8_t kNoReorderOnOpenBit = 0x40;  // "No reordenar al entrar"
 inline constexpr uint8_t kOrderVariantBits = 0x03;    // variants of other windows' keys
 
@@ -69,7 +69,6 @@ SortKeys ReadSortKeys(const TimetableDocument& doc, int kind);
 // Stores keys and mask; marks nothing.
 void WriteSortKeys(TimetableDocument& doc, int kind, const SortKeys& keys);
 
-uint8_t OrderFlags(const TimetableDocument& doc, int kind);
 void SetOrderFlags(TimetableDocument& doc, int kind, uint8_t flags);
 bool IsOrderCancelled(const TimetableDocument& doc, int kind);
 bool HasFirstSortKey(const TimetableDocument& doc, int kind);
