@@ -4,6 +4,7 @@
 // element, an empty table, the real program opening them from its frame, and screenshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -324,6 +325,27 @@ TEST_F(DataWindowTest, ThePlaceIsStoredOnClosingAndUsedOnOpening) {
   EXPECT_EQ(r.top, origin.y + 40);
   EXPECT_EQ(r.right - r.left, 700);
   EXPECT_EQ(r.bottom - r.top, 500);
+}
+
+TEST_F(DataWindowTest, ABrokenOrderIsReportedAndResetBeforeTheListShowsIt) {
+  TestFrame frame(0, 0, 1024, 768);
+  TimetableDocument& doc = win::Document();
+  // Two positions showing the same subject: not a permutation.
+  RecordView(doc.RecordAt(kSubjects, 1)).SetOrderEntry(RecordView(doc.RecordAt(kSubjects, 0)).OrderEntry());
+  uint32_t modified = doc.modified.word();
+  std::string shown;
+  OnNextBox([&shown](HWND box) {
+    shown = BoxText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(shown, "Error en orden de asignaturas");
+  std::vector<int> order = DisplayOrder(kSubjects);
+  std::vector<int> sorted = order;
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t p = 0; p < sorted.size(); ++p) EXPECT_EQ(sorted[p], static_cast<int>(p));
+  EXPECT_EQ(doc.modified.word() & ModifiedFlags::kData, modified & ModifiedFlags::kData);
 }
 
 TEST_F(DataWindowTest, SizeCommandsPersistInTheDocumentAndStopAtTheirLimits) {
