@@ -76,7 +76,11 @@ CursorRefresh SetCursorToPosition(DataViewState& s, const TimetableDocument& doc
 
 CursorRefresh SetCursorToRecord(DataViewState& s, const TimetableDocument& doc, int record) {
   const int count = doc.Count(s.kind);
-  if (record < 0 || count == 0) return SetCursorToPosition(s, doc, -1);
+  if (record < 0 || count == 0) {
+    s.geometry.count = count;
+    s.currentPosition = -1;
+    return RefreshAfterCursorMove(s, doc);
+  }
   record = std::min(record, count - 1);
   return SetCursorToPosition(s, doc, doc.PositionOf(s.kind, record));
 }
