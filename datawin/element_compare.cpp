@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "shell/messages.h"
 
@@ -99,8 +100,15 @@ std::string_view Trim(std::string_view s) {
 }
 
 bool IsParticle(std::string_view word) {
-  for (int id = msg::kNameParticle1; id <= msg::kNameParticle10; ++id) {
-    if (CompareTextNoCase(word, LoadMessage(id)) == 0) return true;
+  static const std::vector<std::string_view> particles = [] {
+    std::vector<std::string_view> all;
+    for (int id = msg::kNameParticle1; id <= msg::kNameParticle10; ++id) {
+      all.push_back(LoadMessage(id));
+    }
+    return all;
+  }();
+  for (std::string_view particle : particles) {
+    if (word.size() == particle.size() && CompareTextNoCase(word, particle) == 0) return true;
   }
   return false;
 }
