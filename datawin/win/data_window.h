@@ -149,6 +149,8 @@ class DataWindow {
   void CarryOutMove(int targetPosition);
   void EndMove();
   bool InField(HWND focus) const;
+  // A move that took the selection along ended the shown selection.
+  void EndSelectionShown();
   int FieldIndexOfControl(HWND control) const;
 
   // The drag gesture of the left button in the list.

@@ -14,9 +14,6 @@ class DataWindow;
 void RunDataCommand(DataWindow& window, int command);
 // A field's chooser (level, type, teachers' level, post) on the focus entering its button.
 void OpenFieldChooser(DataWindow& window, int fieldId);
-// The move of record source to display position destination; the cursor's new position, or
-// -1 when nothing moved.
-int MoveElement(DataWindow& window, int source, int destination);
 // Shift or Ctrl with a cursor key: the selection of each position flips.
 void ToggleSelectionAt(DataWindow& window, const std::vector<int>& positions);
 // Escape in the list outside a move: the shown selection ends.
@@ -27,10 +24,11 @@ void KeepCursorInShownSelection(DataWindow& window);
 void EditCursorColour(DataWindow& window);
 
 // What the menu state needs from the later parts.
-bool FirstSortKeyDefined(int kind);
 bool StoredCurrentSelection(int kind);
 bool SkipAddConfirmation(int kind);
 
+// --- Sorting (window_sorting.cpp) ---
+bool FirstSortKeyDefined(int kind);
 // Opening sorts the list by its keys (the caller has checked the order flags).
 void SortListOnOpening(int kind);
 // Area 3 of the title strip: the sort keys.
@@ -38,5 +36,8 @@ std::string SortKeysText(int kind);
 // Before the list is painted: colour groups recomputed when colouring by sort keys and the
 // kind's derived-marks bit is set.
 void RecomputeColourGroupsIfDue(int kind);
+// The move of record source to display position destination (teachers: not before 1); the
+// cursor's new position, or -1 when nothing moved.
+int MoveElement(DataWindow& window, int source, int destination);
 
 }  // namespace zekodis::win

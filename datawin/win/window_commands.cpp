@@ -351,6 +351,12 @@ void DataWindow::CarryOutMove(int targetPosition) {
   InvalidateRect(list_, nullptr, TRUE);
 }
 
+void DataWindow::EndSelectionShown() {
+  state_.selectionCount = 0;
+  ShowAreaTexts();
+  InvalidateRect(list_, nullptr, TRUE);
+}
+
 void DataWindow::EndMove() {
   state_.moveSource = -1;
   EnableFields();

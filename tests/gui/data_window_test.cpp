@@ -17,6 +17,7 @@
 #include "datawin/data_menu.h"
 #include "datawin/hover_help.h"
 #include "datawin/list_navigation.h"
+#include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
@@ -424,6 +425,29 @@ TEST_F(DataWindowTest, MoveModeShowsTheDestinationPromptAndEscapeLeavesTheOrder)
   EXPECT_EQ(DisplayOrder(kSubjects), order);
   EXPECT_EQ(window->AreaZeroText(), "Asignaturas");
   EXPECT_TRUE(IsWindowEnabled(window->FieldControl(kFieldName)));
+}
+
+TEST_F(DataWindowTest, EnterCarriesOutTheMoveAndTheOrderIsThenCancelled) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  window->SetCursorToPosition(2);
+  int record = window->state().currentRecord;
+  EXPECT_TRUE(WindowKey(*window, VK_F9));
+  ASSERT_TRUE(window->state().Moving());
+  for (int i = 0; i < 4; ++i) Key(*window, VK_DOWN);
+  Command(*window, kDwEnter);
+  EXPECT_FALSE(window->state().Moving());
+  int position = window->state().currentPosition;
+  EXPECT_EQ(win::Document().RecordAtPosition(kSubjects, position), record);
+  EXPECT_NE(position, 2);
+  EXPECT_EQ(window->state().currentRecord, record);
+  EXPECT_TRUE(OrderCancelled(win::Document(), kSubjects));
+  std::vector<int> sorted = DisplayOrder(kSubjects);
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t p = 0; p < sorted.size(); ++p) ASSERT_EQ(sorted[p], static_cast<int>(p));
+  // The order area shows no keys while the order is cancelled.
+  EXPECT_EQ(AreaText(*window, kDwSortKeysId), OrderAreaText(win::Document(), kSubjects));
 }
 
 TEST_F(DataWindowTest, TeacherOneStaysFirstAndIsNotMovable) {

@@ -1,0 +1,45 @@
+// What the data window takes from sorting: the sort on opening, the order area of the title
+// strip, the colour groups before the list is painted, and carrying out a move.
+#include "database/modified_flags.h"
+#include "datawin/colour_groups.h"
+#include "datawin/element_colour.h"
+#include "datawin/element_moves.h"
+#include "datawin/element_sort.h"
+#include "datawin/sort_keys.h"
+#include "datawin/win/data_window.h"
+#include "datawin/win/later_commands.h"
+#include "shell/win/program_state.h"
+#include "shell/win/win_prompter.h"
+
+namespace zekodis::win {
+
+bool FirstSortKeyDefined(int kind) {
+  return HasFirstSortKey(Document(), kind);
+}
+
+void SortListOnOpening(int kind) {
+  SortKind(Document(), kind);
+}
+
+std::string SortKeysText(int kind) {
+  return OrderAreaText(Document(), kind);
+}
+
+void RecomputeColourGroupsIfDue(int kind) {
+  TimetableDocument& doc = Document();
+  int mode = ColouringModeOf(Settings().ListColouring(kind));
+  if (mode != kColourFirstKey && mode != kColourFirstTwoKeys) return;
+  if (IsOrderCancelled(doc, kind)) return;
+  if (!(doc.modified.word() & ModifiedFlags::KindMarks(kind))) return;
+  RecomputeColourGroups(doc, kind, mode == kColourFirstKey ? 1 : 2);
+  doc.modified.ClearKindMarks(kind);
+}
+
+int MoveElement(DataWindow& window, int source, int destination) {
+  RecordSelection selection(Document(), window.kind(), window.state().selectionCount > 0);
+  int cursor = MoveElementTo(Document(), Ui(), window.kind(), source, destination, selection);
+  if (!selection.IsShown()) window.EndSelectionShown();
+  return cursor;
+}
+
+}  // namespace zekodis::win
