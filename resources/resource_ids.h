@@ -265,3 +265,22 @@
 // background table (0..3).
 #define IDC_DW_COLOUR_MODE_FIRST 101
 #define IDC_DW_COLOUR_TABLE_FIRST 111
+
+// Dialog BuscarCad (find a text)
+#define IDC_FIND_TEXT 301
+#define IDC_FIND_UP 302
+#define IDC_FIND_DOWN 303
+#define IDC_FIND_CASE 304
+#define IDC_FIND_ACCENTS 305
+
+// Dialog ElijaCorrespondencia (elements of a file being added against the current ones)
+#define IDC_CORR_CURRENT 321
+#define IDC_CORR_FILE 322
+#define IDC_CORR_CURRENT_UNPAIRED 323
+#define IDC_CORR_FILE_UNPAIRED 324
+#define IDC_CORR_NEXT_CURRENT 325
+#define IDC_CORR_NEXT_FILE 326
+#define IDC_CORR_IGNORE_LEVEL 327
+#define IDC_CORR_AUTO 328
+#define IDC_CORR_CLEAR 329
+#define IDC_CORR_FIND 330

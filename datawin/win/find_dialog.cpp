@@ -1,0 +1,133 @@
+#include "datawin/win/find_dialog.h"
+
+#include <string>
+
+#include "resources/resource_ids.h"
+#include "shell/win/dialog_base.h"
+#include "shell/win/modal.h"
+#include "shell/win/program_state.h"
+#include "shell/win/win_prompter.h"
+
+namespace zekodis::win {
+namespace {
+
+std::string ComboText(HWND combo) {
+  int length = GetWindowTextLengthA(combo);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  GetWindowTextA(combo, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+class BuscarCad : public ModalDialog {
+ public:
+  explicit BuscarCad(const FindDialogSetup& setup) : ModalDialog(IDCANCEL), setup_(setup) {}
+  FindDialogAnswer answer;
+
+ protected:
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OnInit(HWND dialog);
+  void OnTextChanged(HWND dialog, bool selectionChanged);
+  void OnAccept(HWND dialog);
+
+  const FindDialogSetup& setup_;
+};
+
+void BuscarCad::OnInit(HWND dialog) {
+  CentreDialog(dialog);
+  SetWindowTextA(dialog, setup_.title.c_str());
+  HWND combo = GetDlgItem(dialog, IDC_FIND_TEXT);
+  SendMessageA(combo, CB_LIMITTEXT, kSearchTextMaxChars, 0);
+  for (const std::string& text : setup_.history) {
+    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+  SetWindowTextA(combo, setup_.text.c_str());
+  CheckRadioButton(dialog, IDC_FIND_UP, IDC_FIND_DOWN,
+                   setup_.options.up ? IDC_FIND_UP : IDC_FIND_DOWN);
+  CheckDlgButton(dialog, IDC_FIND_CASE, setup_.options.caseSensitive ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, IDC_FIND_ACCENTS,
+                 setup_.options.ignoreAccents ? BST_CHECKED : BST_UNCHECKED);
+  OnTextChanged(dialog, false);
+  SetFocus(combo);
+  SendMessageA(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
+void BuscarCad::OnTextChanged(HWND dialog, bool selectionChanged) {
+  HWND combo = GetDlgItem(dialog, IDC_FIND_TEXT);
+  bool hasText = GetWindowTextLengthA(combo) > 0;
+  if (selectionChanged) {
+    // The edit part takes the chosen entry only after this notification.
+    LRESULT index = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    if (index != CB_ERR) hasText = SendMessageA(combo, CB_GETLBTEXTLEN, index, 0) > 0;
+  }
+  EnableWindow(GetDlgItem(dialog, IDOK), hasText);
+}
+
+void BuscarCad::OnAccept(HWND dialog) {
+  answer.text = ComboText(GetDlgItem(dialog, IDC_FIND_TEXT));
+  if (answer.text.empty()) return;
+  answer.options.up = IsDlgButtonChecked(dialog, IDC_FIND_UP) == BST_CHECKED;
+  answer.options.caseSensitive = IsDlgButtonChecked(dialog, IDC_FIND_CASE) == BST_CHECKED;
+  answer.options.ignoreAccents = IsDlgButtonChecked(dialog, IDC_FIND_ACCENTS) == BST_CHECKED;
+  EndDialog(dialog, IDOK);
+}
+
+INT_PTR BuscarCad::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      OnInit(dialog);
+      return FALSE;  // the focus is set
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+          OnAccept(dialog);
+          return TRUE;
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          return TRUE;
+        case IDC_FIND_TEXT:
+          if (HIWORD(wParam) == CBN_EDITCHANGE) OnTextChanged(dialog, false);
+          if (HIWORD(wParam) == CBN_SELCHANGE) OnTextChanged(dialog, true);
+          return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+std::string& SearchText() {
+  static std::string text;
+  return text;
+}
+
+SearchOptions CurrentSearchOptions() {
+  return ReadSearchOptions(Settings());
+}
+
+std::optional<FindDialogAnswer> FindDialogWindow::Run(const FindDialogSetup& setup) {
+  BuscarCad dialog(setup);
+  if (dialog.Run(owner_, "BuscarCad") != IDOK) return std::nullopt;
+  return dialog.answer;
+}
+
+int FindDialog(HWND owner, int kind, int mode) {
+  FindDialogWindow window(owner);
+  FindContext ctx{Ui(), Settings(), window, SearchText()};
+  return zekodis::FindDialog(ctx, kind, mode);
+}
+
+int FindElement(HWND owner, int kind, int start) {
+  FindDialogWindow window(owner);
+  FindContext ctx{Ui(), Settings(), window, SearchText()};
+  return zekodis::FindElement(ctx, Document(), kind, start);
+}
+
+int GoToElement(HWND owner, int kind) {
+  return AskGoToPosition(Ui(), Document().Count(kind));
+}
+
+}  // namespace zekodis::win
