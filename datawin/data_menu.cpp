@@ -40,17 +40,15 @@ constexpr int kTeacherCommands[] = {kDwEditPosts, kDwSelectByPosts, kDwAbbreviat
 // files, the cursor colour editor).
 constexpr int kNotBuiltYet[] = {
     kDwReplace, kDwExportDbf, kDwExportSdf, kDwExportDel, kDwImportAbbreviation,
-    kDwImportName, kDwImportAbbrNameFormatCode, kDwImportAbbrNameCode, kDwFirstEqualOrder,
-    kDwLastEqualOrder, kDwOpenData, kDwSaveData, kDwDataFileOther, kDwAddData,
-    kDwSkipAddConfirmation, kDwDelete, kDwPrintFields, kDwAddModeDrag, kDwAddModePattern,
-    kDwDefinePattern, kDwInvertSelection, kDwSort, kDwCancelOrder, kDwInsert,
-    kDwReorder, kDwNextEqualField, kDwPreviousEqualField, kDwEditLevels, kDwEditTypes,
+    kDwImportName, kDwImportAbbrNameFormatCode, kDwImportAbbrNameCode, kDwOpenData,
+    kDwSaveData, kDwDataFileOther, kDwAddData, kDwSkipAddConfirmation, kDwDelete,
+    kDwPrintFields, kDwAddModeDrag, kDwAddModePattern, kDwDefinePattern, kDwInvertSelection,
+    kDwSort, kDwInsert, kDwNextEqualField, kDwPreviousEqualField, kDwEditLevels, kDwEditTypes,
     kDwGoTo, kDwFind, kDwRecoverCurrentSelection, kDwSelectAll, kDwAdd, kDwAddKey,
-    kDwChangeCase, kDwCursorColour, kDwNoReorderOnEntry, kDwSaveSelectionAs,
-    kDwRecoverSelection, kDwSelect, kDwDuplicateByLevels, kDwAbbreviations,
-    kDwSelectEqualValue, kDwNextEqualOrder, kDwSelectByLevelsTypes, kDwSelectPreviousNextEqual,
-    kDwSelectedFirst, kDwSelectedLast, kDwSelectByTeacherLevels, kDwEditPosts,
-    kDwSelectByPosts, kDwDistributionMembership, kDwEqualAbbreviation,
+    kDwChangeCase, kDwCursorColour, kDwSaveSelectionAs, kDwRecoverSelection, kDwSelect,
+    kDwDuplicateByLevels, kDwAbbreviations, kDwSelectEqualValue, kDwSelectByLevelsTypes,
+    kDwSelectPreviousNextEqual, kDwSelectByTeacherLevels, kDwEditPosts, kDwSelectByPosts,
+    kDwDistributionMembership, kDwEqualAbbreviation,
 };
 
 constexpr int kNotWhileMoving[] = {

@@ -36,6 +36,9 @@ std::string SortKeysText(int kind);
 // Before the list is painted: colour groups recomputed when colouring by sort keys and the
 // kind's derived-marks bit is set.
 void RecomputeColourGroupsIfDue(int kind);
+// The order commands (cancel, reorder, no reorder on entering, selected first or last, equal
+// order navigation); false for any other command.
+bool RunOrderCommand(DataWindow& window, int command);
 // The move of record source to display position destination (teachers: not before 1); the
 // cursor's new position, or -1 when nothing moved.
 int MoveElement(DataWindow& window, int source, int destination);

@@ -17,6 +17,7 @@
 #include "datawin/data_menu.h"
 #include "datawin/hover_help.h"
 #include "datawin/list_navigation.h"
+#include "datawin/element_sort.h"
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
 #include "gui/gui_support.h"
@@ -448,6 +449,37 @@ TEST_F(DataWindowTest, EnterCarriesOutTheMoveAndTheOrderIsThenCancelled) {
   for (size_t p = 0; p < sorted.size(); ++p) ASSERT_EQ(sorted[p], static_cast<int>(p));
   // The order area shows no keys while the order is cancelled.
   EXPECT_EQ(AreaText(*window, kDwSortKeysId), OrderAreaText(win::Document(), kSubjects));
+}
+
+TEST_F(DataWindowTest, OrderCommandsCancelReorderAndWalkEqualElements) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  TimetableDocument& doc = win::Document();
+  ASSERT_FALSE(OrderCancelled(doc, kSubjects));
+  EXPECT_TRUE(Greyed(*window, kDwReorder) == !HasFirstSortKey(doc, kSubjects));
+  Command(*window, kDwCancelOrder);
+  EXPECT_TRUE(OrderCancelled(doc, kSubjects));
+  EXPECT_EQ(AreaText(*window, kDwSortKeysId), OrderAreaText(doc, kSubjects));
+  EXPECT_TRUE(Greyed(*window, kDwCancelOrder));
+  if (HasFirstSortKey(doc, kSubjects)) {
+    window->SetCursorToPosition(7);
+    int record = window->state().currentRecord;
+    Command(*window, kDwReorder);
+    EXPECT_FALSE(OrderCancelled(doc, kSubjects));
+    EXPECT_EQ(DisplayOrder(kSubjects), SortedRecords(doc, kSubjects, ReadSortKeys(doc, kSubjects)));
+    EXPECT_EQ(window->state().currentRecord, record);  // the cursor stays on its element
+  }
+  Command(*window, kDwNoReorderOnEntry);
+  window->UpdateDataMenu(GetMenu(window->hwnd()));
+  EXPECT_TRUE(GetMenuState(GetMenu(window->hwnd()), kDwNoReorderOnEntry, MF_BYCOMMAND) &
+              MF_CHECKED);
+  EXPECT_FALSE(SortsOnOpening(doc, kSubjects));
+  if (!OrderCancelled(doc, kSubjects)) {
+    window->SetCursorToPosition(0);
+    Command(*window, kDwLastEqualOrder);
+    EXPECT_EQ(window->state().currentPosition, LastEqualPosition(doc, kSubjects, 0));
+  }
 }
 
 TEST_F(DataWindowTest, TeacherOneStaysFirstAndIsNotMovable) {
