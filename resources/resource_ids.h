@@ -284,3 +284,12 @@
 #define IDC_CORR_AUTO 328
 #define IDC_CORR_CLEAR 329
 #define IDC_CORR_FIND 330
+
+// Dialog OrdenarDatosAP (sort keys of the data windows)
+#define IDC_SORT_FIELDS 401
+#define IDC_SORT_ALPHABETICAL 402
+#define IDC_SORT_ASCENDING 403
+#define IDC_SORT_DESCENDING 404
+#define IDC_SORT_CURRENT 405
+#define IDC_SORT_NEW 406
+#define IDC_SORT_REMOVE_LAST 407
