@@ -44,7 +44,7 @@ constexpr int kNotBuiltYet[] = {
     kDwSaveData, kDwDataFileOther, kDwAddData, kDwSkipAddConfirmation, kDwDelete,
     kDwPrintFields, kDwAddModeDrag, kDwAddModePattern, kDwDefinePattern, kDwInvertSelection,
     kDwSort, kDwInsert, kDwNextEqualField, kDwPreviousEqualField, kDwEditLevels, kDwEditTypes,
-    kDwGoTo, kDwFind, kDwRecoverCurrentSelection, kDwSelectAll, kDwAdd, kDwAddKey,
+    kDwRecoverCurrentSelection, kDwSelectAll, kDwAdd, kDwAddKey,
     kDwChangeCase, kDwCursorColour, kDwSaveSelectionAs, kDwRecoverSelection, kDwSelect,
     kDwDuplicateByLevels, kDwAbbreviations, kDwSelectEqualValue, kDwSelectByLevelsTypes,
     kDwSelectPreviousNextEqual, kDwSelectByTeacherLevels, kDwEditPosts, kDwSelectByPosts,

@@ -39,6 +39,8 @@ void RecomputeColourGroupsIfDue(int kind);
 // The order commands (cancel, reorder, no reorder on entering, selected first or last, equal
 // order navigation); false for any other command.
 bool RunOrderCommand(DataWindow& window, int command);
+// Find (1244) and go to (1243), window_find.cpp; false for any other command.
+bool RunFindCommand(DataWindow& window, int command);
 // The move of record source to display position destination (teachers: not before 1); the
 // cursor's new position, or -1 when nothing moved.
 int MoveElement(DataWindow& window, int source, int destination);

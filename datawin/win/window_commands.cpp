@@ -186,7 +186,7 @@ void DataWindow::OnCommand(int id, HWND control, int code) {
 
 void DataWindow::RunLaterCommand(int id) {
   if (!DataCommandAvailable(id) || !CommandEnabled(id)) return;
-  if (RunOrderCommand(*this, id)) return;
+  if (RunOrderCommand(*this, id) || RunFindCommand(*this, id)) return;
   RunDataCommand(*this, id);
 }
 

@@ -482,6 +482,32 @@ TEST_F(DataWindowTest, OrderCommandsCancelReorderAndWalkEqualElements) {
   }
 }
 
+TEST_F(DataWindowTest, GoToAndFindMoveTheCursor) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  OnNextBox([](HWND box) {
+    SetDlgItemTextA(box, IDC_NUMBER_ENTRY, "12");
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  Command(*window, kDwGoTo);
+  EXPECT_EQ(window->state().currentPosition, 11);
+
+  int target = 40;
+  RecordView wanted(win::Document().RecordAt(kSubjects, win::Document().RecordAtPosition(kSubjects, target)));
+  std::string name = Trimmed(wanted.Name());
+  OnNextBox([&name](HWND box) {
+    SetDlgItemTextA(box, IDC_FIND_TEXT, name.c_str());
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  Command(*window, kDwFind);
+  int found = window->state().currentPosition;
+  RecordView shown(win::Document().RecordAt(kSubjects, window->state().currentRecord));
+  EXPECT_NE(found, 11);
+  EXPECT_NE(Trimmed(shown.Name()).find(name), std::string::npos) << found;
+  ExpectFieldsOfCurrent(*window);
+}
+
 TEST_F(DataWindowTest, TeacherOneStaysFirstAndIsNotMovable) {
   TestFrame frame(0, 0, 1024, 768);
   DataWindow* window = Open(frame.hwnd(), kTeachers);
