@@ -43,7 +43,7 @@ constexpr int kNotBuiltYet[] = {
     kDwImportName, kDwImportAbbrNameFormatCode, kDwImportAbbrNameCode, kDwOpenData,
     kDwSaveData, kDwDataFileOther, kDwAddData, kDwSkipAddConfirmation, kDwDelete,
     kDwPrintFields, kDwAddModeDrag, kDwAddModePattern, kDwDefinePattern, kDwInvertSelection,
-    kDwSort, kDwInsert, kDwNextEqualField, kDwPreviousEqualField, kDwEditLevels, kDwEditTypes,
+    kDwInsert, kDwNextEqualField, kDwPreviousEqualField, kDwEditLevels, kDwEditTypes,
     kDwRecoverCurrentSelection, kDwSelectAll, kDwAdd, kDwAddKey,
     kDwChangeCase, kDwCursorColour, kDwSaveSelectionAs, kDwRecoverSelection, kDwSelect,
     kDwDuplicateByLevels, kDwAbbreviations, kDwSelectEqualValue, kDwSelectByLevelsTypes,

@@ -36,7 +36,7 @@ std::string SortKeysText(int kind);
 // Before the list is painted: colour groups recomputed when colouring by sort keys and the
 // kind's derived-marks bit is set.
 void RecomputeColourGroupsIfDue(int kind);
-// The order commands (cancel, reorder, no reorder on entering, selected first or last, equal
+// The order commands (sort, cancel, reorder, no reorder on entering, selected first or last, equal
 // order navigation); false for any other command.
 bool RunOrderCommand(DataWindow& window, int command);
 // Find (1244) and go to (1243), window_find.cpp; false for any other command.

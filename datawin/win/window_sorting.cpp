@@ -12,6 +12,7 @@
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
 #include "datawin/win/later_commands.h"
+#include "datawin/win/sort_dialog.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
 
@@ -45,6 +46,11 @@ bool RunOrderCommand(DataWindow& window, int command) {
   const int position = window.state().currentPosition;
   const int record = window.state().currentRecord;
   switch (command) {
+    case kDwSort:
+      if (ChooseSortKeys(kind, window.hwnd()) != 1) return true;
+      doc.modified.set_word(doc.modified.word() | ModifiedFlags::KindMarks(kind));
+      window.SetCursorToRecord(record);
+      break;
     case kDwCancelOrder:
       CancelOrder(doc, kind);
       break;

@@ -166,7 +166,7 @@ TEST(DataMenuTest, ChecksAndCommandsNotBuiltYet) {
   EXPECT_FALSE(DataMenuItemState(kDwAddModeDrag, s).checked);
   EXPECT_FALSE(DataMenuItemState(kDwNoReorderOnEntry, s).checked);
   // Allowed by the state but waiting for their pieces.
-  EXPECT_FALSE(DataMenuItemState(kDwSort, s).enabled);
+  EXPECT_FALSE(DataMenuItemState(kDwReplace, s).enabled);
   EXPECT_FALSE(DataMenuItemState(kDwDelete, s).enabled);
   EXPECT_TRUE(DataMenuItemState(kDwWider, s).enabled);
   EXPECT_TRUE(DataMenuItemState(kDwSizeToDialogs, s).enabled);

@@ -508,6 +508,34 @@ TEST_F(DataWindowTest, GoToAndFindMoveTheCursor) {
   ExpectFieldsOfCurrent(*window);
 }
 
+TEST_F(DataWindowTest, SortDialogSortsTheListAndTheCursorKeepsItsElement) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kTeachers);
+  ASSERT_NE(window, nullptr);
+  window->SetCursorToPosition(9);
+  int record = window->state().currentRecord;
+  OnNextBox([](HWND box) {
+    // The first key offered after "Introd": descending abbreviation.
+    CheckRadioButton(box, IDC_SORT_ASCENDING, IDC_SORT_DESCENDING, IDC_SORT_DESCENDING);
+    HWND fields = GetDlgItem(box, IDC_SORT_FIELDS);
+    SendMessageA(fields, LB_SETCURSEL, 1, 0);
+    SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDC_SORT_FIELDS, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(fields));
+    SetFocus(GetDlgItem(box, IDOK));
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+  });
+  EXPECT_TRUE(WindowKey(*window, VK_F6));
+  TimetableDocument& doc = win::Document();
+  SortKeys keys = ReadSortKeys(doc, kTeachers);
+  ASSERT_EQ(keys.Count(), 1);
+  EXPECT_TRUE(keys.Descending(0));
+  EXPECT_EQ(DisplayOrder(kTeachers), SortedRecords(doc, kTeachers, keys));
+  EXPECT_EQ(doc.RecordAtPosition(kTeachers, 0), 0);
+  EXPECT_EQ(window->state().currentRecord, record);
+  EXPECT_EQ(AreaText(*window, kDwSortKeysId), OrderAreaText(doc, kTeachers));
+}
+
 TEST_F(DataWindowTest, TeacherOneStaysFirstAndIsNotMovable) {
   TestFrame frame(0, 0, 1024, 768);
   DataWindow* window = Open(frame.hwnd(), kTeachers);
