@@ -10,6 +10,7 @@
 #include "datawin/win/later_commands.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
+#include "shell/win/frame_places.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/main_frame.h"
 #include "shell/win/program_state.h"
@@ -24,34 +25,6 @@ DataWindow* g_window = nullptr;
 DataViewMemory g_memory;
 // The kind the next created window serves (CreateWindowEx carries no other parameter here).
 int g_openingKind = kSubjects;
-
-// Stored placements of work windows are relative to the frame's left edge and client top.
-POINT FrameOrigin() {
-  POINT origin{0, 0};
-  if (App().frame == nullptr) return origin;
-  RECT r;
-  GetWindowRect(App().frame, &r);
-  POINT client{0, 0};
-  ClientToScreen(App().frame, &client);
-  return {r.left, client.y};
-}
-
-void StorePlace(HWND window) {
-  WindowPlacement p = Settings().Placement(kPlaceWorkWindow);
-  if (IsZoomed(window)) {
-    p.maximised = 1;
-  } else if (!IsIconic(window)) {
-    RECT r;
-    GetWindowRect(window, &r);
-    POINT origin = FrameOrigin();
-    p.left = static_cast<int16_t>(r.left - origin.x);
-    p.top = static_cast<int16_t>(r.top - origin.y);
-    p.width = static_cast<int16_t>(r.right - r.left);
-    p.height = static_cast<int16_t>(r.bottom - r.top);
-    p.maximised = 0;
-  }
-  Settings().SetPlacement(kPlaceWorkWindow, p);
-}
 
 // "DIROVERDATA" for subjects, "DIROVERDATP" for teachers: "DiroVerDat" and the kind's letter.
 std::string ResourceName(int kind) {
@@ -120,7 +93,7 @@ void DataWindow::OnDestroy() {
 void DataWindow::Close() {
   if (drag.dragging) EndDrag(false, {});
   if (state_.Moving()) EndMove();
-  StorePlace(hwnd_);
+  StoreWindowPlace(hwnd_, kPlaceWorkWindow);
   KeepCursorInShownSelection(*this);
   RememberPosition(state_, g_memory);
   StopHoverTimer();
@@ -286,37 +259,19 @@ void OpenDataWindowOf(int kind) {
     g_window->Close();
   }
   PrepareDocumentForWindow(kind);
-  WindowPlacement p = Settings().Placement(kPlaceWorkWindow);
-  POINT origin = FrameOrigin();
-  int x = CW_USEDEFAULT;
-  int y = CW_USEDEFAULT;
-  int width = 800;
-  int height = 560;
-  if (p.width > 0 && p.height > 0) {
-    x = origin.x + p.left;
-    y = origin.y + p.top;
-    width = p.width;
-    height = p.height;
-  } else if (App().frame != nullptr) {
-    RECT r;
-    GetWindowRect(App().frame, &r);
-    x = origin.x;
-    y = origin.y + 24;
-    width = r.right - r.left;
-    height = r.bottom - y;
-  }
+  ScreenPlace place = StoredWindowPlace(kPlaceWorkWindow);
   std::string title = DataWindowTitle(kind);
   HMENU menu = LoadMenuA(App().instance, ResourceName(kind).c_str());
   g_openingKind = kind;
-  HWND window =
-      CreateWindowExA(0, kDataWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x,
-                      y, width, height, App().frame, menu, App().instance, nullptr);
+  HWND window = CreateWindowExA(
+      0, kDataWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.x, place.y,
+      place.width, place.height, App().frame, menu, App().instance, nullptr);
   if (window == nullptr) {
     if (menu != nullptr) DestroyMenu(menu);
     return;
   }
   App().activeChild = window;
-  ShowWindow(window, p.IsMaximised() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  ShowWindow(window, place.maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(window);
   SetFocus(window);
 }

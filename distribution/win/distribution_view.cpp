@@ -6,6 +6,7 @@
 #include "distribution/win/splitter_bar.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
+#include "shell/win/frame_places.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/main_frame.h"
 #include "shell/win/program_state.h"
@@ -20,34 +21,6 @@ constexpr int kDvStatusDefault = kCmdDistribution;
 constexpr int kUndoWindowDistribution = 40;
 
 DistributionView* g_view = nullptr;
-
-// Stored placements of work windows are relative to the frame's left edge and client top.
-POINT FrameOrigin() {
-  POINT origin{0, 0};
-  if (App().frame == nullptr) return origin;
-  RECT r;
-  GetWindowRect(App().frame, &r);
-  POINT client{0, 0};
-  ClientToScreen(App().frame, &client);
-  return {r.left, client.y};
-}
-
-void StorePlace(HWND window) {
-  WindowPlacement p = Settings().Placement(kPlaceDistribution);
-  if (IsZoomed(window)) {
-    p.maximised = 1;
-  } else if (!IsIconic(window)) {
-    RECT r;
-    GetWindowRect(window, &r);
-    POINT origin = FrameOrigin();
-    p.left = static_cast<int16_t>(r.left - origin.x);
-    p.top = static_cast<int16_t>(r.top - origin.y);
-    p.width = static_cast<int16_t>(r.right - r.left);
-    p.height = static_cast<int16_t>(r.bottom - r.top);
-    p.maximised = 0;
-  }
-  Settings().SetPlacement(kPlaceDistribution, p);
-}
 
 }  // namespace
 
@@ -114,7 +87,7 @@ void DistributionView::Close() {
   if (GetFocus() == noteEdits_[0] || GetFocus() == noteEdits_[1]) {
     StoreNoteOf(GetFocus() == noteEdits_[0] ? 0 : 1);
   }
-  StorePlace(hwnd_);
+  StoreWindowPlace(hwnd_, kPlaceDistribution);
   SaveViewSizes();
   HideHoverText();
   if (App().frame != nullptr) SetActiveWindow(App().frame);
@@ -247,32 +220,14 @@ void OpenDistributionView() {
     SetFocus(g_view->hwnd());
     return;
   }
-  WindowPlacement p = Settings().Placement(kPlaceDistribution);
-  POINT origin = FrameOrigin();
-  int x = CW_USEDEFAULT;
-  int y = CW_USEDEFAULT;
-  int width = 800;
-  int height = 560;
-  if (p.width > 0 && p.height > 0) {
-    x = origin.x + p.left;
-    y = origin.y + p.top;
-    width = p.width;
-    height = p.height;
-  } else if (App().frame != nullptr) {
-    RECT r;
-    GetWindowRect(App().frame, &r);
-    x = origin.x;
-    y = origin.y + 24;
-    width = r.right - r.left;
-    height = r.bottom - y;
-  }
+  ScreenPlace place = StoredWindowPlace(kPlaceDistribution);
   std::string title(LoadMessage(msg::kDistributionTitle));
-  HWND window =
-      CreateWindowExA(0, kDistributionClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                      x, y, width, height, App().frame, nullptr, App().instance, nullptr);
+  HWND window = CreateWindowExA(
+      0, kDistributionClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.x, place.y,
+      place.width, place.height, App().frame, nullptr, App().instance, nullptr);
   if (window == nullptr) return;
   App().activeChild = window;
-  ShowWindow(window, p.IsMaximised() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  ShowWindow(window, place.maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(window);
   SetFocus(window);
 }

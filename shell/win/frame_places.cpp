@@ -98,4 +98,53 @@ void PlaceWorkWindowOverFrame() {
              g.window.bottom - (g.clientOrigin.y + kBelowClientTop), TRUE);
 }
 
+namespace {
+
+// Stored places of work windows are relative to the frame's left edge and client top.
+POINT FrameOrigin() {
+  POINT origin{0, 0};
+  if (App().frame == nullptr) return origin;
+  FrameGeometry g = Geometry();
+  return {g.window.left, g.clientOrigin.y};
+}
+
+}  // namespace
+
+ScreenPlace StoredWindowPlace(int place) {
+  WindowPlacement p = Settings().Placement(place);
+  POINT origin = FrameOrigin();
+  ScreenPlace s;
+  s.maximised = p.IsMaximised();
+  if (p.width > 0 && p.height > 0) {
+    s.x = origin.x + p.left;
+    s.y = origin.y + p.top;
+    s.width = p.width;
+    s.height = p.height;
+  } else if (App().frame != nullptr) {
+    FrameGeometry g = Geometry();
+    s.x = origin.x;
+    s.y = origin.y + kBelowClientTop;
+    s.width = g.Width();
+    s.height = g.window.bottom - s.y;
+  }
+  return s;
+}
+
+void StoreWindowPlace(HWND window, int place) {
+  WindowPlacement p = Settings().Placement(place);
+  if (IsZoomed(window)) {
+    p.maximised = 1;
+  } else if (!IsIconic(window)) {
+    RECT r;
+    GetWindowRect(window, &r);
+    POINT origin = FrameOrigin();
+    p.left = static_cast<int16_t>(r.left - origin.x);
+    p.top = static_cast<int16_t>(r.top - origin.y);
+    p.width = static_cast<int16_t>(r.right - r.left);
+    p.height = static_cast<int16_t>(r.bottom - r.top);
+    p.maximised = 0;
+  }
+  Settings().SetPlacement(place, p);
+}
+
 }  // namespace zekodis::win

@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 // Where the frame and the program's other windows go: the stored places of the settings file,
 // "Posición y tamaño por defecto" and "Posicionar ventana esquina superior izquierda".
 namespace zekodis::win {
@@ -23,5 +25,20 @@ void MoveFrameToCorner();
 // The open work window over the frame: at its client origin, the frame's width, from 24 pixels
 // below the client top to the frame's bottom.
 void PlaceWorkWindowOverFrame();
+
+// A window's place on the screen from the settings entry `place` (stored relative to the frame's
+// left edge and client top); with nothing stored, over the frame from 24 pixels below its client
+// top to its bottom.
+struct ScreenPlace {
+  int x = CW_USEDEFAULT;
+  int y = CW_USEDEFAULT;
+  int width = 800;
+  int height = 560;
+  bool maximised = false;
+};
+ScreenPlace StoredWindowPlace(int place);
+// Stores the window's place in the settings entry `place`, relative to the frame; a maximised
+// window stores only its flag, a minimised one nothing.
+void StoreWindowPlace(HWND window, int place);
 
 }  // namespace zekodis::win
