@@ -12,12 +12,16 @@
 #include <memory>
 #include <random>
 
+#include "bench/cpu_timing.h"
 #include "database/tod_file_builder.h"
 #include "database/tod_reader.h"
 #include "distribution/distribution_model.h"
 #include "distribution/removed_notes.h"
 
 namespace zekodis {
+
+using bench::BestSeconds;
+using bench::CpuSeconds;
 namespace {
 
 constexpr int kMaxSubjects = 4092;
@@ -201,24 +205,6 @@ void BM_RefreshAfterOneChange(benchmark::State& state) {
   for (auto _ : state) ChangeOneEntry(school, *model, flip);
 }
 BENCHMARK(BM_RefreshAfterOneChange)->Arg(4000)->Arg(40000)->Unit(benchmark::kMicrosecond);
-
-// Thread CPU time: the ratios stay meaningful on a machine that other work keeps busy.
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
-template <typename F>
-double BestSeconds(F&& f, int repeats) {
-  double best = 1e9;
-  for (int r = 0; r < repeats; ++r) {
-    double start = CpuSeconds();
-    f();
-    best = std::min(best, CpuSeconds() - start);
-  }
-  return best;
-}
 
 // The targets as ratios measured side by side (the counters name their targets).
 void BM_DistributionRatios(benchmark::State& state) {

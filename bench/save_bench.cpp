@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/cpu_timing.h"
 #include "database/file_system.h"
 #include "database/tod_file_builder.h"
 #include "database/tod_reader.h"
@@ -18,6 +19,8 @@
 #include "shell/scripted_prompter.h"
 
 namespace zekodis {
+
+using bench::CpuSeconds;
 
 // The largest document: every subject and teacher, a long distribution, many notes, a full text.
 const TimetableDocument& LargestDocument() {
@@ -43,13 +46,6 @@ const TimetableDocument& LargestDocument() {
 }
 
 namespace {
-
-// Thread CPU time: the ratios stay meaningful on a machine that other work keeps busy.
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 std::string BenchPath(const char* name) {
   return (std::filesystem::temp_directory_path() / name).string();

@@ -9,11 +9,15 @@
 #include <random>
 #include <string>
 
+#include "bench/cpu_timing.h"
 #include "database/timetable_document.h"
 #include "datawin/element_sort.h"
 #include "datawin/sort_keys.h"
 
 namespace zekodis {
+
+using bench::BestSeconds;
+using bench::CpuSeconds;
 namespace {
 
 class QuietPrompter : public Prompter {
@@ -112,23 +116,6 @@ void BM_SortTeachers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SortTeachers)->Unit(benchmark::kMicrosecond);
-
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
-template <typename F>
-double BestSeconds(F&& f, int repeats) {
-  double best = 1e9;
-  for (int r = 0; r < repeats; ++r) {
-    double start = CpuSeconds();
-    f();
-    best = std::min(best, CpuSeconds() - start);
-  }
-  return best;
-}
 
 void BM_SortRatios(benchmark::State& state) {
   School& full = Full();

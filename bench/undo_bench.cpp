@@ -6,21 +6,17 @@
 #include <cstring>
 #include <ctime>
 
+#include "bench/cpu_timing.h"
 #include "database/undo.h"
 #include "shell/scripted_prompter.h"
 
 namespace zekodis {
 
+using bench::CpuSeconds;
+
 const TimetableDocument& LargestDocument();  // bench/save_bench.cpp
 
 namespace {
-
-// Thread CPU time: the ratios stay meaningful on a machine that other work keeps busy.
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 // Snapshots take the ring's slots in turn, so the baseline copies the same number of bytes into
 // nine buffers of the slots' size in turn; every buffer is written once before the timing.

@@ -496,10 +496,6 @@ namespace {
 constexpr size_t kEntryBytes = 4;
 constexpr int kCompareBlock = 64;  // entries compared at once
 
-uint32_t RawEntry(const uint8_t* p) {
-  return GetWord(p) | (uint32_t{GetWord(p + 2)} << 16);
-}
-
 // The first entry at or after from where a and b differ, or n.
 int FirstDifference(const uint8_t* a, const uint8_t* b, int from, int n) {
   int i = from;

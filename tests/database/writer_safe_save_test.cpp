@@ -66,9 +66,14 @@ TEST(WriterSafeSaveTest, BackupModesWithAndWithoutAnOlderCopy) {
     EXPECT_TRUE(ui.AskedIds().empty());
     EXPECT_EQ(files.files[kPath], s.expected);
     EXPECT_EQ(files.recycleBin, c.recycled);
-    if (c.copyIsOldFile) EXPECT_EQ(files.Text(kCopy), "old file");
-    if (!c.copyIsOldFile) EXPECT_EQ(files.Text(kCopy), c.olderCopy ? "older copy" : "");
-    if (c.mode == kBackupCopy && c.olderCopy) EXPECT_EQ(files.recycled[0], Bytes("older copy"));
+    if (c.copyIsOldFile) {
+      EXPECT_EQ(files.Text(kCopy), "old file");
+    } else {
+      EXPECT_EQ(files.Text(kCopy), c.olderCopy ? "older copy" : "");
+    }
+    if (c.mode == kBackupCopy && c.olderCopy) {
+      EXPECT_EQ(files.recycled[0], Bytes("older copy"));
+    }
     EXPECT_EQ(files.files.size(), (c.copyIsOldFile || c.olderCopy ? 2u : 1u));  // no temporary left
   }
 }

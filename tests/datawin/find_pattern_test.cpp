@@ -70,8 +70,12 @@ TEST(SearchPatternTest, CaseFormsOfWindows1252) {
   for (int c = 0; c < 256; ++c) {
     uint8_t u = UpperCp1252(static_cast<uint8_t>(c));
     uint8_t l = LowerCp1252(static_cast<uint8_t>(c));
-    if (u != c) EXPECT_EQ(LowerCp1252(u), c) << c;
-    if (l != c) EXPECT_EQ(UpperCp1252(l), c) << c;
+    if (u != c) {
+      EXPECT_EQ(LowerCp1252(u), c) << c;
+    }
+    if (l != c) {
+      EXPECT_EQ(UpperCp1252(l), c) << c;
+    }
   }
   EXPECT_EQ(UpperCp1252(215), 215);  // ×
   EXPECT_EQ(LowerCp1252(247), 247);  // ÷
