@@ -97,20 +97,31 @@ bool TimetableDocument::SetOrderEntry(int kind, int record, int value) {
   return RecordView(tables[kind].Record(record)).SetOrderEntry(value);
 }
 
-void TimetableDocument::CheckDisplayOrder(Prompter& ui) {
-  for (int kind = 0; kind < kElementKinds; ++kind) {
-    int n = RecordLimit(kind);
-    std::vector<bool> seen(static_cast<size_t>(std::max(n, 0)), false);
-    bool broken = (kind == kRooms || kind == kTeachers) && n > 0 && RecordAtPosition(kind, 0) != 0;
-    for (int p = 0; p < n && !broken; ++p) {
-      int r = RecordAtPosition(kind, p);
-      if (r >= n || seen[r]) broken = true;
-      else seen[r] = true;
-    }
-    if (!broken) continue;
-    ui.ShowError(msg::kSubjectOrderError + kind);
-    for (int i = 0; i < n; ++i) SetOrderEntry(kind, i, i);
+bool TimetableDocument::DisplayOrderValid(int kind) const {
+  if (!IsElementKind(kind)) return true;
+  const int n = RecordLimit(kind);
+  if (n <= 0) return true;
+  if ((kind == kRooms || kind == kTeachers) && RecordAtPosition(kind, 0) != 0) return false;
+  std::vector<bool> seen(static_cast<size_t>(n), false);
+  for (int p = 0; p < n; ++p) {
+    const int r = RecordAtPosition(kind, p);
+    if (r < 0 || r >= n || seen[static_cast<size_t>(r)]) return false;
+    seen[static_cast<size_t>(r)] = true;
   }
+  return true;
+}
+
+int TimetableDocument::CheckDisplayOrder(Prompter& ui) {
+  int repaired = 0;
+  for (int kind = 0; kind < kElementKinds; ++kind) {
+    if (DisplayOrderValid(kind)) continue;
+    ui.ShowError(msg::kSubjectOrderError + kind);
+    const uint32_t flags = modified.word();
+    for (int i = 0; i < RecordLimit(kind); ++i) SetOrderEntry(kind, i, i);
+    modified.set_word(flags);
+    repaired |= 1 << kind;
+  }
+  return repaired;
 }
 
 std::string TimetableDocument::LevelAbbreviation(int kind, int level) const {

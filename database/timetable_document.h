@@ -80,8 +80,12 @@ class TimetableDocument {
   int RecordAtPosition(int kind, int position) const;
   int PositionOf(int kind, int record) const;
   bool SetOrderEntry(int kind, int record, int value);
-  // Shows 237 + kind and restores the identity order of every kind whose order is broken.
-  void CheckDisplayOrder(Prompter& ui);
+  // Whether the order entries of kind form a permutation of 0..count-1 and, for rooms and
+  // teachers, position 0 shows record 0.
+  bool DisplayOrderValid(int kind) const;
+  // Shows 237 + kind and restores the identity order of every kind whose order is broken,
+  // without marking the document modified; returns the kinds repaired (bit kind).
+  int CheckDisplayOrder(Prompter& ui);
 
   // --- Labels for display (Windows-1252) ---
   std::string LevelLabel(int kind, int level) const;

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "datawin/cell_size.h"
-#include "datawin/display_order_check.h"
 #include "datawin/win/later_commands.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
@@ -243,7 +242,7 @@ LRESULT CALLBACK DataWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 // to be reordered on entering.
 void PrepareDocumentForWindow(int kind) {
   TimetableDocument& doc = Document();
-  CheckDisplayOrders(Ui(), doc);
+  doc.CheckDisplayOrder(Ui());
   const SIZE& data = Program().gdi.dataChar;
   ValidateCellSize(doc, kind, std::max<int>(1, data.cx), std::max<int>(1, data.cy));
   if (SortsOnOpening(doc, kind)) SortListOnOpening(kind);

@@ -1,5 +1,3 @@
-#include "datawin/display_order_check.h"
-
 #include <gtest/gtest.h>
 
 #include "data_window_fixture.h"
@@ -41,7 +39,7 @@ TEST_F(DisplayOrderCheckTest, BrokenOrdersShowTheirMessageAndBecomeTheIdentityUn
     SetOrder(kTeachers, c.teachers);
     doc.modified.set_word(0);
     ScriptedPrompter prompter;
-    EXPECT_EQ(CheckDisplayOrders(prompter, doc), c.repaired);
+    EXPECT_EQ(doc.CheckDisplayOrder(prompter), c.repaired);
     EXPECT_EQ(prompter.AskedIds(), c.messages);
     EXPECT_EQ(doc.modified.word(), 0u);
     EXPECT_EQ(Order(kSubjects), (c.repaired & 1) ? std::vector<int>({0, 1, 2, 3}) : c.subjects);
@@ -52,11 +50,11 @@ TEST_F(DisplayOrderCheckTest, BrokenOrdersShowTheirMessageAndBecomeTheIdentityUn
 TEST_F(DisplayOrderCheckTest, RepairKeepsTheUpperBitsOfTheOrderWords) {
   doc.RecordAt(kSubjects, 1)[57] = 0xF0;  // upper 4 bits set, entry 0
   SetOrder(kSubjects, {0, 0, 2, 3});
-  EXPECT_FALSE(DisplayOrderValid(doc, kSubjects));
-  CheckDisplayOrders(ui, doc);
+  EXPECT_FALSE(doc.DisplayOrderValid(kSubjects));
+  doc.CheckDisplayOrder(ui);
   EXPECT_EQ(doc.RecordAt(kSubjects, 1)[57] & 0xF0, 0xF0);
   EXPECT_EQ(doc.RecordAtPosition(kSubjects, 1), 1);
-  EXPECT_TRUE(DisplayOrderValid(doc, kSubjects));
+  EXPECT_TRUE(doc.DisplayOrderValid(kSubjects));
 }
 
 }  // namespace
