@@ -62,14 +62,6 @@ INT_PTR CALLBACK ColouringDialogProc(HWND dialog, UINT message, WPARAM wParam, L
   return FALSE;
 }
 
-template <typename Run>
-INT_PTR RunModal(Run run) {
-  BeginModal();
-  INT_PTR result = run(ModalOwner());
-  EndModalDialog();
-  return result;
-}
-
 }  // namespace
 
 bool ChooseElementColouring(int kind, ColouringChoice& choice) {

@@ -178,14 +178,6 @@ INT_PTR CALLBACK RemovedNotesProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   return FALSE;
 }
 
-template <typename Run>
-INT_PTR RunModal(Run run) {
-  BeginModal();
-  INT_PTR result = run(ModalOwner());
-  EndModalDialog();
-  return result;
-}
-
 }  // namespace
 
 int ChooseBackgroundTable(int current) {

@@ -28,4 +28,13 @@ void CentreDialog(HWND dialog);
 // Where a box or dialog of the program is owned: the frame's last active popup.
 HWND ModalOwner();
 
+// Runs a dialog (run gets its owner and returns the dialog's result) inside the modal discipline.
+template <typename Run>
+INT_PTR RunModal(Run run) {
+  BeginModal();
+  INT_PTR result = run(ModalOwner());
+  EndModalDialog();
+  return result;
+}
+
 }  // namespace zekodis::win
