@@ -13,6 +13,7 @@
 #include "datawin/win/later_commands.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/program_state.h"
+#include "shell/win/scroll_target.h"
 
 namespace zekodis::win {
 namespace {
@@ -43,14 +44,30 @@ bool PrimaryButtonHeld() {
 
 bool ListKeyOf(WPARAM key, ListKey& out) {
   switch (key) {
-    case VK_UP: out = ListKey::kUp; return true;
-    case VK_DOWN: out = ListKey::kDown; return true;
-    case VK_LEFT: out = ListKey::kLeft; return true;
-    case VK_RIGHT: out = ListKey::kRight; return true;
-    case VK_PRIOR: out = ListKey::kPageUp; return true;
-    case VK_NEXT: out = ListKey::kPageDown; return true;
-    case VK_HOME: out = ListKey::kHome; return true;
-    case VK_END: out = ListKey::kEnd; return true;
+    case VK_UP:
+      out = ListKey::kUp;
+      return true;
+    case VK_DOWN:
+      out = ListKey::kDown;
+      return true;
+    case VK_LEFT:
+      out = ListKey::kLeft;
+      return true;
+    case VK_RIGHT:
+      out = ListKey::kRight;
+      return true;
+    case VK_PRIOR:
+      out = ListKey::kPageUp;
+      return true;
+    case VK_NEXT:
+      out = ListKey::kPageDown;
+      return true;
+    case VK_HOME:
+      out = ListKey::kHome;
+      return true;
+    case VK_END:
+      out = ListKey::kEnd;
+      return true;
   }
   return false;
 }
@@ -285,36 +302,13 @@ void DataWindow::OnListWheel(int delta) {
 }
 
 void DataWindow::OnListScroll(int code) {
-  int target = state_.firstColumn;
-  switch (code) {
-    case SB_LINELEFT:
-      target -= 1;
-      break;
-    case SB_LINERIGHT:
-      target += 1;
-      break;
-    case SB_PAGELEFT:
-      target -= std::max(1, state_.geometry.columns);
-      break;
-    case SB_PAGERIGHT:
-      target += std::max(1, state_.geometry.columns);
-      break;
-    case SB_LEFT:
-      target = 0;
-      break;
-    case SB_RIGHT:
-      target = state_.geometry.scrollMax;
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-      SCROLLINFO si{sizeof si};
-      si.fMask = SIF_TRACKPOS;
-      GetScrollInfo(list_, SB_HORZ, &si);
-      target = si.nTrackPos;
-      break;
-    }
-    default:
-      return;
+  SCROLLINFO si{sizeof si};
+  si.fMask = SIF_TRACKPOS;
+  GetScrollInfo(list_, SB_HORZ, &si);
+  int target = 0;
+  if (!HorizontalScrollTarget(code, state_.firstColumn, std::max(1, state_.geometry.columns),
+                              state_.geometry.scrollMax, si.nTrackPos, target)) {
+    return;
   }
   ScrollToColumn(target);
 }

@@ -15,6 +15,7 @@
 #include "shell/messages.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/program_state.h"
+#include "shell/win/scroll_target.h"
 
 namespace zekodis::win {
 namespace {
@@ -83,32 +84,10 @@ void DistributionView::OnCellsScroll(int p, int code) {
   SCROLLINFO si{sizeof si};
   si.fMask = SIF_ALL;
   GetScrollInfo(panes_[p].cells, SB_CTL, &si);
-  int target = s.firstColumn;
-  switch (code) {
-    case SB_LINELEFT:
-      target -= 1;
-      break;
-    case SB_LINERIGHT:
-      target += 1;
-      break;
-    case SB_PAGELEFT:
-      target -= s.visibleColumns;
-      break;
-    case SB_PAGERIGHT:
-      target += s.visibleColumns;
-      break;
-    case SB_LEFT:
-      target = 0;
-      break;
-    case SB_RIGHT:
-      target = s.columnLimit;
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      target = si.nTrackPos;
-      break;
-    default:
-      return;
+  int target = 0;
+  if (!HorizontalScrollTarget(code, s.firstColumn, s.visibleColumns, s.columnLimit, si.nTrackPos,
+                              target)) {
+    return;
   }
   target = std::clamp(target, 0, std::max(0, s.columnLimit));
   if (target == s.firstColumn) return;
