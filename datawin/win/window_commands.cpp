@@ -443,10 +443,6 @@ void DataWindow::CommandFrame(int id) {
       return;
     }
     case kDwSave:
-      if (Document().fileName.empty()) {
-        Ui().ShowError(msg::kNoFileName);
-        return;
-      }
       SaveUnderCurrentName(hwnd_);
       return;
     case kDwSaveAs:

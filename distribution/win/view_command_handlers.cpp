@@ -236,10 +236,6 @@ void DistributionView::CommandFrame(int id) {
       if (Document().Count(kSubjects) > 0) OpenDistributionView();
       return;
     case kDvSave:
-      if (Document().fileName.empty()) {
-        Ui().ShowError(msg::kNoFileName);
-        return;
-      }
       SaveUnderCurrentName(hwnd_);
       return;
     case kDvSaveAs:

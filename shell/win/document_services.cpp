@@ -10,6 +10,7 @@
 #include "database/win/file_dialogs_win.h"
 #include "database/undo.h"
 #include "shell/centre_name.h"
+#include "shell/messages.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/data_font_dialog.h"
 #include "shell/win/editor_host.h"
@@ -73,7 +74,14 @@ int OpenWithDialog(HWND owner) {
   });
 }
 
-int SaveUnderCurrentName(HWND owner) { return RunFlow(owner, SaveTimetable); }
+// Without a file name there is nothing to run: the message is shown before any settings are read.
+int SaveUnderCurrentName(HWND owner) {
+  if (Document().fileName.empty()) {
+    Ui().ShowError(msg::kNoFileName);
+    return 0;
+  }
+  return RunFlow(owner, SaveTimetable);
+}
 int SaveWithDialog(HWND owner) { return RunFlow(owner, SaveTimetableAs); }
 
 void ReserveUndoBuffers() {

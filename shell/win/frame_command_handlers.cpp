@@ -56,10 +56,6 @@ void CommandOpen(HWND frame) {
 
 void CommandSave(HWND frame) {
   if (CloseWorkWindow()) return;
-  if (Document().fileName.empty()) {
-    Ui().ShowError(msg::kNoFileName);
-    return;
-  }
   SaveUnderCurrentName(frame);
 }
 
