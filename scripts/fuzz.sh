@@ -28,7 +28,8 @@ for t in "${targets[@]}"; do
   (cd "$run" && "$tree/fuzz/$t" -jobs=1 -workers=1 -max_total_time="${FUZZ_SECONDS:-600}" \
     -rss_limit_mb=2048 -artifact_prefix="$artifacts/" "${extra[@]}" \
     "$corpus" "$tree/fuzz/seeds/$t" >/dev/null 2>&1) || true
-  runs=$(grep -Eo '^#[0-9]+' "$run/fuzz-0.log" | tail -1 | tr -d '#')
+  runs=$(grep -Eo '^Done [0-9]+' "$run/fuzz-0.log" | tail -1 | tr -dc '0-9')
+  if [ -z "$runs" ]; then runs=$(grep -Eo '^#[0-9]+' "$run/fuzz-0.log" | tail -1 | tr -d '#'); fi
   found=$(find "$artifacts" -type f | wc -l)
   echo "$t: ${runs:-0} executions, $found finding(s) in $artifacts"
   if [ "$found" -ne 0 ]; then status=1; fi
