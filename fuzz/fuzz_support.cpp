@@ -48,6 +48,16 @@ std::string WritePrivateFile(std::string_view name, std::span<const uint8_t> byt
   return path;
 }
 
+TodFileBuilder OneDepartmentSchool() {
+  TodFileBuilder builder;
+  builder.SetLabel(LevelLabelIndex(kTeachers, 0), "MAT  Matematicas");
+  int subject = builder.AddSubject("MAT1", "Matematicas", 1, 0, "221");
+  int teacher = builder.AddTeacher("ANA", "Ana", 0, 18);
+  builder.AddEntry(teacher, 0, subject);
+  builder.AddEntry(0, 0, subject);
+  return builder;
+}
+
 void WalkDocument(TimetableDocument& doc, Prompter& ui) {
   constexpr int kElementsWalked = 64;
   for (int kind = 0; kind < kElementKinds; ++kind) {

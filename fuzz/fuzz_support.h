@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "database/tod_file_builder.h"
 #include "shell/prompter.h"
 
-namespace zekodis {
-class TimetableDocument;
-}
 
 namespace zekodis::fuzz {
 
@@ -27,6 +25,9 @@ const std::string& PrivateFolder();
 
 // Writes bytes as file name of the private folder (replacing it) and returns its path.
 std::string WritePrivateFile(std::string_view name, std::span<const uint8_t> bytes);
+
+// One department, one subject and one teacher giving one of its two entries.
+TodFileBuilder OneDepartmentSchool();
 
 // Walks a document that was read: every element's description and short label, every label,
 // the entry and note counts, and the display-order check.

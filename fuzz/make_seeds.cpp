@@ -15,6 +15,7 @@
 #include "database/sample_school.h"
 #include "database/timetable_document.h"
 #include "database/tod_file_builder.h"
+#include "fuzz/fuzz_support.h"
 #include "shell/default_settings.h"
 #include "shell/password.h"
 #include "shell/settings_layout.h"
@@ -71,13 +72,8 @@ std::vector<uint8_t> BuiltSchool(std::string_view description) {
 // A file of every optional part the builder can make: codes, suite sections, lesson times and
 // chain records beside records, entries and notes.
 std::vector<uint8_t> EveryPartTimetable() {
-  TodFileBuilder builder;
-  builder.SetLabel(LevelLabelIndex(kTeachers, 0), "MAT  Matematicas");
-  int subject = builder.AddSubject("MAT1", "Matematicas", 1, 0, "221");
-  int teacher = builder.AddTeacher("ANA", "Ana", 0, 18);
-  builder.AddEntry(teacher, 0, subject);
-  builder.AddEntry(0, 0, subject);
-  builder.AddNote(static_cast<uint16_t>(teacher), 4202, "nota");
+  TodFileBuilder builder = fuzz::OneDepartmentSchool();
+  builder.AddNote(0, 4200, "nota");
   builder.SetGroups(2, 1);
   builder.SetRooms(2);
   builder.AddCode(kSubjects, "M1");

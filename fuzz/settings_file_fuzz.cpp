@@ -1,9 +1,12 @@
 // The settings file on arbitrary bytes: opening it must refuse a wrong size, and whatever a file of
 // the right size holds, every slice the program reads from it (placements, options, fonts,
 // colours, find history, descriptors, password, recent files) must read inside its bounds, and
-// what the program writes back must fit. The limits table also feeds the timetable reader.
+// what the program writes back must read back the same at the next start. The limits table also
+// feeds the timetable reader.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,15 +48,7 @@ class NullRecentMenu : public RecentFilesMenu {
 };
 
 const std::vector<uint8_t>& SmallTimetable() {
-  static const std::vector<uint8_t> bytes = [] {
-    TodFileBuilder builder;
-    builder.SetLabel(LevelLabelIndex(kTeachers, 0), "MAT  Matematicas");
-    int subject = builder.AddSubject("MAT1", "Matematicas", 1, 0, "1111");
-    int teacher = builder.AddTeacher("ANA", "Ana", 0, 18);
-    builder.AddEntry(teacher, 0, subject);
-    builder.AddEntry(0, 0, subject);
-    return builder.Build();
-  }();
+  static const std::vector<uint8_t> bytes = fuzz::OneDepartmentSchool().Build();
   return bytes;
 }
 
@@ -139,7 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (settings.Open(PortablePlatform(), ui, path) != SettingsOpenStatus::kOpened) return 0;
   WalkLiveSettings(settings);
   WalkImmediateSlices(settings, ui);
-  settings.WriteBackSettings(ui);
-  settings.Close(ui);
+  if (!settings.WriteBackSettings(ui) || !settings.Close(ui)) std::abort();
+  // What was written back is what the next start reads.
+  SettingsFile reopened;
+  if (reopened.Open(PortablePlatform(), ui, path) != SettingsOpenStatus::kOpened) std::abort();
+  if (!std::ranges::equal(reopened.LiveSlice(), settings.LiveSlice())) std::abort();
+  reopened.Close(ui);
   return 0;
 }
