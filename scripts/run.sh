@@ -1,25 +1,24 @@
 #!/usr/bin/env bash
-# Builds zekodis.exe and runs it under Wine, opening FILE or, when none is named, the sample
-# school built from samples/instituto.txt. With no X display it starts Xvfb, saves a screenshot
-# of the started program and says where.
+# Builds zekodis.exe and the native zekodis-cli (Release, nothing else) and runs the program under
+# Wine, opening FILE or, when none is named, the sample school built from samples/instituto.txt.
+# With no X display it starts Xvfb, saves a screenshot of the started program and says where.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 bash "$ROOT/scripts/deps.sh"
-source "$ROOT/scripts/common.sh"
-bash "$ROOT/scripts/build.sh" all >/dev/null
+source "$ROOT/scripts/common.sh"  # the Spanish locale may exist only now
+bash "$ROOT/scripts/build.sh" program >/dev/null
 bash "$ROOT/scripts/wine-prefix.sh"
 
 # The program's folder: the executable, its settings file and the sample school.
 RUN="$BUILD/run"
 mkdir -p "$RUN"
 cp "$BUILD/win/zekodis.exe" "$RUN/"
-CLI="$BUILD/native/zekodis-cli"
-if "$CLI" --help 2>/dev/null | grep -q init-settings; then
-  "$CLI" init-settings "$RUN" >/dev/null
-fi
+CLI="$BUILD/cli/zekodis-cli"
+# A settings file already there is kept; init-settings says so on standard error.
+"$CLI" init-settings "$RUN" >/dev/null 2>"$RUN/init-settings.log" || { cat "$RUN/init-settings.log" >&2; exit 1; }
 file="${1:-}"
-if [ -z "$file" ] && [ -f "$ROOT/samples/instituto.txt" ] && "$CLI" --help | grep -q make-sample; then
+if [ -z "$file" ] && [ -f "$ROOT/samples/instituto.txt" ]; then
   "$CLI" make-sample "$ROOT/samples/instituto.txt" "$RUN/instituto.tod" >/dev/null
   file="$RUN/instituto.tod"
 fi
