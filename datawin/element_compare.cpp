@@ -146,6 +146,15 @@ std::string_view Field(const uint8_t* r, size_t offset, size_t width) {
 
 int FormatDigit(const uint8_t* r, int i) { return (r[148 + i / 2] >> (4 * (i % 2))) & 0x0F; }
 
+// The first day whose hours differ decides.
+int CompareFormats(const uint8_t* a, const uint8_t* b) {
+  for (int i = 0; i < SubjectRecord::kFormatDigits; ++i) {
+    int d = FormatDigit(a, i) - FormatDigit(b, i);
+    if (d != 0) return d;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int CompareTextNoCase(std::string_view a, std::string_view b) {
@@ -227,6 +236,7 @@ KeyClass ClassOfKey(int kind, int keyId) {
     case kKeyType:
       return KeyClass::kNumber;
     case kKeyFormat:
+      return kind == kSubjects ? KeyClass::kDigits : KeyClass::kRecordOrder;
     case kKeyDays:
     case kKeyHours:
     case kKeyLongestDay:
@@ -236,6 +246,9 @@ KeyClass ClassOfKey(int kind, int keyId) {
     case kKeyWeeklyHours:
       return kind == kTeachers ? KeyClass::kNumber : KeyClass::kRecordOrder;
     default:
+      if (keyId >= kFirstForeignNumberKey && keyId <= kLastForeignNumberKey) {
+        return KeyClass::kNumber;
+      }
       return KeyClass::kRecordOrder;
   }
 }
@@ -255,11 +268,6 @@ long long KeyNumber(const TimetableDocument& doc, int kind, int record, int keyI
       return (r[216] & 0x3F) * 256LL + r[217];
     case kKeyWeeklyHours:
       return r[218];
-    case kKeyFormat: {
-      long long v = 0;
-      for (int i = 0; i < SubjectRecord::kFormatDigits; ++i) v = v * 16 + FormatDigit(r, i);
-      return v;
-    }
     case kKeyDays:
     case kKeyHours:
     case kKeyLongestDay: {
@@ -299,6 +307,15 @@ std::string_view KeyText(const TimetableDocument& doc, int kind, int record, int
   }
 }
 
+std::string FormatDigits(const TimetableDocument& doc, int kind, int record) {
+  const uint8_t* r = Record(doc, kind, record);
+  std::string digits(SubjectRecord::kFormatDigits, '\0');
+  for (int i = 0; i < SubjectRecord::kFormatDigits; ++i) {
+    digits[i] = static_cast<char>(FormatDigit(r, i));
+  }
+  return digits;
+}
+
 int CompareElements(const TimetableDocument& doc, int kind, int a, int b, const SortKeys& keys,
                     int n) {
   if (kind == kRooms || kind == kTeachers) {
@@ -318,6 +335,9 @@ int CompareElements(const TimetableDocument& doc, int kind, int a, int b, const 
         break;
       case KeyClass::kText:
         result = CompareTextNoCase(KeyText(doc, kind, a, id), KeyText(doc, kind, b, id));
+        break;
+      case KeyClass::kDigits:
+        result = CompareFormats(Record(doc, kind, a), Record(doc, kind, b));
         break;
     }
     if (result != 0) return keys.Descending(i) ? -result : result;

@@ -39,10 +39,13 @@ enum class KeyClass {
   kRecordOrder,  // no value: a before b
   kNumber,
   kText,
+  kDigits,  // the format: its digits one by one from day 1
 };
 KeyClass ClassOfKey(int kind, int keyId);
 long long KeyNumber(const TimetableDocument& doc, int kind, int record, int keyId);
 std::string_view KeyText(const TimetableDocument& doc, int kind, int record, int keyId);
+// The format's digits, day 1 first, one byte each (0-15): plain byte order is the format's order.
+std::string FormatDigits(const TimetableDocument& doc, int kind, int record);
 // A byte string whose plain byte order is CompareTextNoCase's order.
 std::string CollationKey(std::string_view text);
 

@@ -34,6 +34,9 @@ std::vector<KeyColumn> BuildColumns(const TimetableDocument& doc, int kind, cons
     } else if (column.keyClass == KeyClass::kText) {
       column.texts.resize(count);
       for (int r = 0; r < count; ++r) column.texts[r] = CollationKey(KeyText(doc, kind, r, id));
+    } else if (column.keyClass == KeyClass::kDigits) {
+      column.texts.resize(count);
+      for (int r = 0; r < count; ++r) column.texts[r] = FormatDigits(doc, kind, r);
     }
     columns.push_back(std::move(column));
     // A key without values decides between any two records: later keys are never reached.
@@ -83,7 +86,8 @@ std::vector<int> SortedRecords(const TimetableDocument& doc, int kind, const Sor
       switch (c.keyClass) {
         case KeyClass::kRecordOrder: r = Order(x, y); break;
         case KeyClass::kNumber: r = Order(c.numbers[x], c.numbers[y]); break;
-        case KeyClass::kText: r = c.texts[x].compare(c.texts[y]); break;
+        case KeyClass::kText:
+        case KeyClass::kDigits: r = c.texts[x].compare(c.texts[y]); break;
       }
       if (r != 0) return c.descending ? r > 0 : r < 0;
     }

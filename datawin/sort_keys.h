@@ -35,6 +35,10 @@ enum SortKeyId : int {
   kKeyPost = 120,
   kKeyWeeklyHours = 140,
 };
+// Numeric fields of the suite's other data windows. Subjects and teachers hold none of them:
+// every element has the same value, so such a key leaves the decision to the next one.
+inline constexpr int kFirstForeignNumberKey = 79;
+inline constexpr int kLastForeignNumberKey = 112;
 
 // Order flags, one byte per kind, besides kOrderCancelledBit.
 inline constexpr uint8_t kNoReorderOnOpenBit = 0x40;  // "No reordenar al entrar"

@@ -92,6 +92,13 @@ TEST(CompareElementsTest, EachKeyComparesItsOwnValue) {
       {"weekly hours", kTeachers, kKeyWeeklyHours, Byte(218, 20), Byte(218, 18), 1},
       {"format first day decides", kSubjects, kKeyFormat, Format("21"), Format("1F"), 1},
       {"format later day", kSubjects, kKeyFormat, Format("1101"), Format("111"), -1},
+      {"format of a long first day", kSubjects, kKeyFormat, Format("8"), Format("7"), 1},
+      {"format of the longest first day", kSubjects, kKeyFormat, Format("F"), Format("9F"), 1},
+      {"format after a long first day", kSubjects, kKeyFormat, Format("81"), Format("8F"), -1},
+      {"format of every day", kSubjects, kKeyFormat, Format("FFFFFFFFFFFFFFFF"),
+       Format("FFFFFFFFFFFFFFFE"), 1},
+      {"format equal to the last day", kSubjects, kKeyFormat, Format("F00000000000000F"),
+       Format("F00000000000000F"), 0},
       {"days", kSubjects, kKeyDays, Format("3300"), Format("1101"), -1},
       {"hours", kSubjects, kKeyHours, Format("3300"), Format("1111"), 1},
       {"hours equal", kSubjects, kKeyHours, Format("22"), Format("1111"), 0},
@@ -105,6 +112,11 @@ TEST(CompareElementsTest, EachKeyComparesItsOwnValue) {
       {"post is not a subject key", kSubjects, kKeyPost, Byte(216, 9), Byte(216, 1), -1},
       {"format is not a teacher key", kTeachers, kKeyFormat, Format("9"), Format("1"), -1},
       {"any other id puts a first", kTeachers, 77, Name("Z"), Name("A"), -1},
+      {"the id before the other windows' numbers", kSubjects, 78, Name("Z"), Name("A"), -1},
+      {"the id after the other windows' numbers", kTeachers, 113, Name("Z"), Name("A"), -1},
+      {"first number of another window", kSubjects, 79, Name("Z"), Name("A"), 0},
+      {"number of another window", kTeachers, 95, Byte(218, 9), Byte(218, 1), 0},
+      {"last number of another window", kTeachers, 112, Name("Z"), Name("A"), 0},
   };
   for (const KeyCase& c : cases) {
     Pair p(c.kind);
@@ -144,6 +156,19 @@ TEST(CompareElementsTest, KeysAreTakenInOrderUpToTheCountGiven) {
                             8),
             0);
   EXPECT_EQ(CompareElements(p.doc, kSubjects, p.a, p.b, SortKeys{}, 8), 0);
+}
+
+TEST(CompareElementsTest, AnotherWindowsNumberLeavesTheDecisionToTheNextKey) {
+  for (int kind : {kSubjects, kTeachers}) {
+    Pair p(kind);
+    RecordView(p.doc.RecordAt(kind, p.a)).SetAbbreviation("B");
+    RecordView(p.doc.RecordAt(kind, p.b)).SetAbbreviation("A");
+    for (int id : {79, 100, 112}) {
+      EXPECT_GT(CompareElements(p.doc, kind, p.a, p.b, Keys({id, kKeyAbbreviation}), 8), 0) << id;
+      EXPECT_LT(CompareElements(p.doc, kind, p.a, p.b, Keys({id, kKeyAbbreviation}, 0b10), 8), 0)
+          << id;
+    }
+  }
 }
 
 TEST(CompareElementsTest, TeacherOneIsSmallerThanAnyTeacher) {

@@ -73,7 +73,8 @@ TEST_F(SortOrderTest, SameOrderAsInsertionSortOverRandomTables) {
   const int keyPool[] = {kKeyEntryOrder, kKeyAbbreviation, kKeyName, kKeyLevel, kKeyType,
                          kKeyCode, kKeyTeachersLevel, kKeyFormat, kKeyDays, kKeyHours,
                          kKeyLongestDay, kKeyLevelAlphabetical, kKeyPost, kKeyWeeklyHours,
-                         kKeyGivenName, kKeyFirstSurname, kKeySecondSurname, 99};
+                         kKeyGivenName, kKeyFirstSurname, kKeySecondSurname, 77, 79, 99,
+                         112};
   const char* words[] = {"ana", "Ana", "ÁNA", "luis", "de", "la", "Pérez", "pérez", "Gil", "y",
                          "ñu", "Nube", ","};
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
@@ -98,8 +99,15 @@ TEST_F(SortOrderTest, SameOrderAsInsertionSortOverRandomTables) {
         v.SetCode(std::string(1, static_cast<char>('a' + rng() % 3)));
         v.SetLevel(static_cast<int>(rng() % 4));
         v.SetTypes(static_cast<uint16_t>(rng() % 3 == 0 ? 0x8001 : rng() % 4));
-        for (size_t b : {148u, 149u, 162u, 169u, 207u, 216u, 217u, 218u}) {
+        for (size_t b : {162u, 169u, 207u, 216u, 217u, 218u}) {
           r[b] = static_cast<uint8_t>(rng() % 3);
+        }
+        // Formats over every digit of every day; a third repeat the previous one, so that
+        // equal formats occur.
+        const uint8_t* previous = i > 0 ? doc.RecordAt(kind, doc.Count(kind) - 2) : nullptr;
+        for (size_t b = 148; b < 156; ++b) {
+          r[b] = previous != nullptr && rng() % 3 == 0 ? previous[b]
+                                                        : static_cast<uint8_t>(rng() % 256);
         }
       }
       // Shuffle the display order: the sort must not depend on it.
@@ -136,6 +144,27 @@ TEST_F(SortOrderTest, LevelAscendingThenAbbreviationDescending) {
   SetKeys(kSubjects, {kKeyLevel, kKeyAbbreviation}, 0b10);
   SortByKeys(doc, kSubjects);
   EXPECT_EQ(Shown(kSubjects), (std::vector<int>{4, 1, 2, 0, 3}));
+}
+
+TEST_F(SortOrderTest, FormatSortsDayByDayWhateverTheHoursOfTheFirstDay) {
+  for (const char* format : {"9", "1F", "8", "F", "81", "A", "8"}) {
+    SubjectRecord(doc.RecordAt(kSubjects, Add(kSubjects, format))).SetFormatText(format);
+  }
+  SetKeys(kSubjects, {kKeyFormat});
+  SortByKeys(doc, kSubjects);
+  EXPECT_EQ(ShownAbbreviations(kSubjects),
+            (std::vector<std::string>{"1F", "8", "8", "81", "9", "A", "F"}));
+  EXPECT_EQ(Shown(kSubjects), (std::vector<int>{1, 2, 6, 4, 0, 5, 3}));
+  SetKeys(kSubjects, {kKeyFormat}, 1);
+  SortByKeys(doc, kSubjects);
+  EXPECT_EQ(Shown(kSubjects), (std::vector<int>{3, 5, 0, 4, 2, 6, 1}));
+}
+
+TEST_F(SortOrderTest, AnotherWindowsNumberKeyLetsTheNextKeySort) {
+  for (const char* a : {"C", "A", "B"}) Add(kTeachers, a);
+  SetKeys(kTeachers, {90, kKeyAbbreviation});
+  SortByKeys(doc, kTeachers);
+  EXPECT_EQ(Shown(kTeachers), (std::vector<int>{0, 2, 3, 1}));
 }
 
 TEST_F(SortOrderTest, TeacherOneStaysFirst) {
