@@ -118,8 +118,9 @@ int RunCheck(const std::vector<std::string>& args) {
     if (json) {
       PrintJson(path, result, ui, doc);
     } else if (result == 1) {
+      // Teacher record 0 stands for "no teacher": it is not counted as one.
       std::printf("%s: opened (%d subjects, %d teachers, %d entries, %d notes)\n", path.c_str(),
-                  doc.Count(kSubjects), doc.Count(kTeachers), doc.DistributionEntryCount(),
+                  doc.Count(kSubjects), doc.Count(kTeachers) - 1, doc.DistributionEntryCount(),
                   doc.NoteCount());
     } else {
       std::printf("%s: not opened\n", path.c_str());

@@ -22,18 +22,40 @@ std::filesystem::path ExecutableFolder() {
 #endif
 }
 
+namespace {
+
+std::string LowerExtension(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
+}
+
+bool IsOlderTimetableExtension(const std::string& extension) {
+  return extension.size() == 4 && extension.starts_with(".to") && extension[3] >= '3' &&
+         extension[3] <= '7';
+}
+
+}  // namespace
+
+bool IsTimetableFileName(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    std::fprintf(stderr, "zekodis-cli: %s: no such file\n", path.c_str());
+    return false;
+  }
+  std::string extension = LowerExtension(path);
+  if (extension != ".tod" && !IsOlderTimetableExtension(extension)) {
+    std::fprintf(stderr, "zekodis-cli: %s: not a timetable file (.tod)\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
 OpenOutcome OpenTimetableAsProgram(const std::string& path, TimetableDocument& doc, Prompter& ui,
                                    const TodReadOptions& options) {
+  if (!IsTimetableFileName(path)) return OpenOutcome::kFailed;
   std::filesystem::path file(path);
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return OpenOutcome::kFailed;
-  std::string extension = file.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension != ".tod") {
-    bool older = extension.size() == 4 && extension.starts_with(".to") && extension[3] >= '3' &&
-                 extension[3] <= '7';
-    return older ? OpenOutcome::kNeedsConversion : OpenOutcome::kFailed;
-  }
+  if (LowerExtension(path) != ".tod") return OpenOutcome::kNeedsConversion;
   TodVersionTest version = TestTimetableVersionOfFile(path, ui);
   if (version.result != TodVersionResult::kRead) {
     return version.result == TodVersionResult::kDeclined ? OpenOutcome::kDeclined
@@ -59,6 +81,14 @@ bool LoadSettingsLimits(const std::string& settingsPath, Prompter& ui, Parameter
   }
   limits = ParameterLimits::FromDescriptors(bytes);
   return true;
+}
+
+std::string PadToWidth(std::string_view utf8, size_t width) {
+  std::string text(utf8);
+  size_t characters = 0;
+  for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+  if (characters < width) text.append(width - characters, ' ');
+  return text;
 }
 
 std::string JsonString(std::string_view utf8) {

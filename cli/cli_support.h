@@ -19,7 +19,8 @@ bool LoadSettingsLimits(const std::string& settingsPath, Prompter& ui, Parameter
 
 enum class OpenOutcome {
   kOpened,
-  kFailed,           // missing, not a timetable file, or the version test or reader said why
+  kFailed,           // missing or not a timetable file (both said on standard error), or the
+                     // version test or reader said why
   kDeclined,         // the version test's question was answered No
   kNeedsConversion,  // a ".to3" to ".to7" file
 };
@@ -28,6 +29,13 @@ enum class OpenOutcome {
 // then the reader. Opened, the document is clean and carries the file's name.
 OpenOutcome OpenTimetableAsProgram(const std::string& path, TimetableDocument& doc, Prompter& ui,
                                    const TodReadOptions& options);
+
+// False, after saying why on standard error, when PATH names no file or a file whose name is not
+// a timetable file's (".tod", or ".to3" to ".to7" for the conversion).
+bool IsTimetableFileName(const std::string& path);
+
+// UTF-8 text followed by blanks up to width characters (not bytes); longer text is left whole.
+std::string PadToWidth(std::string_view utf8, size_t width);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view utf8);

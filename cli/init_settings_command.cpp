@@ -27,6 +27,10 @@ int RunInitSettings(const std::vector<std::string>& args) {
     return 0;
   }
   std::filesystem::create_directories(dir, ec);
+  if (!std::filesystem::is_directory(dir, ec)) {
+    std::fprintf(stderr, "zekodis-cli: %s: cannot make the folder\n", args[0].c_str());
+    return 1;
+  }
   FileHandle file = FileHandle::Open(path, "wb");
   if (!file) {
     ui.ShowError(msg::kFileWriteError);

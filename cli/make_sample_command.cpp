@@ -1,6 +1,7 @@
 // zekodis-cli make-sample DESCRIPTION.txt OUT.tod: builds a timetable file from a school
 // described in text (database/sample_school.h gives the statements).
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "cli/commands.h"
@@ -16,14 +17,19 @@ int RunMakeSample(const std::vector<std::string>& args) {
     std::fputs("usage: zekodis-cli make-sample DESCRIPTION.txt OUT.tod\n", stderr);
     return 2;
   }
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(args[0], error)) {
+    std::fprintf(stderr, "zekodis-cli: %s: no such file\n", args[0].c_str());
+    return 1;
+  }
   ConsolePrompter ui;
   std::vector<uint8_t> text;
   if (!ReadWholeFile(args[0], ui, text)) return 1;
   TodFileBuilder builder;
-  std::string error;
+  std::string mistake;
   if (!BuildSampleSchool(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
-                         builder, error)) {
-    std::fprintf(stderr, "zekodis-cli: %s: %s\n", args[0].c_str(), error.c_str());
+                         builder, mistake)) {
+    std::fprintf(stderr, "zekodis-cli: %s: %s\n", args[0].c_str(), mistake.c_str());
     return 1;
   }
   std::vector<uint8_t> bytes = builder.Build();
@@ -32,7 +38,12 @@ int RunMakeSample(const std::vector<std::string>& args) {
     std::fprintf(stderr, "zekodis-cli: cannot create %s\n", args[1].c_str());
     return 1;
   }
-  if (WriteFileAll(ui, out, bytes.size(), bytes.data()) != 1 || !CloseFileChecked(ui, out)) return 1;
+  if (WriteFileAll(ui, out, bytes.size(), bytes.data()) != 1 || !CloseFileChecked(ui, out)) {
+    out = FileHandle();
+    std::filesystem::remove(args[1], error);  // no half-written file left behind
+    std::fprintf(stderr, "zekodis-cli: %s: not written\n", args[1].c_str());
+    return 1;
+  }
   std::printf("%s: %zu bytes\n", args[1].c_str(), bytes.size());
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/cli_support.h"
 #include "database/file_flows.h"
 #include "database/file_system.h"
 #include "database/parameter_limits.h"
@@ -69,6 +70,7 @@ int RunSave(const std::vector<std::string>& args) {
   if (!LimitsFrom(settingsPath, ctx.readOptions.limits, ui)) return 2;
   if (!settingsPath.empty()) ctx.centreName = ReadCentreName(CentreNamePath(settingsPath));
 
+  if (!IsTimetableFileName(files[0])) return 1;
   if (OpenTimetableFile(ctx, files[0]) != 1) {
     std::fprintf(stderr, "zekodis-cli: %s: not opened\n", files[0].c_str());
     return 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/cli_support.h"
 #include "shell/centre_name.h"
 #include "shell/codepage.h"
 #include "shell/console_prompter.h"
@@ -21,14 +22,8 @@ const char* YesNo(bool on) {
 
 constexpr size_t kNameColumn = 56;
 
-// The option's name padded to the value column, counting characters rather than UTF-8 bytes.
-std::string Name(const char* name) {
-  std::string text(name);
-  size_t chars = 0;
-  for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  if (chars < kNameColumn) text.append(kNameColumn - chars, ' ');
-  return text;
-}
+// The option's name padded to the value column.
+std::string Name(const char* name) { return PadToWidth(name, kNameColumn); }
 
 std::string Colour(uint32_t c) {
   if (IsDefaultColour(c)) return "Windows default";

@@ -100,24 +100,27 @@ void PrintJson(TimetableDocument& doc, DistributionModel& m,
   std::fputs(out.c_str(), stdout);
 }
 
+// Labels are padded by characters so that accented ones keep the columns in place.
 void PrintLedger(TimetableDocument& doc, const DistributionModel& m) {
-  std::printf("%-4s %-43s %6s %8s %8s %6s %7s\n", "dep", "label", "hours", "unassig", "assigned",
-              "staff", "surplus");
+  std::printf("%-4s %s %6s %8s %8s %6s %7s\n", "dep", PadToWidth("label", 43).c_str(), "hours",
+              "unassig", "assigned", "staff", "surplus");
   for (const DepartmentListItem& item : m.DepartmentList()) {
     int d = item.department;
     const DepartmentFigures& f = m.Department(d);
-    std::printf("%c%3d %-43s %6d %8d %8d %6d %7d\n", item.selected ? '*' : ' ', d + 1,
-                Cp1252ToUtf8(doc.LevelLabel(kTeachers, d)).c_str(), f.hours, f.unassigned,
-                f.assigned, f.staffHours, f.Surplus());
+    std::printf("%c%3d %s %6d %8d %8d %6d %7d\n", item.selected ? '*' : ' ', d + 1,
+                PadToWidth(Cp1252ToUtf8(doc.LevelLabel(kTeachers, d)), 43).c_str(), f.hours,
+                f.unassigned, f.assigned, f.staffHours, f.Surplus());
   }
   TotalRowFigures total = m.TotalRow();
-  std::printf("     %-43s %6d %8s %8s %6s %7d\n", Cp1252ToUtf8(LoadMessage(msg::kTotalCaption)).c_str(),
-              total.hours, "", "", "", total.surplus);
+  std::printf("     %s %6d %8s %8s %6s %7d\n",
+              PadToWidth(Cp1252ToUtf8(LoadMessage(msg::kTotalCaption)), 43).c_str(), total.hours,
+              "", "", "", total.surplus);
   std::printf("\n%-4s %-12s %4s %6s %6s\n", "tea", "teacher", "dep", "weekly", "load");
   for (int t = 1; t < doc.Count(kTeachers); ++t) {
     TeacherRecord r = doc.TeacherAt(t);
-    std::printf("%4d %-12s %4d %6d %6d\n", t, Cp1252ToUtf8(doc.ShortLabel(kTeachers, t)).c_str(),
-                r.Level() + 1, r.WeeklyHours(), m.TeacherLoad(t));
+    std::printf("%4d %s %4d %6d %6d\n", t,
+                PadToWidth(Cp1252ToUtf8(doc.ShortLabel(kTeachers, t)), 12).c_str(), r.Level() + 1,
+                r.WeeklyHours(), m.TeacherLoad(t));
   }
 }
 
