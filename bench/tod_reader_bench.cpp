@@ -1,12 +1,13 @@
 // Opening a timetable file at the largest sizes the format allows, against one plain pass that
 // reads the same file and sums its bytes. Target: the ratio open / read-and-sum at most 5.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench/cpu_timing.h"
 #include "database/tod_file_builder.h"
 #include "database/tod_reader.h"
 #include "shell/scripted_prompter.h"
@@ -57,30 +58,40 @@ uint64_t ReadAndSum(const std::string& path) {
   return sum;
 }
 
+// Minor page faults of this thread so far: fresh memory the kernel had to map.
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
 void BM_OpenLargestFile(benchmark::State& state) {
   const std::string path = LargestFile();
   TimetableDocument doc;
   ScriptedPrompter ui;
   TodReadOptions options;
-  using Clock = std::chrono::steady_clock;
   double openSeconds = 0;
   double passSeconds = 0;
+  long openFaults = 0;
   for (auto _ : state) {
-    auto t0 = Clock::now();
+    long f0 = PageFaults();
+    double t0 = bench::CpuSeconds();
     int result = ReadTimetableFile(path, doc, ui, options);
-    auto t1 = Clock::now();
+    double t1 = bench::CpuSeconds();
+    openFaults += PageFaults() - f0;
     uint64_t sum = ReadAndSum(path);
-    auto t2 = Clock::now();
+    double t2 = bench::CpuSeconds();
     benchmark::DoNotOptimize(result);
     benchmark::DoNotOptimize(sum);
-    openSeconds += std::chrono::duration<double>(t1 - t0).count();
-    passSeconds += std::chrono::duration<double>(t2 - t1).count();
+    openSeconds += t1 - t0;
+    passSeconds += t2 - t1;
     if (result != 1) state.SkipWithError("the file did not open");
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
   state.counters["open_ms"] = 1000 * openSeconds / state.iterations();
   state.counters["read_sum_ms"] = 1000 * passSeconds / state.iterations();
   state.counters["ratio"] = openSeconds / passSeconds;
+  state.counters["open_faults"] = static_cast<double>(openFaults) / state.iterations();
 }
 BENCHMARK(BM_OpenLargestFile)->Unit(benchmark::kMillisecond);
 
