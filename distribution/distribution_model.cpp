@@ -168,6 +168,7 @@ void DistributionModel::BuildSubjectTables() {
   countsCurrent_ = false;
   misplacedBuilt_ = false;
   int n = doc_.RecordLimit(kSubjects);
+  subjectCount_ = doc_.Count(kSubjects);
   std::fill(position_.begin(), position_.end(), -1);
   // One pass over the records: the order word of record p names the record shown at p.
   for (int s = 0; s < kSubjectIndexLimit; ++s) {
@@ -365,9 +366,11 @@ void DistributionModel::FindGroupBegins() {
 // Whether the subject of rank is misplaced, adding its hours and unassigned hours when it is.
 bool DistributionModel::MisplacedContribution(int rank, MisplacedFigures& figures) const {
   uint64_t departments = rankDepartments_[rank];
-  if (departments == 0) return false;
   int s = byLevel_[rank];
   int own = ComparableDepartment(own_[s]);
+  // A subject of several departments or of none waits in the list, with no hours, until it has
+  // entries or a department of its own.
+  if (departments == 0) return own == kDistributionNoDepartment && s < subjectCount_;
   if (own != kDistributionNoDepartment && departments == (uint64_t{1} << own)) return false;
   int entries = 0;
   int unassigned = 0;
@@ -442,7 +445,10 @@ void DistributionModel::CountKeys() {
   for (int r = 0; r < kSubjectIndexLimit; ++r) {
     int begin = rankBegin_[r];
     int end = rankBegin_[r + 1];
-    if (begin == end) continue;
+    if (begin == end) {
+      misplacedFlag_[byLevel_[r]] = MisplacedContribution(r, misplacedTotals_);
+      continue;
+    }
     CellCount* cells = cells_.data() + static_cast<size_t>(r) * kDepartmentValues;
     uint64_t departments = 0;
     for (int i = begin; i < end; ++i) {
@@ -801,6 +807,16 @@ void DistributionModel::SetDepartmentSelected(int d, bool selected) {
     bits = selected ? bits | (uint64_t{1} << d) : bits & ~(uint64_t{1} << d);
     SetDepartmentSelection(doc_, bits);
   }
+}
+
+void DistributionModel::SelectListedDepartments(const std::vector<bool>& selected) {
+  uint64_t bits = 0;
+  for (size_t i = 0; i < departmentList_.size(); ++i) {
+    DepartmentListItem& item = departmentList_[i];
+    item.selected = i < selected.size() && selected[i];
+    if (item.selected) bits |= uint64_t{1} << item.department;
+  }
+  SetDepartmentSelection(doc_, bits);
 }
 
 bool DistributionModel::IsDepartmentSelected(int d) const {

@@ -184,6 +184,9 @@ class DistributionModel {
   // --- Lists ---
   const std::vector<DepartmentListItem>& DepartmentList() const { return departmentList_; }
   void SetDepartmentSelected(int d, bool selected);
+  // The department list's selection, one flag per listed department: the stored selection
+  // becomes exactly those departments (the bits of departments not listed are cleared).
+  void SelectListedDepartments(const std::vector<bool>& selected);
   bool IsDepartmentSelected(int d) const;
   TotalRowFigures TotalRow() const;
   const DistributionList& SubjectsList() const { return subjects_; }
@@ -250,6 +253,7 @@ class DistributionModel {
 
   // Per subject index: display position, level, own department, hours; subject indices by
   // position and by (level, position), each ascending by index among equals.
+  int subjectCount_ = 0;
   std::vector<int> position_;
   std::vector<uint8_t> level_;
   std::vector<uint8_t> own_;

@@ -84,9 +84,8 @@ void DistributionView::OnDestroy() {
 
 void DistributionView::Close() {
   KillTimer(hwnd_, kAutoScrollTimer);
-  if (GetFocus() == noteEdits_[0] || GetFocus() == noteEdits_[1]) {
-    StoreNoteOf(GetFocus() == noteEdits_[0] ? 0 : 1);
-  }
+  CommitNoteEdit();
+  ReleaseNoteEdits();
   StoreWindowPlace(hwnd_, kPlaceDistribution);
   SaveViewSizes();
   HideHoverText();
@@ -139,6 +138,9 @@ LRESULT DistributionView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CLOSE:
       Close();
       return 0;
+    case kCommitWorkWindowEdits:
+      CommitNoteEdit();
+      return 0;
     case WM_DESTROY:
       OnDestroy();
       return 0;
@@ -186,7 +188,7 @@ LRESULT DistributionView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       }
       return 0;
     case WM_CONTEXTMENU: {
-      if (contextMenu_ == nullptr) return 0;
+      if (contextMenu_ == nullptr || !ContextMenusEnabled()) return 0;
       HMENU popup = GetSubMenu(contextMenu_, 0);
       UpdateMenu(popup);
       POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

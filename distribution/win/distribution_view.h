@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "distribution/distribution_model.h"
@@ -111,6 +112,8 @@ class DistributionView {
   LRESULT OnNoteEditMessage(int which, UINT message, WPARAM wParam, LPARAM lParam,
                             WNDPROC original);
   void OnDepartmentClick(POINT point, bool shift);
+  // The options enable the context menu of this window.
+  static bool ContextMenusEnabled();
   void ScrollPanesToHeading(int d);
   void ShowDescription(int pane, int row, int column, POINT point);
   void OnCellsScroll(int pane, int code);
@@ -123,8 +126,18 @@ class DistributionView {
 
   // --- view_notes.cpp ---
   CursorItem CursorItemOf(int pane) const;
+  // Each edit shows the note of its pane's cursor item; the edit with the focus keeps what is
+  // typed while its item stays the same, and stores it first when the item changed.
   void RefreshNoteEdits();
+  // Stores the edit's text under the item it shows (none after ReleaseNoteEdits).
   void StoreNoteOf(int which);
+  // The note edit with the focus stores its text under the item it shows. Every action that
+  // rebuilds the panes, restores a snapshot, saves or closes the window calls this first.
+  void CommitNoteEdit();
+  // The edits stand for no item any more: the document they showed is closed or restored.
+  void ReleaseNoteEdits();
+  // Repaints every row of the panes that shows the mark of that note.
+  void RepaintRowsOfNote(NoteKey key);
   bool RowHasNote(const DistributionRow& row, int pane) const;
   bool CellHasNote(const DistributionRow& row, const DistributionCell& cell) const;
   void RefreshDescriptions(int pane);
@@ -183,6 +196,7 @@ class DistributionView {
   HWND departmentList_ = nullptr;
   std::array<GridPane, kPaneCount> panes_{};
   std::array<HWND, 2> noteEdits_{};
+  std::array<std::optional<NoteKey>, 2> noteKeys_{};  // the item each note edit shows
   std::array<HWND, 2> noteLabels_{};
   HWND subjectDescription_ = nullptr;
   HWND teacherDescription_ = nullptr;

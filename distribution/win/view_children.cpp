@@ -283,15 +283,16 @@ void DistributionView::RedrawSelectedRow(int p) {
 // The department list's selection changed: the model takes it and, when the number of
 // selected departments changed, the subjects and teachers lists are rebuilt.
 void DistributionView::RefreshAfterSelectionChange() {
+  CommitNoteEdit();
   const std::vector<DepartmentListItem>& items = model_.DepartmentList();
   int before = 0;
   for (const DepartmentListItem& item : items) before += item.selected ? 1 : 0;
-  int after = 0;
+  std::vector<bool> selection(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
-    bool selected = SendMessageA(departmentList_, LB_GETSEL, i, 0) > 0;
-    after += selected ? 1 : 0;
-    model_.SetDepartmentSelected(items[i].department, selected);
+    selection[i] = SendMessageA(departmentList_, LB_GETSEL, i, 0) > 0;
   }
+  int after = static_cast<int>(std::count(selection.begin(), selection.end(), true));
+  model_.SelectListedDepartments(selection);
   int total = static_cast<int>(items.size());
   if (SendMessageA(departmentList_, LB_GETSEL, total, 0) > 0) {
     SendMessageA(departmentList_, LB_SETSEL, FALSE, total);

@@ -114,6 +114,7 @@ void DistributionView::SaveViewSizes() {
 void DistributionView::CommandToggle(int id) {
   bool* option = ToggledOption(id, options_);
   if (option == nullptr) return;
+  CommitNoteEdit();
   ViewFocus focus = CurrentFocus();
   *option = !*option;
   WriteViewOptions(Settings(), options_);
@@ -218,7 +219,9 @@ void DistributionView::CommandEnlargeNote() {
 
 void DistributionView::CommandUndo() {
   if (moveMode || !Undo().HasSnapshot()) return;
+  CommitNoteEdit();
   if (Undo().RestoreSnapshot(Document(), Ui(), 0) < 0) return;
+  ReleaseNoteEdits();
   UpdateFrameMenu();
   Reopen();
 }
@@ -226,6 +229,7 @@ void DistributionView::CommandUndo() {
 // Opening and saving go through the frame's services; opening a file closes this window and
 // opens it again on the new document.
 void DistributionView::CommandFrame(int id) {
+  CommitNoteEdit();
   HWND frame = App().frame;
   switch (id) {
     case kDvOpen:
@@ -322,6 +326,7 @@ void DistributionView::RunLaterCommand(int id) {
       !DistributionMenuItemState(id, StateSnapshot()).enabled) {
     return;
   }
+  CommitNoteEdit();
   switch (id) {
     case kDvEditNotes:
     case kDvDeleteCursorNote:

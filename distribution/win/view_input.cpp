@@ -144,7 +144,7 @@ LRESULT DistributionView::OnPaneMessage(int p, HWND list, UINT message, WPARAM w
       break;
     case WM_RBUTTONDOWN: {
       int row = ItemAt(list, point);
-      bool menus = (Settings().ContextMenuBits() & kContextMenusOfDistribution) != 0;
+      bool menus = ContextMenusEnabled();
       if (row >= 0) SendMessageA(list, LB_SETCURSEL, row, 0);
       SyncPaneFromList(p);
       int column =
@@ -211,6 +211,10 @@ LRESULT DistributionView::OnPaneMessage(int p, HWND list, UINT message, WPARAM w
     }
   }
   return DefSubclassProc(list, message, wParam, lParam);
+}
+
+bool DistributionView::ContextMenusEnabled() {
+  return (Settings().ContextMenuBits() & kContextMenusOfDistribution) != 0;
 }
 
 void DistributionView::ScrollPanesToHeading(int d) {

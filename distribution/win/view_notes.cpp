@@ -79,36 +79,71 @@ void DistributionView::RefreshNoteEdits() {
     HWND edit = noteEdits_[which];
     if (edit == nullptr) continue;
     CursorItem item = CursorItemOf(kNotePanes[which]);
-    std::string text;
-    if (item.hasKey) {
-      std::optional<NoteRecord> note = model_.Notes().FindNote(item.key);
-      if (note) text = std::string(note->text);
+    std::optional<NoteKey> key;
+    if (item.hasKey) key = item.key;
+    bool typing = GetFocus() == edit;
+    if (!typing || noteKeys_[which] != key) {
+      if (typing) StoreNoteOf(which);
+      noteKeys_[which] = key;
+      std::string text;
+      if (key) {
+        std::optional<NoteRecord> note = model_.Notes().FindNote(*key);
+        if (note) text = std::string(note->text);
+      }
+      SetWindowTextA(edit, text.c_str());
     }
-    if (GetFocus() != edit) SetWindowTextA(edit, text.c_str());
-    bool enabled = item.hasKey && !moveMode;
+    bool enabled = key.has_value() && !moveMode;
     EnableWindow(edit, enabled);
     EnableWindow(noteLabels_[which], enabled);
   }
 }
 
 void DistributionView::StoreNoteOf(int which) {
-  int p = kNotePanes[which];
-  CursorItem item = CursorItemOf(p);
-  if (!item.hasKey) return;
+  if (!noteKeys_[which]) return;
+  NoteKey key = *noteKeys_[which];
   int length = GetWindowTextLengthA(noteEdits_[which]);
   std::string text(static_cast<size_t>(length) + 1, '\0');
   GetWindowTextA(noteEdits_[which], text.data(), length + 1);
   text.resize(static_cast<size_t>(length));
   NoteTable notes = model_.Notes();
-  std::optional<NoteRecord> old = notes.FindNote(item.key);
+  std::optional<NoteRecord> old = notes.FindNote(key);
   std::string trimmed = text;
   while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
   bool unchanged = old ? old->text == trimmed : trimmed.empty();
-  if (!unchanged) notes.StoreNote(Ui(), item.key, text);
-  RedrawSelectedRow(p);
+  if (!unchanged) notes.StoreNote(Ui(), key, text);
+  RepaintRowsOfNote(key);
   if (enlargedNote == which) {
     enlargedNote = -1;
     LayOut();
+  }
+}
+
+void DistributionView::CommitNoteEdit() {
+  HWND focus = GetFocus();
+  for (int which = 0; which < 2; ++which) {
+    if (focus != nullptr && focus == noteEdits_[which]) StoreNoteOf(which);
+  }
+}
+
+void DistributionView::ReleaseNoteEdits() {
+  noteKeys_.fill(std::nullopt);
+}
+
+// A note's mark is drawn on the rows whose own key has the note's owner: the row itself, or for
+// a cell note the row that holds the cell; a heading's mark shows in every pane.
+void DistributionView::RepaintRowsOfNote(NoteKey key) {
+  for (int p : {kPaneSubjects, kPaneNoDepartment, kPaneTeachers}) {
+    const DistributionList& list = ListOf(p);
+    for (size_t r = 0; r < list.rows.size(); ++r) {
+      NoteKey rowKey;
+      if (!KeyOf(list.rows[r], nullptr, rowKey) || rowKey.owner != key.owner) continue;
+      if (rowKey.item != key.item && !key.IsSubjectItem()) continue;
+      RECT rect;
+      if (SendMessageA(panes_[p].list, LB_GETITEMRECT, r, reinterpret_cast<LPARAM>(&rect)) !=
+          LB_ERR) {
+        InvalidateRect(panes_[p].list, &rect, FALSE);
+      }
+    }
   }
 }
 

@@ -31,7 +31,10 @@ class FrameFlowHost : public FileFlowHost {
     SetEditorText(Document().notesText);
     TakeDocumentDataFont();
   }
-  void BeforeSave() override { Document().notesText = EditorText(); }
+  void BeforeSave() override {
+    CommitWorkWindowEdits();
+    Document().notesText = EditorText();
+  }
 
  private:
   HWND owner_;

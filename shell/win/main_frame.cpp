@@ -136,6 +136,7 @@ BOOL OnQueryEndSession(HWND frame) {
     return FALSE;
   }
   SetForegroundWindow(frame);
+  CommitWorkWindowEdits();
   if (Document().modified.IsSaveDue() && AskSave(frame) == kAnswerCancel) return FALSE;
   DeleteLeftoverBackup();
   return TRUE;
@@ -203,7 +204,13 @@ HWND CreateMainFrame(HINSTANCE instance, int x, int y, int width, int height) {
 }
 
 int AskSave(HWND owner) {
+  CommitWorkWindowEdits();
   return zekodis::AskSave(Ui(), Document().modified, [owner] { return SaveWithDialog(owner); });
+}
+
+void CommitWorkWindowEdits() {
+  HWND child = App().activeChild;
+  if (child != nullptr && IsWindow(child)) SendMessageA(child, kCommitWorkWindowEdits, 0, 0);
 }
 
 bool CloseWorkWindow() {

@@ -37,6 +37,10 @@ void OnFrameMenuSelect(HMENU menu, UINT item, UINT flags);
 int AskSave(HWND owner);
 // Asks the open work window to close; true when one is still open.
 bool CloseWorkWindow();
+// Sent to the open work window before the document is saved or left: it stores what one of its
+// edits still holds.
+inline constexpr UINT kCommitWorkWindowEdits = WM_APP + 60;
+void CommitWorkWindowEdits();
 
 // --- Commands (frame_command_handlers.cpp) ---
 void OnFrameCommand(HWND frame, int id);

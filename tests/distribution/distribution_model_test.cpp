@@ -272,6 +272,69 @@ TEST(DistributionModelTest, MisplacedListOrders) {
   EXPECT_EQ(highlighted, (std::vector<bool>{true, true, false, true}));  // m1 m3 m0 m2
 }
 
+// A subject of several departments (63) or of none (64) waits in the misplaced list with 0 and 0
+// until it has entries; a subject of a department of its own without entries is not listed.
+TEST(DistributionModelTest, MisplacedListHoldsSubjectsWithoutDepartmentEvenWithoutEntries) {
+  TodFileBuilder b;
+  int placed = b.AddSubject("MAT", "", 1, 0, "22");
+  int none = b.AddSubject("REL", "", 1, 64, "1");
+  int several = b.AddSubject("TUT", "", 1, 63, "1");
+  int idle = b.AddSubject("FIS", "", 1, 2, "1");
+  int taught = b.AddSubject("AED", "", 1, 64, "22");
+  b.AddEntry(0, 0, placed);
+  b.AddEntry(0, 0, taught);
+  OpenedDistribution o;
+  ASSERT_TRUE(o.Open(b));
+  DistributionModel& m = *o.model;
+  EXPECT_TRUE(m.IsMisplaced(none));
+  EXPECT_TRUE(m.IsMisplaced(several));
+  EXPECT_FALSE(m.IsMisplaced(idle));
+  EXPECT_FALSE(m.IsMisplaced(placed));
+  // By own department: 63 before the two of 64, which keep their display order.
+  EXPECT_EQ(m.MisplacedSubjects(), (std::vector<int>{several, none, taught}));
+  EXPECT_EQ(Rows(m.MisplacedList()),
+            (std::vector<std::string>{"[\"subject\", 2, 0, 0, []]", "[\"subject\", 1, 0, 0, []]",
+                                      "[\"subject\", 4, 4, 4, [[0, 1, 1]]]"}));
+  EXPECT_EQ(m.MisplacedTotals().hours, 4);
+
+  // Its only entry removed, the subject of no department stays with 0 and 0.
+  DistributionTable table(o.doc.distribution);
+  for (int i = 0; i < table.Count(); ++i) {
+    if (table.At(i).Subject() == taught) table.Remove(i);
+  }
+  m.RefreshDistribution(true);
+  EXPECT_EQ(m.MisplacedSubjects(), (std::vector<int>{several, none, taught}));
+  EXPECT_EQ(Rows(m.MisplacedList())[2], "[\"subject\", 4, 0, 0, []]");
+  EXPECT_EQ(m.MisplacedTotals().hours, 0);
+  EXPECT_EQ(m.MisplacedList().rows.back().hours, 0);
+}
+
+// Every subject of a converted old file has no department and no entries: the misplaced list is
+// the list of subjects still to be given a department.
+TEST(DistributionModelTest, SubjectsAllWithoutDepartmentAreAllMisplaced) {
+  TodFileBuilder b;
+  for (const char* name : {"A1", "B1", "C1"}) b.AddSubject(name, "", 1, 64, "1");
+  OpenedDistribution o;
+  ASSERT_TRUE(o.Open(b));
+  EXPECT_EQ(o.model->MisplacedSubjects(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(o.model->MisplacedList().rows.size(), 5u);  // heading, three subjects, total
+}
+
+// A selection change takes the list's selection as the whole stored set: a department selected
+// in the file but not listed loses its bit and does not open selected once it is listed.
+TEST(DistributionModelTest, SelectingDepartmentsClearsTheBitsOfUnlistedOnes) {
+  TodFileBuilder b = HandWorkedSchool();
+  SetDepartmentBits(b, tod::kDepartmentSelectionOffset, {0, 5, 40});
+  OpenedDistribution o;
+  ASSERT_TRUE(o.Open(b));
+  EXPECT_EQ(Listed(*o.model, false), (std::vector<int>{0, 1, 5}));
+  EXPECT_EQ(DepartmentSelection(o.doc), (uint64_t{1} << 0) | (uint64_t{1} << 5) | (uint64_t{1} << 40));
+  o.model->SelectListedDepartments({false, true, true});
+  EXPECT_EQ(Listed(*o.model, true), (std::vector<int>{1, 5}));
+  EXPECT_EQ(DepartmentSelection(o.doc), (uint64_t{1} << 1) | (uint64_t{1} << 5));
+  EXPECT_FALSE(o.doc.modified.IsDataModified());
+}
+
 TEST(DistributionModelTest, OpeningRemovesDuplicateThenOrphanNotes) {
   TodFileBuilder b = HandWorkedSchool();
   b.AddNote(DistributionEntry::Owner(1, 0), 0, "celda ANA MAT1");

@@ -15,6 +15,10 @@ namespace zekodis {
 namespace {
 
 constexpr int kSubjectCount = 14;
+// Two more subjects, of several departments and of none, that start without entries and that
+// the changes reach now and then: they are misplaced with and without entries.
+constexpr int kWaitingSubjects = 2;
+constexpr int kAllSubjects = kSubjectCount + kWaitingSubjects;
 constexpr int kTeacherCount = 7;  // records 1..7
 constexpr int kDepartmentCount = 5;
 
@@ -27,10 +31,12 @@ TodFileBuilder SmallSchool(std::mt19937& random) {
     int level = s == kSubjectCount - 1 ? 63 : static_cast<int>(random() % 4);
     b.AddSubject("S", "", level, owns[random() % 7], formats[random() % 4]);
   }
-  std::vector<int> order(kSubjectCount);
-  for (int s = 0; s < kSubjectCount; ++s) order[s] = s;
+  b.AddSubject("W", "", 1, 63, "2");
+  b.AddSubject("W", "", 2, 64, "11");
+  std::vector<int> order(kAllSubjects);
+  for (int s = 0; s < kAllSubjects; ++s) order[s] = s;
   std::shuffle(order.begin(), order.end(), random);
-  for (int p = 0; p < kSubjectCount; ++p) b.Subject(p).SetOrderEntry(order[p]);
+  for (int p = 0; p < kAllSubjects; ++p) b.Subject(p).SetOrderEntry(order[p]);
   for (int t = 1; t <= kTeacherCount; ++t) b.AddTeacher("T", "", t % 4, t % 3 == 0 ? 0 : 12);
   for (int i = 0; i < 60; ++i) {
     int t = static_cast<int>(random() % (kTeacherCount + 1));
@@ -67,7 +73,7 @@ std::string Describe(OpenedDistribution& o) {
     out << 't' << t << '=' << m.TeacherLoad(t) << ',' << m.StaffContribution(t) << ','
         << m.FindEntry(DistributionEntry::Owner(t, o.doc.TeacherAt(t).Level())) << ';';
   }
-  for (int s = 0; s < kSubjectCount; ++s) {
+  for (int s = 0; s < kAllSubjects; ++s) {
     SubjectSpreadCounts spread = m.SubjectSpread(s);
     out << 's' << s << (m.IsMisplaced(s) ? "m" : "") << '=' << spread.totalEntries << ','
         << spread.totalUnassigned << ',' << spread.touchesHighlight;
@@ -120,7 +126,9 @@ void Apply(const Change& change, OpenedDistribution& o) {
     int t = static_cast<int>(teacher % (kTeacherCount + 2));  // teacher 8 is beyond the table
     int d = department % 9 == 0 ? 100 : static_cast<int>(department % kDepartmentCount);
     if (t != 0 && department % 7 != 0) d = o.doc.TeacherAt(t).Level();
-    return DistributionEntry::Make(t, d, static_cast<int>(subject % kSubjectCount));
+    int s = subject % 13 == 0 ? kSubjectCount + static_cast<int>(subject % kWaitingSubjects)
+                              : static_cast<int>(subject % kSubjectCount);
+    return DistributionEntry::Make(t, d, s);
   };
   const std::vector<uint32_t>& n = change.numbers;
   switch (change.kind) {

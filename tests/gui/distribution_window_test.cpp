@@ -10,6 +10,7 @@
 #include "database/sample_school.h"
 #include "database/tod_file_builder.h"
 #include "database/tod_reader.h"
+#include "database/undo.h"
 #include "distribution/distribution_model.h"
 #include "distribution/row_text.h"
 #include "distribution/win/distribution_view.h"
@@ -422,6 +423,313 @@ TEST_F(DistributionWindowTest, ANoteTypedForALevelRowIsMarkedAndSaved) {
   std::optional<NoteRecord> note = NoteTable(saved.notes, saved.modified).FindNote(key);
   ASSERT_TRUE(note.has_value());
   EXPECT_EQ(note->text, "Revisar optativas");
+}
+
+// --- Notes typed while something rebuilds, restores, saves or closes ---
+
+constexpr int kClassics = 12;  // CLA: 2 teachers
+constexpr int kEconomy = 13;   // ECO
+
+// The notes of the window's document that hold text.
+int NotesWithText(const std::string& text) {
+  int count = 0;
+  for (const NoteRecord& note :
+       NoteTable(win::Document().notes, win::Document().modified).Records()) {
+    count += note.text == text ? 1 : 0;
+  }
+  return count;
+}
+
+std::optional<std::string> NoteText(TimetableDocument& doc, NoteKey key) {
+  std::optional<NoteRecord> note = NoteTable(doc.notes, doc.modified).FindNote(key);
+  if (!note) return std::nullopt;
+  return std::string(note->text);
+}
+
+class DistributionNotesTest : public DistributionWindowTest {
+ protected:
+  static constexpr const char* kTyped = "Optativa compartida";
+
+  // Selects exactly Classics and Economy, puts the subjects pane's cursor on the first level row
+  // of Economy (a row whose number changes when the rows above it change) and types a note for
+  // it with the focus left in the note edit.
+  void TypeNoteOnMovingRow(HWND frame) {
+    view = Open(frame);
+    ASSERT_NE(view, nullptr);
+    HWND departments = view->departmentList();
+    const std::vector<DepartmentListItem>& items = view->model().DepartmentList();
+    for (size_t i = 0; i < items.size(); ++i) {
+      bool wanted = items[i].department == kClassics || items[i].department == kEconomy;
+      if (IsSelected(departments, static_cast<int>(i)) != wanted)
+        Click(departments, static_cast<int>(i), false);
+    }
+    const DistributionList& subjects = view->ListOf(kPaneSubjects);
+    row = -1;
+    for (size_t r = 0; r < subjects.rows.size() && row < 0; ++r) {
+      if (subjects.rows[r].kind == RowKind::kLevelRow && subjects.rows[r].department == kEconomy)
+        row = static_cast<int>(r);
+    }
+    ASSERT_GT(row, 0);
+    const DistributionRow level = subjects.rows[row];
+    key = {static_cast<uint16_t>(512 * kEconomy),
+           static_cast<uint16_t>(kLevelRowItem + level.level)};
+    ASSERT_FALSE(view->model().Notes().FindNote(key).has_value());
+    notesBefore = view->model().Notes().Records().size();
+    HWND list = view->pane(kPaneSubjects).list;
+    SetFocus(list);
+    SendMessageA(list, LB_SETCURSEL, row, 0);
+    SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    for (int k = 0; k <= level.cellCount; ++k) SendMessageA(list, WM_KEYDOWN, VK_RIGHT, 0);
+    HWND edit = view->noteEdit(0);
+    ASSERT_TRUE(IsWindowEnabled(edit));
+    SetFocus(edit);
+    SetWindowTextA(edit, kTyped);
+    ASSERT_EQ(GetFocus(), edit);
+  }
+
+  // The typed text is the note of the row it was typed for, and of no other row.
+  void ExpectNoteKeptOnItsRow() {
+    EXPECT_EQ(NoteText(win::Document(), key), kTyped);
+    EXPECT_EQ(NotesWithText(kTyped), 1);
+    EXPECT_EQ(NoteTable(win::Document().notes, win::Document().modified).Records().size(),
+              notesBefore + 1);
+  }
+
+  // The focus leaves the edit as a click on the subjects pane takes it.
+  void LeaveTheEdit() {
+    DistributionView* open = win::OpenDistributionViewObject();
+    ASSERT_NE(open, nullptr);
+    SetFocus(open->pane(kPaneSubjects).list);
+  }
+
+  DistributionView* view = nullptr;
+  int row = -1;
+  NoteKey key;
+  size_t notesBefore = 0;
+};
+
+TEST_F(DistributionNotesTest, TeachersUnderSubjectsKeepsTheNoteOnItsRow) {
+  TestFrame frame(0, 0, 1280, 1000);
+  TypeNoteOnMovingRow(frame.hwnd());
+  Command(*view, kDvTeachersUnderSubjects);
+  // Classics' teachers now come before Economy: the row number shows another row.
+  EXPECT_NE(view->ListOf(kPaneSubjects).rows[row].kind, RowKind::kLevelRow);
+  LeaveTheEdit();
+  ExpectNoteKeptOnItsRow();
+  Command(*view, kDvTeachersUnderSubjects);
+  ExpectNoteKeptOnItsRow();
+}
+
+TEST_F(DistributionNotesTest, ADepartmentSelectionChangeKeepsTheNoteOnItsRow) {
+  TestFrame frame(0, 0, 1280, 1000);
+  TypeNoteOnMovingRow(frame.hwnd());
+  HWND departments = view->departmentList();
+  const std::vector<DepartmentListItem>& items = view->model().DepartmentList();
+  int classics = -1;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].department == kClassics) classics = static_cast<int>(i);
+  }
+  ASSERT_GE(classics, 0);
+  // The selection changes while the edit keeps the focus (the list notifies its parent).
+  SendMessageA(departments, LB_SETSEL, FALSE, classics);
+  SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_DEPARTMENTS, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(departments));
+  EXPECT_EQ(view->ListOf(kPaneSubjects).rows.front().department, kEconomy);
+  LeaveTheEdit();
+  ExpectNoteKeptOnItsRow();
+}
+
+// A Ctrl+right press shows a row's description and selects it without taking the focus from
+// the edit; closing the window then keeps the note on the row it was typed for.
+TEST_F(DistributionNotesTest, ClosingAfterTheCursorMovedKeepsTheNoteOnItsRow) {
+  TestFrame frame(0, 0, 1280, 1000);
+  TypeNoteOnMovingRow(frame.hwnd());
+  HWND list = view->pane(kPaneSubjects).list;
+  RECT r;
+  SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+  SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON | MK_CONTROL, MAKELPARAM(r.left + 2, r.top + 2));
+  EXPECT_EQ(view->pane(kPaneSubjects).scroll.selectedRow, 0);
+  EXPECT_EQ(GetFocus(), view->noteEdit(0));
+  SendMessageA(view->hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(win::OpenDistributionViewObject(), nullptr);
+  ExpectNoteKeptOnItsRow();
+}
+
+TEST_F(DistributionNotesTest, UndoRestoresTheSnapshotWithoutTheTypedNote) {
+  TestFrame frame(0, 0, 1280, 1000);
+  TypeNoteOnMovingRow(frame.hwnd());
+  ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
+  std::vector<uint8_t> notesAtSnapshot = win::Document().notes;
+  ASSERT_EQ(win::Undo().TakeSnapshot(win::Document(), win::Ui(), kUndoActionEditNotes, -1), 1);
+  ASSERT_EQ(GetFocus(), view->noteEdit(0));
+  Command(*view, kDvUndo);
+  Pump(50);
+  ASSERT_NE(win::OpenDistributionViewObject(), nullptr);
+  LeaveTheEdit();
+  EXPECT_EQ(win::Document().notes, notesAtSnapshot);
+  EXPECT_EQ(NotesWithText(kTyped), 0);
+  EXPECT_FALSE(NoteText(win::Document(), key).has_value());
+}
+
+TEST_F(DistributionNotesTest, SavingFromTheMenuSavesTheTypedNote) {
+  TestFrame frame(0, 0, 1280, 1000);
+  TypeNoteOnMovingRow(frame.hwnd());
+  Command(*view, kDvSave);
+  EXPECT_EQ(GetFocus(), view->noteEdit(0));
+  TimetableDocument saved;
+  ScriptedPrompter ui;
+  ASSERT_EQ(ReadTimetableFile(Narrow(dir.path() / "instituto.tod"), saved, ui, {}), 1);
+  EXPECT_EQ(NoteText(saved, key), kTyped);
+  ExpectNoteKeptOnItsRow();
+}
+
+// Leaving the document (logging off, opening a recent file) asks AskSave while the window is
+// still open: the typed note is a change to save.
+TEST_F(DistributionNotesTest, AskSaveSeesTheTypedNote) {
+  TestFrame frame(0, 0, 1280, 1000);
+  TypeNoteOnMovingRow(frame.hwnd());
+  win::Document().modified.SetLoadedOrSaved();
+  bool asked = false;
+  OnNextBox([&asked](HWND box) {
+    asked = true;
+    PostMessageA(box, WM_COMMAND, IDNO, 0);
+  });
+  EXPECT_EQ(SendMessageA(frame.hwnd(), WM_QUERYENDSESSION, 0, 0), TRUE);
+  EXPECT_TRUE(asked);
+  ExpectNoteKeptOnItsRow();
+}
+
+// A heading's note is marked in the heading of every pane: storing it repaints them all.
+TEST_F(DistributionNotesTest, AHeadingNoteRepaintsTheHeadingInEveryPane) {
+  TestFrame frame(0, 0, 1280, 1000);
+  TypeNoteOnMovingRow(frame.hwnd());
+  HWND subjects = view->pane(kPaneSubjects).list;
+  SetFocus(subjects);
+  SendMessageA(subjects, LB_SETCURSEL, 0, 0);  // Classics' heading
+  SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(subjects));
+  HWND edit = view->noteEdit(0);
+  SetFocus(edit);
+  SetWindowTextA(edit, "Jefatura");
+  HWND teachers = view->pane(kPaneTeachers).list;
+  UpdateWindow(teachers);
+  RECT none;
+  ASSERT_FALSE(GetUpdateRect(teachers, &none, FALSE));
+  view->CommitNoteEdit();
+  RECT heading;
+  SendMessageA(teachers, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&heading));
+  RECT pending;
+  ASSERT_TRUE(GetUpdateRect(teachers, &pending, FALSE));
+  EXPECT_LE(pending.top, heading.top);
+  EXPECT_GE(pending.bottom, heading.bottom);
+  EXPECT_EQ(view->RowTexts(kPaneTeachers, view->ListOf(kPaneTeachers).rows[0]).first, "*");
+}
+
+// Classics (department 12) worked out by hand from samples/instituto.txt. Its teachers are
+// RAUMU (20 weekly hours) and ROSIG (18). RAUMU takes RLE1 2 h, CCL2 2, ORA2 1, CCL3 twice 2,
+// LAT4 3, LATB1 4 and GRIB1 4: 20 hours; ROSIG takes AED2 1, TUT2 1, CCL2 2, LEN3 4, LAT4 3 and
+// LATB1 4: 15 hours. Without teacher: GRIB1, LATB2 and GRIB2, 4 hours each: 12. Hours
+// 20 + 15 + 12 = 47; staff hours 20 + 18 = 38; surplus 47 - 38 = 9. By course level: 1ESO RLE1 2;
+// 2ESO AED2 1 + TUT2 1 + CCL2 2 x 2 + ORA2 1 = 7; 3ESO LEN3 4 + CCL3 2 x 2 = 8; 4ESO LAT4 2 x 3
+// = 6; 1BACH LATB1 2 x 4 + GRIB1 2 x 4 = 16 (4 without teacher); 2BACH LATB2 4 + GRIB2 4 = 8
+// (8 without teacher).
+TEST_F(DistributionWindowTest, ClassicsShowsItsHandWorkedFigures) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  HWND departments = view->departmentList();
+  const std::vector<DepartmentListItem>& items = view->model().DepartmentList();
+  size_t classics = items.size();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].department == 12) classics = i;
+    if (IsSelected(departments, static_cast<int>(i)) != (items[i].department == 12))
+      Click(departments, static_cast<int>(i), false);
+  }
+  ASSERT_LT(classics, items.size());
+  DistributionView::ItemTexts item = view->DepartmentItemTexts(classics);
+  EXPECT_EQ(item.label.substr(0, 3), "CLA");
+  EXPECT_EQ(item.first, "47");
+  EXPECT_EQ(item.second, "9");
+  DistributionView::ItemTexts total = view->DepartmentItemTexts(items.size());
+  EXPECT_EQ(total.first, "47");
+  EXPECT_EQ(total.second, "9");
+
+  auto figures = [&](int pane) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const DistributionRow& row : view->ListOf(pane).rows) {
+      DistributionView::ItemTexts texts = view->RowTexts(pane, row);
+      out.emplace_back(texts.first, texts.second);
+    }
+    return out;
+  };
+  using Figures = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(figures(kPaneSubjects), (Figures{{"", ""},
+                                             {"2", "0"},
+                                             {"7", "0"},
+                                             {"8", "0"},
+                                             {"6", "0"},
+                                             {"16", "4"},
+                                             {"8", "8"},
+                                             {"47", "12"}}));
+  EXPECT_EQ(figures(kPaneTeachers), (Figures{{"", ""}, {"20", "20"}, {"18", "15"}, {"38", "35"}}));
+
+  // The cells: entries and entries without teacher of each subject; the teachers' runs.
+  const DistributionList& subjects = view->ListOf(kPaneSubjects);
+  std::vector<std::tuple<std::string, int, int>> firstBachillerato;
+  for (const DistributionCell& cell : subjects.CellsOf(subjects.rows[5])) {
+    firstBachillerato.emplace_back(ShortText(win::Document(), kSubjects, cell.index).substr(0, 5),
+                                   cell.entries, cell.unassigned);
+  }
+  EXPECT_EQ(firstBachillerato, (std::vector<std::tuple<std::string, int, int>>{
+                                   {"LATB1", 2, 0}, {"GRIB1", 2, 1}}));
+  const DistributionList& teachers = view->ListOf(kPaneTeachers);
+  auto runs = [&](int r) {
+    std::vector<int> out;
+    for (const DistributionCell& cell : teachers.CellsOf(teachers.rows[r])) {
+      out.push_back(cell.entries);
+    }
+    return out;
+  };
+  EXPECT_EQ(ShortText(win::Document(), kTeachers, teachers.rows[1].teacher).substr(0, 5), "RAUMU");
+  EXPECT_EQ(runs(1), (std::vector<int>{1, 1, 1, 2, 1, 1, 1}));
+  EXPECT_EQ(ShortText(win::Document(), kTeachers, teachers.rows[2].teacher).substr(0, 5), "ROSIG");
+  EXPECT_EQ(runs(2), (std::vector<int>{1, 1, 1, 1, 1, 1}));
+}
+
+bool g_menuSeen = false;
+
+void CALLBACK EndShownMenu(HWND, UINT, UINT_PTR, DWORD) {
+  HWND menu = FindWindowA("#32768", nullptr);
+  if (menu == nullptr || !IsWindowVisible(menu)) return;
+  g_menuSeen = true;
+  EndMenu();
+}
+
+// The right button (or the menu key) brings the context menu only when the options enable the
+// context menus of the distribution window.
+TEST_F(DistributionWindowTest, TheContextMenuFollowsTheOption) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  constexpr uint16_t kDistributionMenus = 1 << 2;
+  uint16_t others = win::Settings().ContextMenuBits() & ~kDistributionMenus;
+  struct Case {
+    uint16_t bits;
+    bool shown;
+  };
+  for (const Case& c : {Case{others, false}, Case{static_cast<uint16_t>(others | kDistributionMenus), true}}) {
+    win::Settings().SetContextMenuBits(c.bits);
+    g_menuSeen = false;
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, EndShownMenu);
+    RECT r = WindowRect(view->pane(kPaneSubjects).list);
+    SendMessageA(view->hwnd(), WM_CONTEXTMENU,
+                 reinterpret_cast<WPARAM>(view->pane(kPaneSubjects).list),
+                 MAKELPARAM(r.left + 20, r.top + 20));
+    Pump(150);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(g_menuSeen, c.shown) << c.bits;
+  }
 }
 
 TEST_F(DistributionWindowTest, DraggingACellStartsMoveModeAndEscapeEndsIt) {
