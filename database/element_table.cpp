@@ -4,13 +4,22 @@
 #include <new>
 #include <stdexcept>
 
+#include "database/growth_failure.h"
 #include "shell/messages.h"
 
 namespace zekodis {
+namespace {
+
+int growthsBeforeFailure = -1;
+
+}  // namespace
+
+void FailBufferGrowthAt(int n) { growthsBeforeFailure = n; }
 
 bool GrowBuffer(Prompter& ui, std::vector<uint8_t>& buffer, size_t size, size_t spare) {
   if (size <= buffer.size()) return true;
   try {
+    if (growthsBeforeFailure >= 0 && growthsBeforeFailure-- == 0) throw std::bad_alloc();
     buffer.resize(size + spare, 0);
   } catch (const std::bad_alloc&) {
     ui.RestoreArrowCursor();

@@ -287,8 +287,15 @@ int OpenTimetableFile(FileFlowContext& ctx, const std::string& path) {
     final = ctx.host.ConvertOldTimetable(path, stage);
     if (final.empty()) return 0;
   }
+  const std::string previousName = ctx.doc.fileName;
   int result = ReadTimetableFile(final, ctx.doc, ctx.ui, ctx.readOptions);
   if (final != path) ctx.files.Remove(final);
+  if (result != 1 && ctx.doc.fileName != previousName) {
+    // Out of memory half-way: the document is a new, unnamed one, and the editor and the status
+    // bar follow it.
+    ctx.host.DocumentOpened();
+    ctx.host.ShowFileNameInStatus();
+  }
   if (result != 1) return 0;
   ctx.doc.modified.SetLoadedOrSaved();
   if (ctx.undo != nullptr) ctx.undo->ResetUndo(ctx.doc);

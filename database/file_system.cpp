@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -29,6 +30,14 @@ class StdioSink : public FileSink {
   }
   bool Write(std::span<const uint8_t> bytes) override {
     return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+  }
+  bool Sync() override {
+    if (std::fflush(file_) != 0) return false;
+#ifdef _WIN32
+    return _commit(_fileno(file_)) == 0;
+#else
+    return fsync(fileno(file_)) == 0;
+#endif
   }
   bool Close() override {
     std::FILE* f = file_;
@@ -57,6 +66,18 @@ std::FILE* OpenNewFile(const std::string& path) {
   if (f == nullptr) close(fd);
 #endif
   return f;
+}
+
+// A rename, or across file systems a copy and a removal.
+bool MoveAcrossFolders(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (!error) return true;
+  if (error != std::errc::cross_device_link) return false;
+  if (!fs::copy_file(from, to, error)) return false;
+  if (fs::remove(from, error)) return true;
+  fs::remove(to, error);
+  return false;
 }
 
 // The freedesktop trash folder: the file goes to Trash/files under a free name
@@ -97,8 +118,7 @@ bool MoveToTrashFolder(const std::string& path) {
     std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
     std::fprintf(f, "[Trash Info]\nPath=%s\nDeletionDate=%s\n", source.string().c_str(), date);
     std::fclose(f);
-    fs::rename(source, trash / "files" / candidate, error);
-    if (!error) return true;
+    if (MoveAcrossFolders(source, trash / "files" / candidate)) return true;
     fs::remove(info, error);
     return false;
   }
@@ -126,6 +146,39 @@ class PortableFileSystemImpl : public FileSystem {
     return fs::remove(fs::path(path), error);
   }
   bool MoveToRecycleBin(const std::string& path) override { return MoveToTrashFolder(path); }
+  std::vector<std::string> FileNamesIn(const std::string& folder) override {
+    std::vector<std::string> names;
+#ifdef _WIN32
+    // The C runtime gives the names in the program's code page, as it takes them everywhere else.
+    _finddata_t found{};
+    intptr_t search = _findfirst((folder + "*").c_str(), &found);
+    if (search == -1) return names;
+    do {
+      if ((found.attrib & _A_SUBDIR) == 0) names.emplace_back(found.name);
+    } while (_findnext(search, &found) == 0);
+    _findclose(search);
+#else
+    std::error_code error;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+      std::error_code typeError;
+      if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    }
+#endif
+    return names;
+  }
+  bool SyncFolder(const std::string& folder) override {
+#ifdef _WIN32
+    (void)folder;  // the C runtime has no handle on a folder; NTFS keeps its entries in its journal
+    return true;
+#else
+    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+#endif
+  }
   std::string CurrentDirectory() override {
     std::error_code error;
     fs::path current = fs::current_path(error);

@@ -1,11 +1,13 @@
 #pragma once
 // The file operations that saving needs, behind a small interface so that tests can make any of
-// them fail: creating a new file, writing it piece by piece, closing it, renaming, removing and
-// moving a file to the recycle bin. Paths are in the program's code page.
+// them fail: creating a new file, writing it piece by piece, forcing it to the disk, closing it,
+// renaming, removing, moving a file to the recycle bin and listing a folder. Paths are in the
+// program's code page.
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zekodis {
 
@@ -14,6 +16,8 @@ class FileSink {
  public:
   virtual ~FileSink() = default;
   virtual bool Write(std::span<const uint8_t> bytes) = 0;
+  // Forces what was written to the disk; false when that failed.
+  virtual bool Sync() = 0;
   // Flushes and closes; false when that failed. A sink destroyed without Close is discarded.
   virtual bool Close() = 0;
 };
@@ -29,6 +33,12 @@ class FileSystem {
   virtual bool Remove(const std::string& path) = 0;
   // Without confirmation, progress or error boxes.
   virtual bool MoveToRecycleBin(const std::string& path) = 0;
+  // The names (without the folder) of the plain files in folder, a path ending with its
+  // separator (empty: the current directory); none when it cannot be read.
+  virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
+  // Forces the folder's entries (new names, renames) to the disk where the system needs it; the
+  // result only says whether that worked, there is nothing to undo.
+  virtual bool SyncFolder(const std::string& folder) = 0;
   // Whether the file lies on a fixed (not removable or network) drive.
   virtual bool IsOnFixedDrive(const std::string& path) { return true; }
   // The process's current directory, with a trailing separator; empty when unknown.

@@ -7,15 +7,23 @@ class MemorySink : public FileSink {
  public:
   MemorySink(MemoryFileSystem& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
   bool Write(std::span<const uint8_t> bytes) override {
+    owner_.log.push_back("write " + path_);
+    auto& file = owner_.files[path_];
     if (owner_.writes++ == owner_.failWriteAt) {
-      owner_.files[path_].insert(owner_.files[path_].end(), bytes.begin(), bytes.begin() + bytes.size() / 2);
+      file.insert(file.end(), bytes.begin(), bytes.begin() + bytes.size() / 2);
       return false;
     }
-    auto& file = owner_.files[path_];
     file.insert(file.end(), bytes.begin(), bytes.end());
     return true;
   }
-  bool Close() override { return !owner_.failClose; }
+  bool Sync() override {
+    owner_.log.push_back("sync " + path_);
+    return !owner_.failSync;
+  }
+  bool Close() override {
+    owner_.log.push_back("close " + path_);
+    return !owner_.failClose;
+  }
 
  private:
   MemoryFileSystem& owner_;
@@ -25,6 +33,7 @@ class MemorySink : public FileSink {
 }  // namespace
 
 std::unique_ptr<FileSink> MemoryFileSystem::CreateNew(const std::string& path) {
+  log.push_back("create " + path);
   if (failCreate || files.count(path) != 0) return nullptr;
   files[path];
   writes = 0;
@@ -32,7 +41,8 @@ std::unique_ptr<FileSink> MemoryFileSystem::CreateNew(const std::string& path) {
 }
 
 bool MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
-  if (failRename || from == failRenameFrom) return false;
+  log.push_back("rename " + from + " " + to);
+  if (failRenamesFrom.count(from) != 0) return false;
   auto it = files.find(from);
   if (it == files.end()) return false;
   std::vector<uint8_t> bytes = std::move(it->second);
@@ -41,12 +51,33 @@ bool MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool MemoryFileSystem::Remove(const std::string& path) {
+  log.push_back("remove " + path);
+  return files.erase(path) != 0;
+}
+
 bool MemoryFileSystem::MoveToRecycleBin(const std::string& path) {
+  log.push_back("recycle " + path);
   auto it = files.find(path);
   if (failRecycle || it == files.end()) return false;
   recycleBin.push_back(path);
   recycled.push_back(std::move(it->second));
   files.erase(it);
+  return true;
+}
+
+std::vector<std::string> MemoryFileSystem::FileNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& [path, bytes] : files) {
+    if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) continue;
+    std::string name = path.substr(folder.size());
+    if (name.find_first_of("/\\") == std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+bool MemoryFileSystem::SyncFolder(const std::string& folder) {
+  log.push_back("sync folder " + folder);
   return true;
 }
 

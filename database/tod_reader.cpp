@@ -242,8 +242,12 @@ void TakeNotesText(TimetableDocument& doc, Prompter& ui, std::span<const uint8_t
   doc.notesText.assign(reinterpret_cast<const char*>(rest.data()), rest.size());
 }
 
+// Out of memory with the document half taken: it becomes a new, unnamed one, so that it can never
+// be saved over the file it came from.
 int FailWithReset(TimetableDocument& doc, Prompter& ui) {
   doc.ResetDocument(ui, false);
+  doc.fileName.clear();
+  doc.modified.SetLoadedOrSaved();
   return 0;
 }
 
@@ -321,7 +325,7 @@ int ReadTimetableBytes(std::span<const uint8_t> bytes, const std::string& fileNa
   FixGeneralBlock(doc);
   ComputeDerivedParameters(doc);
 
-  if (!doc.labels.Assign(ui, bytes.data() + map.labels, map.labelsSize)) return 0;
+  if (!doc.labels.Assign(ui, bytes.data() + map.labels, map.labelsSize)) return FailWithReset(doc, ui);
   FixLabels(doc, ui);
 
   for (int kind = 0; kind < kElementKinds; ++kind) {
@@ -339,11 +343,15 @@ int ReadTimetableBytes(std::span<const uint8_t> bytes, const std::string& fileNa
   }
 
   std::vector<uint8_t> distribution;
-  if (!GrowBuffer(ui, distribution, map.distributionSize + 2, 0)) return FailWithReset(doc, ui);
+  std::vector<uint8_t> notes;
+  if (!GrowBuffer(ui, distribution, map.distributionSize + 2, 0) || !GrowBuffer(ui, notes, map.notesSize, 0)) {
+    return FailWithReset(doc, ui);
+  }
   std::memcpy(distribution.data(), bytes.data() + map.distribution, map.distributionSize);
   distribution.resize(map.distributionSize);
   doc.distribution.swap(distribution);
-  doc.notes.assign(bytes.begin() + map.notes, bytes.begin() + map.notes + map.notesSize);
+  std::memcpy(notes.data(), bytes.data() + map.notes, map.notesSize);
+  doc.notes.swap(notes);
 
   doc.lessonTimes.fill(0);
   if (map.lessonTimesPresent) {

@@ -163,15 +163,6 @@ void CollectFileParts(const TimetableDocument& doc, const CentreNameField& centr
   parts.push_back(Bytes(reinterpret_cast<const uint8_t*>(doc.notesText.data()), doc.notesText.size()));
 }
 
-// A name for the new file beside path that does not exist yet.
-std::string TemporaryNameBeside(const std::string& path, int attempt) {
-  size_t slash = path.find_last_of("/\\");
-  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  return folder + "~zk" + std::to_string(attempt) + ".tmp";
-}
-
-constexpr int kTemporaryNameAttempts = 100;
-
 }  // namespace
 
 std::vector<uint8_t> TimetableFileBytes(const TimetableDocument& doc, std::string_view centreName) {
@@ -181,71 +172,6 @@ std::vector<uint8_t> TimetableFileBytes(const TimetableDocument& doc, std::strin
   std::vector<uint8_t> out;
   for (Bytes part : parts) out.insert(out.end(), part.begin(), part.end());
   return out;
-}
-
-std::string BackupCopyName(const std::string& path) {
-  size_t slash = path.find_last_of("/\\");
-  size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || dot < nameStart) return path + "." + kBackupCharacter;
-  size_t extension = path.size() - dot - 1;
-  if (extension < 3) return path + kBackupCharacter;
-  return path.substr(0, dot + 3) + kBackupCharacter;
-}
-
-std::string KeepOldFile(const std::string& path, int backupMode, Prompter& ui, FileSystem& files) {
-  if ((backupMode != kBackupToRecycleBin && backupMode != kBackupCopy) || !files.Exists(path)) return {};
-  if (backupMode == kBackupToRecycleBin) {
-    files.MoveToRecycleBin(path);
-    return {};
-  }
-  std::string copy = BackupCopyName(path);
-  if (files.Exists(copy)) files.MoveToRecycleBin(copy);
-  if (files.Rename(path, copy)) return copy;
-  ui.RestoreArrowCursor();
-  ui.ShowErrorWithText(msg::kRenameError, path, '\n');
-  return {};
-}
-
-int WriteFileSafely(const std::string& path, int backupMode, std::span<const std::span<const uint8_t>> pieces,
-                    Prompter& ui, FileSystem& files) {
-  std::string temporary;
-  std::unique_ptr<FileSink> sink;
-  for (int attempt = 0; attempt < kTemporaryNameAttempts && !sink; ++attempt) {
-    temporary = TemporaryNameBeside(path, attempt);
-    if (!files.Exists(temporary)) sink = files.CreateNew(temporary);
-  }
-  if (!sink) {
-    ui.RestoreArrowCursor();
-    ui.ShowErrorWithText(msg::kFileOpenError, path, '\n');
-    return -1;
-  }
-  for (Bytes piece : pieces) {
-    if (!sink->Write(piece)) {
-      sink.reset();
-      files.Remove(temporary);
-      ui.RestoreArrowCursor();
-      ui.ShowError(msg::kFileWriteError);
-      return -1;
-    }
-  }
-  if (!sink->Close()) {
-    sink.reset();
-    files.Remove(temporary);
-    ui.RestoreArrowCursor();
-    ui.ShowError(msg::kFileCloseError);
-    return -1;
-  }
-
-  std::string copy = KeepOldFile(path, backupMode, ui, files);
-  if (!files.Rename(temporary, path)) {
-    files.Remove(temporary);
-    if (!copy.empty()) files.Rename(copy, path);
-    ui.RestoreArrowCursor();
-    ui.ShowErrorWithText(msg::kRenameError, path, '\n');
-    return -1;
-  }
-  return 1;
 }
 
 int WriteTimetableFile(const std::string& path, int backupMode, const TimetableDocument& doc,

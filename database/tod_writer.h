@@ -1,9 +1,6 @@
 #pragma once
 // Writing the document as a timetable file (version 18, kind 6) in the layout the reader takes
-// (docs/tod-format.md), and saving a file safely: the new contents go to a temporary file in the
-// same folder, and only when that file is complete and closed is the old file handled as the
-// backup-copy mode says and the new one renamed into place. A failed save leaves the old file as
-// it was and no temporary file behind.
+// (docs/tod-format.md), saved safely (database/safe_save.h).
 //
 // The centre-name field (102 bytes after the parameters) is this program's own encoding of the
 // school's name: byte 0 is the number of characters n (0 to 100), bytes 1 to n the name in
@@ -18,20 +15,13 @@
 #include <vector>
 
 #include "database/file_system.h"
+#include "database/safe_save.h"
 #include "database/timetable_document.h"
 #include "shell/prompter.h"
 
 namespace zekodis {
 
 using ByteParts = std::vector<std::span<const uint8_t>>;
-
-// Backup-copy modes (parameter word 11).
-enum BackupMode : int {
-  kBackupToRecycleBin = 0,  // the old file goes to the recycle bin
-  kBackupCopy = 1,          // the old file becomes the ".to±" copy
-};
-
-inline constexpr char kBackupCharacter = '\xB1';  // "±" in Windows-1252
 
 using CentreNameField = std::array<uint8_t, tod::kCentreNameSize>;
 CentreNameField EncodeCentreNameField(std::string_view name);
@@ -58,22 +48,6 @@ inline constexpr size_t kHeaderPartCount = 7;  // parts before the centre name
 
 // The whole file as the writer writes it.
 std::vector<uint8_t> TimetableFileBytes(const TimetableDocument& doc, std::string_view centreName);
-
-// The name of the backup copy: the third character of the extension replaced by "±" and the name
-// cut after it; a shorter extension gets "±" appended, no extension gives the extension "±".
-std::string BackupCopyName(const std::string& path);
-
-// Deals with an existing file at path as the backup-copy mode says: mode 0 moves it to the
-// recycle bin; mode 1 moves an older copy to the recycle bin and renames the file to its copy's
-// name (a failure shows 165 with the name). The copy's name when the file was renamed.
-std::string KeepOldFile(const std::string& path, int backupMode, Prompter& ui, FileSystem& files);
-
-// Writes pieces to path safely (see the top of this file), with the backup-copy mode for an
-// existing file. 1 on success; -1 after message 209 (the temporary file cannot be created), 166
-// (a write failed) or 162 (the close failed), with the old file untouched. A failed rename of the
-// old file to its backup copy shows 165 and the save goes on.
-int WriteFileSafely(const std::string& path, int backupMode, std::span<const std::span<const uint8_t>> pieces,
-                    Prompter& ui, FileSystem& files);
 
 // WriteTimetableFile: the document in the timetable layout through WriteFileSafely.
 int WriteTimetableFile(const std::string& path, int backupMode, const TimetableDocument& doc,

@@ -28,6 +28,7 @@ class HandleSink : public FileSink {
     }
     return true;
   }
+  bool Sync() override { return FlushFileBuffers(file_) != 0; }
   bool Close() override {
     HANDLE file = file_;
     file_ = INVALID_HANDLE_VALUE;
@@ -50,7 +51,7 @@ class Win32FileSystemImpl : public FileSystem {
     return std::make_unique<HandleSink>(file);
   }
   bool Rename(const std::string& from, const std::string& to) override {
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   }
   bool Remove(const std::string& path) override { return DeleteFileA(path.c_str()) != 0; }
   bool MoveToRecycleBin(const std::string& path) override {
@@ -64,6 +65,19 @@ class Win32FileSystemImpl : public FileSystem {
     operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
     return SHFileOperationA(&operation) == 0 && !operation.fAnyOperationsAborted;
   }
+  std::vector<std::string> FileNamesIn(const std::string& folder) override {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.emplace_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+  }
+  // Renames are written through (MOVEFILE_WRITE_THROUGH) and NTFS journals its folders.
+  bool SyncFolder(const std::string&) override { return true; }
   bool IsOnFixedDrive(const std::string& path) override {
     if (path.size() < 2 || path[1] != ':') return false;
     char root[] = {path[0], ':', '\\', '\0'};

@@ -9,6 +9,7 @@
 #include "database/undo.h"
 #include "shell/codepage.h"
 #include "shell/messages.h"
+#include "support/buffer_growth_failure.h"
 #include "support/temp_dir.h"
 #include "support/tod_builder.h"
 
@@ -99,6 +100,29 @@ TEST_F(FileFlowFixture, OpeningRefusals) {
   EXPECT_EQ(OpenTimetableFile(ctx, Path("falta.tod")), 0);
   EXPECT_TRUE(ui.AskedIds().empty());
   EXPECT_TRUE(host.recent.empty());
+}
+
+// The second buffer the read grows holds the labels, the first part taken from the file.
+TEST_F(FileFlowFixture, RunningOutOfMemoryWhileOpeningLeavesNothingToSaveOverTheOldFile) {
+  std::string centro = dir.Write("centro.tod", school);
+  ASSERT_EQ(OpenTimetableFile(ctx, centro), 1);
+  std::string other = dir.Write("otro.tod", school);
+  host.statusShown = 0;
+  host.opened = 0;
+  {
+    BufferGrowthFailure failure(1);
+    EXPECT_EQ(OpenTimetableFile(ctx, other), 0);
+  }
+  EXPECT_EQ(ui.AskedIds(), std::vector<int>{kBuiltinNoMemory});
+  EXPECT_EQ(doc.fileName, "");
+  EXPECT_EQ(doc.Count(kSubjects), 0);
+  EXPECT_EQ(host.statusShown, 1);  // the status bar shows no name
+  EXPECT_EQ(host.opened, 1);       // the editor takes the empty notes text
+
+  EXPECT_EQ(SaveTimetable(ctx), 0);
+  EXPECT_EQ(ui.AskedIds(), (std::vector<int>{kBuiltinNoMemory, msg::kNoFileName}));
+  EXPECT_EQ(dir.Read("centro.tod"), school);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"centro.tod", "otro.tod"}));
 }
 
 TEST_F(FileFlowFixture, OlderVersionsGoThroughTheConversionAndItsFileIsDeleted) {
