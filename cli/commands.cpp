@@ -23,6 +23,7 @@ constexpr Subcommand kSubcommands[] = {
     {"totals", "[--settings FILE] totals [--json] [--departments all|saved] FILE", "opens a file as the distribution window does and prints its figures", RunTotals},
     {"init-settings", "init-settings DIR", "writes a default DIR/mensajer.inw unless one exists", RunInitSettings},
     {"settings", "settings show FILE", "prints the options and recent files of a settings file", RunSettings},
+    {"settings", "settings centre-name DIR [TEXT]", "shows or sets the school's name kept beside DIR/mensajer.inw", RunSettings},
     {"save", "[--settings FILE] save IN OUT", "opens IN as the program does and writes it to OUT", RunSave},
 };
 

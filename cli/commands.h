@@ -12,7 +12,7 @@ int RunMakeSample(const std::vector<std::string>& args);  // make-sample DESCRIP
 int RunTotals(const std::vector<std::string>& args);  // totals [--json] [--departments all|saved] FILE
 
 int RunInitSettings(const std::vector<std::string>& args);  // init-settings DIR
-int RunSettings(const std::vector<std::string>& args);      // settings show FILE
+int RunSettings(const std::vector<std::string>& args);      // settings show FILE | centre-name DIR [TEXT]
 int RunSave(const std::vector<std::string>& args);          // [--settings FILE] save IN OUT
 
 }  // namespace zekodis::cli

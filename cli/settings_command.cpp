@@ -1,7 +1,11 @@
 // zekodis-cli settings show FILE: what a settings file holds for this program, readable, for
 // support. The file is opened as the program opens it, so a running program makes it "in use".
 // The password is never shown, only whether one is set.
+// zekodis-cli settings centre-name DIR [TEXT]: shows the school's name kept beside the settings
+// file of DIR, one line per line of the name, or sets it (a line break in TEXT starts the second
+// line; an empty TEXT removes the name).
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "cli/commands.h"
@@ -11,6 +15,7 @@
 #include "shell/console_prompter.h"
 #include "shell/password.h"
 #include "shell/settings_file.h"
+#include "shell/settings_layout.h"
 #include "shell/settings_recent.h"
 
 namespace zekodis::cli {
@@ -112,11 +117,52 @@ void ShowOptions(const SettingsFile& s) {
               Colour(s.LivePrintColours()[kPrintColourBoxes]).c_str());
 }
 
+int ShowCentreName(const std::string& path) {
+  std::string name = ReadCentreName(path);
+  if (name.empty()) std::printf("(none)\n");
+  for (const std::string& line : CentreNameLines(name)) std::printf("%s\n", Cp1252ToUtf8(line).c_str());
+  return 0;
+}
+
+int SetCentreName(const std::string& path, const std::string& utf8) {
+  std::optional<std::string> text = Utf8ToCp1252(utf8);
+  if (!text) {
+    std::fprintf(stderr, "zekodis-cli: the centre name has characters Windows-1252 cannot hold\n");
+    return 1;
+  }
+  std::string name;
+  switch (CentreNameFromEditText(*text, name)) {
+    case CentreNameEntry::kTooLong:
+      std::fprintf(stderr, "zekodis-cli: the centre name has at most %zu characters\n", kCentreNameMaxChars);
+      return 1;
+    case CentreNameEntry::kTooManyLines:
+      std::fprintf(stderr, "zekodis-cli: the centre name has at most two lines\n");
+      return 1;
+    case CentreNameEntry::kAccepted: break;
+  }
+  ConsolePrompter ui;
+  return WriteCentreName(ui, path, name) ? 0 : 1;
+}
+
+int RunCentreName(const std::vector<std::string>& args) {
+  std::filesystem::path settings = std::filesystem::path(args[1]) / kSettingsFileName;
+  if (!std::filesystem::is_regular_file(settings)) {
+    std::fprintf(stderr, "zekodis-cli: there is no settings file %s\n", settings.string().c_str());
+    return 1;
+  }
+  std::string path = CentreNamePath(settings.string());
+  return args.size() == 2 ? ShowCentreName(path) : SetCentreName(path, args[2]);
+}
+
 }  // namespace
 
 int RunSettings(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "centre-name" && (args.size() == 2 || args.size() == 3)) {
+    return RunCentreName(args);
+  }
   if (args.size() != 2 || args[0] != "show") {
-    std::fprintf(stderr, "usage: zekodis-cli settings show FILE\n");
+    std::fprintf(stderr, "usage: zekodis-cli settings show FILE\n"
+                         "       zekodis-cli settings centre-name DIR [TEXT]\n");
     return 2;
   }
   const std::string& path = args[1];

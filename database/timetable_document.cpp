@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "database/fixed_records.h"
 #include "shell/messages.h"
 
 namespace zekodis {
@@ -224,13 +225,16 @@ int TimetableDocument::NoteCount() const {
   return n;
 }
 
-void TimetableDocument::ResetFixedRecord(int kind, int nameId) {
-  uint8_t* r = tables[kind].Record(0);
+void InitFixedRecord(int kind, uint8_t* r, int nameId) {
   std::memset(r, 0, kRecordSize[kind]);
   std::memset(r, ' ', 56);
   RecordView(r).SetName(LoadMessage(nameId));
   r[144] = '?';
   if (kind == kTeachers) TeacherRecord(r).StoreConstraintBlock();
+}
+
+void TimetableDocument::ResetFixedRecord(int kind, int nameId) {
+  InitFixedRecord(kind, tables[kind].Record(0), nameId);
 }
 
 void TimetableDocument::ResetGeneralBlock() {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "database/byte_order.h"
+#include "database/fixed_records.h"
 #include "database/tod_layout.h"
 #include "shell/file_helpers.h"
 #include "shell/messages.h"
@@ -217,11 +218,23 @@ void FixLabels(TimetableDocument& doc, Prompter& ui) {
 bool TakeRecords(TimetableDocument& doc, Prompter& ui, int kind, const uint8_t* source) {
   int n = static_cast<int>(GetDword(doc.general.data() + tod::kCountsOffset + 4 * kind));
   size_t size = static_cast<size_t>(n) * kRecordSize[kind];
-  if (!doc.tables[kind].EnsureRoom(ui, size + 16, false, 0)) return false;
+  if (!doc.tables[kind].EnsureRoom(ui, std::max(size, kRecordSize[kind]) + 16, false, 0)) return false;
   std::memcpy(doc.tables[kind].data(), source, size);
-  if (n == 0) InitNewRecord(kind, doc.tables[kind].data(), 0);
+  if (n == 0 && kind == kTeachers) {
+    // Every document has record 0, the teacher of unassigned hours.
+    InitFixedRecord(kTeachers, doc.tables[kind].data(), msg::kNoTeacher);
+    n = 1;
+  } else if (n == 0) {
+    InitNewRecord(kind, doc.tables[kind].data(), 0);
+  }
   doc.SetCount(kind, n);
   return true;
+}
+
+// The cell sizes belong with the data font the file brings, not with the one shown before.
+CharacterCell CellOfDataFont(const TimetableDocument& doc, const TodReadOptions& options) {
+  if (!options.measureDataFont) return options.cell;
+  return options.measureDataFont(doc.dataFont).value_or(options.cell);
 }
 
 // The notes text: printable characters, CR, LF and tab; a last 0x1A is not part of it.
@@ -320,7 +333,7 @@ int ReadTimetableBytes(std::span<const uint8_t> bytes, const std::string& fileNa
     from += block.size();
   }
   doc.parameters = params;
-  NormaliseCellSizes(doc.cellSizes, options.cell);
+  NormaliseCellSizes(doc.cellSizes, CellOfDataFont(doc, options));
   std::memcpy(doc.general.data(), bytes.data() + tod::kGeneralOffset, tod::kGeneralSize);
   FixGeneralBlock(doc);
   ComputeDerivedParameters(doc);

@@ -3,6 +3,8 @@
 // checked before anything is taken, so a rejected file leaves the document as it was. The file
 // layout is described in docs/tod-format.md.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,7 +17,12 @@ namespace zekodis {
 
 struct TodReadOptions {
   ParameterLimits limits = ParameterLimits::Unlimited();
+  // The character the cell sizes are checked against when the file's own data font cannot be
+  // measured.
   CharacterCell cell;
+  // Measures the data font a file brings (its 60-byte font description); nullopt when it names
+  // no font the program can make.
+  std::function<std::optional<CharacterCell>(std::span<const uint8_t> dataFont)> measureDataFont;
 };
 
 // 1 when the file was read into the document; 0 after the message that says why.

@@ -43,6 +43,7 @@
 #define IDM_DISTRIBUTION 2503
 #define IDM_PRINT_DISTRIBUTION 2561
 #define IDM_PRINT_DEPARTMENT_HOURS 2579
+#define IDM_CENTRE_NAME 6320  // "Nombre del centro..."; its status help is message 6320
 
 // Main frame: windows and dialogs
 #define IDC_FRAME_STATUS 26000
@@ -51,6 +52,7 @@
 #define IDC_RENAME_OLD 202
 #define IDC_ABOUT_TITLE 211   // dialog AcercaDe
 #define IDC_ABOUT_MEMORY 212
+#define IDC_CENTRE_NAME 221   // dialog EscribaNombreCentro
 
 // Dialog DeshacerCambios: row a (0..8) has the time button 100 + a (its id is the age it
 // returns) and the mark, caption, element and label controls of the ranges below.

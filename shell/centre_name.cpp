@@ -55,6 +55,40 @@ std::vector<std::string> CentreNameLines(std::string_view name) {
   }
 }
 
+std::string CentreNameEditText(std::string_view name) {
+  std::string text;
+  for (const std::string& line : CentreNameLines(name)) {
+    if (!text.empty()) text += "\r\n";
+    text += line;
+  }
+  return text;
+}
+
+CentreNameEntry CentreNameFromEditText(std::string_view text, std::string& name) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string line(text.substr(start, end - start));
+    std::replace(line.begin(), line.end(), kCentreNameLineBreak, ' ');
+    size_t first = line.find_first_not_of(" \t\r");
+    size_t last = line.find_last_not_of(" \t\r");
+    lines.push_back(first == std::string::npos ? std::string() : line.substr(first, last - first + 1));
+    start = end + 1;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  if (lines.size() > 2) return CentreNameEntry::kTooManyLines;
+  std::string joined;
+  for (const std::string& line : lines) {
+    if (&line != &lines.front()) joined += kCentreNameLineBreak;
+    joined += line;
+  }
+  if (joined.size() > kCentreNameMaxChars) return CentreNameEntry::kTooLong;
+  name = std::move(joined);
+  return CentreNameEntry::kAccepted;
+}
+
 std::string MainFrameTitle(std::string_view centreName) {
   std::string title(LoadMessage(msg::kProgramTitle));
   if (!centreName.empty()) {

@@ -31,6 +31,17 @@ std::string NormaliseCentreName(std::string_view name);
 // The lines of the name, split at character 160.
 std::vector<std::string> CentreNameLines(std::string_view name);
 
+// The name as the dialog's edit box shows it: its lines separated by CR LF.
+std::string CentreNameEditText(std::string_view name);
+
+enum class CentreNameEntry { kAccepted, kTooLong, kTooManyLines };
+
+// The name typed in the dialog's edit box (lines ended by CR LF or LF): blanks at the ends of
+// each line and empty lines at the end are dropped, a character 160 typed in a line becomes a
+// blank, and the lines are joined with character 160. At most two lines and 100 characters in
+// all (the separator counts); name is set only when the entry is accepted.
+CentreNameEntry CentreNameFromEditText(std::string_view text, std::string& name);
+
 // The main frame's caption: message 499, and " - " and the name when one is set.
 std::string MainFrameTitle(std::string_view centreName);
 

@@ -11,7 +11,7 @@ constexpr int kMenuCommands[] = {
     kCmdFileManager,  kCmdExit,           kCmdSubjects,      kCmdTeachers,
     kCmdDistribution, kCmdInitialConditions, kCmdDataFont,   kCmdDefaultPlaces,
     kCmdFrameToCorner, kCmdColours,       kCmdPrintFonts,    kCmdContextMenus,
-    kCmdChangeCursor, kCmdReopenLast,     kCmdModified,      kCmdPassword,
+    kCmdCentreName,   kCmdChangeCursor, kCmdReopenLast,     kCmdModified,      kCmdPassword,
     kCmdEditor,       kCmdHelpContents,   kCmdHelpIndex,     kCmdVisitWebPage,
     kCmdAbout,
 };

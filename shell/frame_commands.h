@@ -40,6 +40,7 @@ enum FrameCommand : int {
   kCmdDistribution = IDM_DISTRIBUTION,
   kCmdPrintDistribution = IDM_PRINT_DISTRIBUTION,
   kCmdPrintDepartmentHours = IDM_PRINT_DEPARTMENT_HOURS,
+  kCmdCentreName = IDM_CENTRE_NAME,
 };
 
 inline constexpr int kRecentFileCommands = kCmdRecentLast - kCmdRecentFirst + 1;

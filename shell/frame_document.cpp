@@ -5,20 +5,31 @@
 
 namespace zekodis {
 
-int AskSave(Prompter& ui, const ModifiedFlags& flags, const std::function<int()>& saveAs) {
-  if (!flags.IsSaveDue()) return kNoBox;
+SaveOffer OfferSave(Prompter& ui, const ModifiedFlags& flags, const std::function<int()>& saveAs) {
+  if (!flags.IsSaveDue()) return SaveOffer::kNothingToSave;
   int answer = ui.AskYesNoCancelLead(msg::kSaveQuestion, kBoxIconExclamation, 0,
                                      flags.SavePromptText());
-  if (answer == kAnswerYes && saveAs() != 1) return kAnswerCancel;
-  return answer;
+  if (answer == kAnswerYes) return saveAs() == 1 ? SaveOffer::kSaved : SaveOffer::kNotSaved;
+  return answer == kAnswerNo ? SaveOffer::kNo : SaveOffer::kCancel;
+}
+
+int AskSave(Prompter& ui, const ModifiedFlags& flags, const std::function<int()>& saveAs) {
+  switch (OfferSave(ui, flags, saveAs)) {
+    case SaveOffer::kNothingToSave: return kNoBox;
+    case SaveOffer::kSaved: return kAnswerYes;
+    case SaveOffer::kNo: return kAnswerNo;
+    case SaveOffer::kNotSaved:
+    case SaveOffer::kCancel: return kAnswerCancel;
+  }
+  return kAnswerCancel;
 }
 
 bool RunNewDocument(TimetableDocument& doc, Prompter& ui, bool editorHasText,
-                    const std::function<int()>& askSave) {
+                    const std::function<SaveOffer()>& offerSave) {
   bool large = doc.Count(kSubjects) + doc.Count(kTeachers) > 2 || editorHasText;
   if (large) {
     if (ui.AskConfirmTwice(msg::kNewDistributionEraseAll) != kAnswerYes) return false;
-    askSave();
+    if (offerSave() == SaveOffer::kNotSaved) return false;
     if (!doc.ResetDocument(ui, false)) return false;
     doc.notesText.clear();
   } else if (ui.AskYesNo(msg::kNewDistribution, kBoxQuestionNoDefault) != kAnswerYes) {

@@ -32,6 +32,14 @@ void FollowDataFont() {
   Undo().SetCharacterCell(DataCharacterCell());
 }
 
+// The font a document's description names; false when it names no face.
+bool FontOfDescription(std::span<const uint8_t> description, LOGFONTA& font) {
+  font = LOGFONTA{};
+  std::memcpy(&font, description.data(), std::min(description.size(), sizeof font));
+  font.lfFaceName[LF_FACESIZE - 1] = '\0';
+  return font.lfFaceName[0] != '\0';
+}
+
 }  // namespace
 
 CharacterCell DataCharacterCell() {
@@ -42,12 +50,20 @@ CharacterCell DataCharacterCell() {
 
 void TakeDocumentDataFont() {
   LOGFONTA font{};
-  const auto& block = Document().dataFont;
-  std::memcpy(&font, block.data(), std::min(block.size(), sizeof font));
-  font.lfFaceName[LF_FACESIZE - 1] = '\0';
-  if (font.lfFaceName[0] == '\0') return;
+  if (!FontOfDescription(Document().dataFont, font)) return;
   SetDataFont(font);
   FollowDataFont();
+}
+
+std::optional<CharacterCell> MeasureDataFont(std::span<const uint8_t> description) {
+  LOGFONTA font{};
+  if (!FontOfDescription(description, font)) return std::nullopt;
+  HFONT created = CreateFontIndirectA(&font);
+  if (created == nullptr) return std::nullopt;
+  SIZE c = DataFontCharacter(created);
+  DeleteObject(created);
+  if (c.cx <= 0 || c.cy <= 0) return std::nullopt;
+  return CharacterCell{static_cast<int>(c.cx), static_cast<int>(c.cy)};
 }
 
 void ChooseDataFont(HWND owner) {

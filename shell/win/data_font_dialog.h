@@ -1,6 +1,10 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
+#include <span>
+
 #include "database/parameter_normalisation.h"
 
 namespace zekodis::win {
@@ -15,5 +19,9 @@ CharacterCell DataCharacterCell();
 
 // After a file was read: the data font it carries, if any, becomes the data font.
 void TakeDocumentDataFont();
+
+// The character of the font a file carries (its font description), measured as the data font's;
+// nullopt when it names no face or the font cannot be made.
+std::optional<CharacterCell> MeasureDataFont(std::span<const uint8_t> description);
 
 }  // namespace zekodis::win

@@ -47,6 +47,7 @@ TodReadOptions ReadOptions() {
     options.limits = ParameterLimits::FromDescriptors(descriptors);
   }
   options.cell = DataCharacterCell();
+  options.measureDataFont = MeasureDataFont;
   return options;
 }
 
@@ -65,10 +66,19 @@ int RunFlow(HWND owner, Flow flow) {
   return result;
 }
 
+// A name relative to the current folder (command line, recent list) becomes the full path the
+// document is then known by.
+std::string FullPath(const std::string& path) {
+  char full[MAX_PATH] = {};
+  DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  return length > 0 && length < MAX_PATH ? std::string(full, length) : path;
+}
+
 }  // namespace
 
 int OpenTimetableFile(const std::string& path, HWND owner) {
-  return RunFlow(owner, [&](FileFlowContext& ctx) { return zekodis::OpenTimetableFile(ctx, path); });
+  std::string full = FullPath(path);
+  return RunFlow(owner, [&](FileFlowContext& ctx) { return zekodis::OpenTimetableFile(ctx, full); });
 }
 
 int OpenWithDialog(HWND owner) {
@@ -86,6 +96,10 @@ int SaveUnderCurrentName(HWND owner) {
   return RunFlow(owner, SaveTimetable);
 }
 int SaveWithDialog(HWND owner) { return RunFlow(owner, SaveTimetableAs); }
+
+SaveOffer OfferSave(HWND owner) {
+  return zekodis::OfferSave(Ui(), Document().modified, [owner] { return SaveWithDialog(owner); });
+}
 
 void ReserveUndoBuffers() {
   Undo().SetCharacterCell(DataCharacterCell());

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "shell/frame_document.h"
+
 namespace zekodis::win {
 
 // 1 opened, 0 not opened (missing, refused, or a message said why), -1 conversion declined.
@@ -15,6 +17,8 @@ int OpenWithDialog(HWND owner);
 int SaveUnderCurrentName(HWND owner);
 // "Grabar como..." and AskSave's Yes: 1 written, 0 cancelled, -1 failed.
 int SaveWithDialog(HWND owner);
+// AskSave's question telling a Yes whose save happened from one whose save did not.
+SaveOffer OfferSave(HWND owner);
 
 void ReserveUndoBuffers();
 void ResetUndoState();

@@ -12,6 +12,7 @@
 #include "shell/settings_recent.h"
 #include "shell/win/about_dialog.h"
 #include "shell/win/app_windows.h"
+#include "shell/win/centre_name_dialog.h"
 #include "shell/win/data_font_dialog.h"
 #include "shell/win/document_services.h"
 #include "shell/win/editor_host.h"
@@ -41,7 +42,8 @@ void AfterDocumentChange() {
 void CommandNew(HWND frame) {
   if (CloseWorkWindow()) return;
   TimetableDocument& doc = Document();
-  bool accepted = RunNewDocument(doc, Ui(), EditorHasText(), [frame] { return AskSave(frame); });
+  doc.notesText = EditorText();  // the notes text is what the editor shows, edits included
+  bool accepted = RunNewDocument(doc, Ui(), EditorHasText(), [frame] { return OfferSave(frame); });
   if (!accepted) return;
   SetEditorText(doc.notesText);
   ResetUndoState();
@@ -119,6 +121,10 @@ void CommandPassword() {
   AsCurrentCommand(kCmdPassword, [] { ChangePasswordCommand(); });
 }
 
+void CommandCentreName() {
+  AsCurrentCommand(kCmdCentreName, [] { EditCentreName(); });
+}
+
 void CommandAbout(HWND frame) {
   if (CloseWorkWindow()) return;
   AsCurrentCommand(kCmdAbout, [frame] { ShowAboutBox(frame); });
@@ -154,6 +160,7 @@ void Dispatch(HWND frame, int id) {
     case kCmdColours: InPlaceOfWorkWindow(RunColoursDialog); break;
     case kCmdPrintFonts: InPlaceOfWorkWindow(RunPrintFontsDialog); break;
     case kCmdContextMenus: InPlaceOfWorkWindow(RunContextMenusDialog); break;
+    case kCmdCentreName: CommandCentreName(); break;
     case kCmdChangeCursor: CommandChangeCursor(); break;
     case kCmdReopenLast: ToggleOption(opt::kReopenLastFile); break;
     case kCmdModified: CommandModified(); break;

@@ -137,9 +137,13 @@ void SetDataFont(const LOGFONTA& font) {
   if (created == nullptr) return;
   DeleteIfOwned(gdi.dataFont);
   gdi.dataFont = created;
+  gdi.dataChar = DataFontCharacter(created);
+}
+
+SIZE DataFontCharacter(HFONT font) {
   int widest = 0;
-  SIZE c = CharacterSize(created, &widest);
-  gdi.dataChar = {DataCharacterWidth(c.cx, widest), c.cy};
+  SIZE c = CharacterSize(font, &widest);
+  return {DataCharacterWidth(c.cx, widest), c.cy};
 }
 
 }  // namespace zekodis::win

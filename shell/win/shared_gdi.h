@@ -17,5 +17,7 @@ void SetDataFont(const LOGFONTA& font);
 // The character width of a font: its average, raised towards its widest character but never
 // beyond 1.5 times the average.
 int DataCharacterWidth(int average, int widest);
+// The character of a font measured as the data font's is: that width and the font's height.
+SIZE DataFontCharacter(HFONT font);
 
 }  // namespace zekodis::win

@@ -57,22 +57,27 @@ void BuildPaths() {
 }
 
 // The settings file is held by a copy of the program that is already running: bring that
-// copy's front window forward.
-void BringFirstCopyForward() {
+// copy's front window forward. False when no copy of the program holds it.
+bool BringFirstCopyForward() {
   HWND frame = FindWindowA(kFrameClass, nullptr);
-  if (frame == nullptr) return;
+  if (frame == nullptr) return false;
   HWND front = GetLastActivePopup(frame);
   if (front == nullptr) front = frame;
   SetForegroundWindow(front);
   ShowWindow(front, SW_SHOWNORMAL);
   InvalidateRect(front, nullptr, TRUE);
   UpdateWindow(front);
+  return true;
 }
 
 bool OpenSettings() {
   switch (Settings().Open(Win32Platform(), Ui(), Program().paths.settings)) {
     case SettingsOpenStatus::kOpened: return true;
-    case SettingsOpenStatus::kInUse: BringFirstCopyForward(); return false;
+    case SettingsOpenStatus::kInUse:
+      if (!BringFirstCopyForward()) {
+        Ui().ShowErrorWithText(msg::kSettingsFileInUse, Program().paths.settings, '\n');
+      }
+      return false;
     case SettingsOpenStatus::kNotFound:
     case SettingsOpenStatus::kBadFile: return false;
   }

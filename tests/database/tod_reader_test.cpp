@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <span>
 
 #include "shell/codepage.h"
 #include "shell/messages.h"
@@ -344,10 +345,26 @@ TEST(TodReaderTest, ParametersAreClampedAndFixed) {
   EXPECT_EQ(doc.general[tod::kPeriodOrderOffset + 2], 4);
 }
 
+struct CellCase {
+  uint16_t width, height, keptWidth, keptHeight;
+};
+
+void PutCells(TodFileBuilder& b, std::span<const CellCase> cases) {
+  for (size_t i = 0; i < cases.size(); ++i) {
+    PutWord(b.cellSizes() + 4 * i, cases[i].width);
+    PutWord(b.cellSizes() + 4 * i + 2, cases[i].height);
+  }
+}
+
+void ExpectCellsKept(const TimetableDocument& doc, std::span<const CellCase> cases) {
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(GetWord(doc.cellSizes.data() + 4 * i), cases[i].keptWidth) << i;
+    EXPECT_EQ(GetWord(doc.cellSizes.data() + 4 * i + 2), cases[i].keptHeight) << i;
+  }
+}
+
 TEST(TodReaderTest, CellSizesAreNormalised) {
-  struct Case {
-    uint16_t width, height, keptWidth, keptHeight;
-  };
+  using Case = CellCase;
   // Character cell 8 x 16: widths 36..320 and heights 16..32 are kept.
   const Case cases[] = {
       {36, 16, 36, 16},          {35, 33, 88, 24},       {320, 32, 320, 32},
@@ -355,17 +372,77 @@ TEST(TodReaderTest, CellSizesAreNormalised) {
       {100, 0x8000 | 40, 100, 0x8000 | 24},
   };
   TodFileBuilder b = SmallSchool();
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    PutWord(b.cellSizes() + 4 * i, cases[i].width);
-    PutWord(b.cellSizes() + 4 * i + 2, cases[i].height);
-  }
+  PutCells(b, cases);
   TimetableDocument doc;
   ScriptedPrompter ui;
   ASSERT_EQ(LoadTod(b.Build(), doc, ui), 1);
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(GetWord(doc.cellSizes.data() + 4 * i), cases[i].keptWidth) << i;
-    EXPECT_EQ(GetWord(doc.cellSizes.data() + 4 * i + 2), cases[i].keptHeight) << i;
-  }
+  ExpectCellsKept(doc, cases);
+}
+
+TEST(TodReaderTest, CellSizesFollowTheDataFontTheFileBrings) {
+  using Case = CellCase;
+  // The file's font has a 10 x 20 character: widths 45..400 and heights 20..40 are kept; the
+  // 8 x 16 character of the font shown before would keep 36 and 16 and replace 401 and 40.
+  const Case cases[] = {
+      {44, 19, 110, 30}, {45, 20, 45, 20}, {400, 40, 400, 40},
+      {401, 41, 110, 30}, {36, 0x8000 | 16, 110, 0x8000 | 30},
+  };
+  TodFileBuilder b = SmallSchool();
+  PutCells(b, cases);
+  Bytes file = b.Build();
+  constexpr size_t kFaceName = 28;  // where a font description keeps its face name
+  std::memcpy(file.data() + tod::kDataFontOffset + kFaceName, "Ancha", 6);
+  TodReadOptions options;
+  options.cell = {8, 16};
+  std::string measured;
+  options.measureDataFont = [&](std::span<const uint8_t> font) -> std::optional<CharacterCell> {
+    measured.assign(reinterpret_cast<const char*>(font.data()) + kFaceName);
+    return CharacterCell{10, 20};
+  };
+  TimetableDocument doc;
+  ScriptedPrompter ui;
+  ASSERT_EQ(LoadTod(file, doc, ui, options), 1);
+  EXPECT_EQ(measured, "Ancha");
+  ExpectCellsKept(doc, cases);
+}
+
+TEST(TodReaderTest, AFontThatCannotBeMeasuredLeavesTheCellGiven) {
+  TodFileBuilder b = SmallSchool();
+  PutWord(b.cellSizes(), 36);
+  PutWord(b.cellSizes() + 2, 16);
+  TodReadOptions options;
+  options.cell = {8, 16};
+  options.measureDataFont = [](std::span<const uint8_t>) -> std::optional<CharacterCell> {
+    return std::nullopt;
+  };
+  TimetableDocument doc;
+  ScriptedPrompter ui;
+  ASSERT_EQ(LoadTod(b.Build(), doc, ui, options), 1);
+  EXPECT_EQ(GetWord(doc.cellSizes.data()), 36);
+  EXPECT_EQ(GetWord(doc.cellSizes.data() + 2), 16);
+}
+
+TEST(TodReaderTest, TeacherCountZeroLoadsWithTheNoTeacherRecord) {
+  TodFileBuilder b;
+  b.AddSubject("MAT", "Matemáticas", 1, 1);
+  TodFileLayout at;
+  Bytes file = b.Build(&at);
+  // The same file with no teacher record at all.
+  PutDword(General(file, tod::kCountsOffset + 4 * kTeachers), 0);
+  file.erase(file.begin() + static_cast<std::ptrdiff_t>(at.records[kTeachers]),
+             file.begin() + static_cast<std::ptrdiff_t>(at.records[kTeachers] + kRecordSize[kTeachers]));
+  TimetableDocument doc;
+  LoadOtherSchool(doc);
+  ScriptedPrompter ui;
+  ASSERT_EQ(LoadTod(file, doc, ui), 1);
+  EXPECT_TRUE(ui.AskedIds().empty());
+  EXPECT_EQ(doc.Count(kTeachers), 1);
+  EXPECT_EQ(doc.GeneralDword(tod::kCountsOffset + 4 * kTeachers), 1u);
+  EXPECT_EQ(doc.TeacherAt(0).Name().substr(0, 13), "Sin profesor ");
+  EXPECT_EQ(doc.PositionOf(kTeachers, 0), 0);
+  EXPECT_EQ(std::memcmp(doc.TeacherAt(0).bytes() + 145, kTeacherConstraintBlock.data(), 111), 0);
+  EXPECT_EQ(doc.Count(kSubjects), 1);
+  EXPECT_TRUE(doc.DisplayOrderValid(kTeachers));
 }
 
 TEST(TodReaderTest, ValueOrderBlocksMissingAValueAreReplaced) {

@@ -2,10 +2,14 @@
 // settings files and the leftover backup.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
+#include "database/byte_order.h"
 #include "database/tod_file_builder.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
@@ -161,6 +165,102 @@ TEST_F(StartupGuiTest, LeftoverBackupRenamedGoesToTheNewTodName) {
   ASSERT_NE(frame, nullptr);
   Command(frame, kCmdExit);
   EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+// Relative names are taken in the folder the program starts in (the test's folder). Starts the
+// program with arguments, expects school to be open under its full name and ends the program;
+// the recent files as the settings file then holds them, entry k at 265 × k.
+std::vector<std::string> RecentFilesAfterOpening(const fs::path& folder, const std::string& arguments,
+                                                 const fs::path& school) {
+  ProgramRun program(folder);
+  EXPECT_TRUE(program.Start(arguments));
+  HWND frame = program.WaitForFrame();
+  EXPECT_NE(frame, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return StatusBarText(frame) == "Archivo: " + WithoutTod(school); }))
+      << StatusBarText(frame);
+  Command(frame, kCmdExit);
+  EXPECT_EQ(program.WaitForExit(), 0);
+  std::vector<uint8_t> settings = ReadAll(folder / "mensajer.inw");
+  EXPECT_EQ(settings.size(), kSettingsFileSize);
+  settings.resize(kSettingsFileSize);
+  return {reinterpret_cast<const char*>(&settings[3805]),
+          reinterpret_cast<const char*>(&settings[3805 + 265])};
+}
+
+TEST_F(StartupGuiTest, RelativeCommandLineNameIsKeptAsTheFullPath) {
+  fs::path school = dir.path() / "centro.tod";
+  WriteSchool(school);
+  std::vector<std::string> recent = RecentFilesAfterOpening(dir.path(), "centro", school);
+  EXPECT_EQ(recent[0], WithoutTod(school));
+}
+
+TEST_F(StartupGuiTest, RelativeRecentFileReopenedAtStartIsKeptAsTheFullPath) {
+  fs::path school = dir.path() / "centro.tod";
+  WriteSchool(school);
+  {
+    std::fstream file(dir.path() / "mensajer.inw", std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(3805);  // entry 0 of the recent files, after its 4-byte prefix
+    file.write("centro", 7);
+    file.seekg(2727);
+    char options = 0;
+    file.read(&options, 1);
+    file.seekp(2727);
+    file.put(static_cast<char>(options | 0x08));  // "Recuperar último"
+  }
+  std::vector<std::string> recent = RecentFilesAfterOpening(dir.path(), "", school);
+  EXPECT_EQ(recent[0], WithoutTod(school));
+  EXPECT_EQ(recent[1], "centro");
+}
+
+TEST_F(StartupGuiTest, SettingsFileHeldByAnotherProgramIsReportedWithItsPath) {
+  std::string settings = Narrow(dir.path() / "mensajer.inw");
+  std::unique_ptr<void, decltype(&CloseHandle)> held(
+      CreateFileA(settings.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL, nullptr),
+      &CloseHandle);
+  ASSERT_NE(held.get(), INVALID_HANDLE_VALUE);
+  ProgramRun program(dir.path());
+  ASSERT_TRUE(program.Start());
+  HWND box = program.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(RemoteBoxText(box), Cp1252("El archivo está abierto en otro programa\n") + settings);
+  SaveScreenshot("settings-file-held-by-another-program");
+  Press(box, IDOK);
+  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_FALSE(program.WaitForFrame(0));
+}
+
+// The file brings a large data font; a cell width that fits it but not the small font shown
+// before the file is opened is kept, and goes back into the file when it is saved.
+TEST_F(StartupGuiTest, CellSizesAreCheckedAgainstTheDataFontOfTheFile) {
+  TodFileBuilder builder;
+  builder.AddSubject("MAT", "Matemáticas", 1, 1);
+  PutWord(builder.cellSizes(), 500);
+  std::vector<uint8_t> bytes = builder.Build();
+  LOGFONTA font{};
+  font.lfHeight = -60;
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = ANSI_CHARSET;
+  font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  lstrcpynA(font.lfFaceName, "Courier New", LF_FACESIZE);
+  std::memcpy(bytes.data() + 2, &font, sizeof font);  // the data font's description
+  fs::path school = dir.path() / "grande.tod";
+  std::ofstream(school, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  auto before = fs::last_write_time(school) - std::chrono::hours(1);
+  fs::last_write_time(school, before);
+  ProgramRun program(dir.path());
+  ASSERT_TRUE(program.Start(Narrow(school)));
+  HWND frame = program.WaitForFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return StatusBarText(frame) == "Archivo: " + WithoutTod(school); }));
+  Command(frame, kCmdSave);
+  ASSERT_TRUE(WaitUntil([&] { return fs::last_write_time(school) != before; }));
+  Command(frame, kCmdExit);
+  EXPECT_EQ(program.WaitForExit(), 0);
+  std::vector<uint8_t> saved = ReadAll(school);
+  ASSERT_GT(saved.size(), 1598u + 4);
+  EXPECT_EQ(saved[1598] | saved[1599] << 8, 500);  // cell 0's width
 }
 
 class PasswordGuiTest : public ::testing::Test {

@@ -20,10 +20,10 @@ class FrameDocumentTest : public ::testing::Test {
   void AddSubjects(int n) {
     for (int i = 0; i < n; ++i) ASSERT_GE(doc.AddRecord(ui, kSubjects), 0);
   }
-  bool New(bool editorHasText = false) {
+  bool New(bool editorHasText = false, SaveOffer offer = SaveOffer::kCancel) {
     return RunNewDocument(doc, ui, editorHasText, [&] {
       ++saveQuestions;
-      return kAnswerCancel;
+      return offer;
     });
   }
 
@@ -72,6 +72,31 @@ TEST_F(FrameDocumentTest, AYesWhoseSaveFailsIsACancel) {
   }
 }
 
+TEST_F(FrameDocumentTest, OfferSaveTellsASaveThatHappenedFromOneThatDidNot) {
+  struct Case {
+    int answer;
+    int saveResult;
+    SaveOffer offer;
+    int saves;
+  };
+  const Case cases[] = {
+      {kAnswerYes, 1, SaveOffer::kSaved, 1},    {kAnswerYes, 0, SaveOffer::kNotSaved, 1},
+      {kAnswerYes, -1, SaveOffer::kNotSaved, 1}, {kAnswerNo, 1, SaveOffer::kNo, 0},
+      {kAnswerCancel, 1, SaveOffer::kCancel, 0},
+  };
+  ModifiedFlags flags;
+  flags.MarkData();
+  for (const Case& c : cases) {
+    int saves = 0;
+    ui.Answer(c.answer);
+    EXPECT_EQ(OfferSave(ui, flags, [&] { return ++saves, c.saveResult; }), c.offer) << c.answer;
+    EXPECT_EQ(saves, c.saves) << c.answer;
+  }
+  int saves = 0;
+  EXPECT_EQ(OfferSave(ui, ModifiedFlags(), [&] { return ++saves, 1; }), SaveOffer::kNothingToSave);
+  EXPECT_EQ(saves, 0);
+}
+
 TEST_F(FrameDocumentTest, NewOnASmallDocumentAsksOnceAndKeepsTheData) {
   AddSubjects(1);
   doc.modified.MarkData();
@@ -106,6 +131,32 @@ TEST_F(FrameDocumentTest, NewOnALargerDocumentConfirmsTwiceOffersToSaveAndEmptie
   EXPECT_EQ(doc.Count(kSubjects), 0);
   EXPECT_EQ(doc.notesText, "");
   EXPECT_EQ(doc.fileName, "");
+}
+
+TEST_F(FrameDocumentTest, NewWhoseSaveDidNotHappenKeepsTheSchool) {
+  AddSubjects(3);
+  doc.notesText = "notas";
+  doc.modified.MarkData();
+  uint32_t flagsBefore = doc.modified.word();
+  ui.Answer(kAnswerYes).Answer(kAnswerYes);
+  EXPECT_FALSE(New(false, SaveOffer::kNotSaved));
+  EXPECT_EQ(saveQuestions, 1);
+  EXPECT_EQ(doc.Count(kSubjects), 3);
+  EXPECT_EQ(doc.notesText, "notas");
+  EXPECT_EQ(doc.fileName, "C:\\datos\\centro");
+  EXPECT_EQ(GetWord(doc.view.data()), 7);
+  EXPECT_EQ(doc.modified.word(), flagsBefore);
+}
+
+TEST_F(FrameDocumentTest, NewGoesAheadAfterASaveOrANo) {
+  for (SaveOffer offer : {SaveOffer::kSaved, SaveOffer::kNo, SaveOffer::kNothingToSave}) {
+    SetUp();
+    AddSubjects(3);
+    ui.Answer(kAnswerYes).Answer(kAnswerYes);
+    EXPECT_TRUE(New(false, offer));
+    EXPECT_EQ(doc.Count(kSubjects), 0);
+    EXPECT_EQ(doc.fileName, "");
+  }
 }
 
 TEST_F(FrameDocumentTest, EditorTextAloneMakesTheDocumentLarge) {

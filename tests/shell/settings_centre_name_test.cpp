@@ -38,5 +38,42 @@ TEST(CentreNameTest, StoredBesideTheSettingsFileAndReadBack) {
   EXPECT_EQ(ui.AskedIds(), std::vector<int>{msg::kFileWriteError});
 }
 
+TEST(CentreNameTest, EditTextBecomesTheStoredName) {
+  struct Case {
+    std::string typed;
+    CentreNameEntry entry;
+    std::string name;  // when accepted
+  };
+  const std::string hundred(100, 'n');
+  const Case cases[] = {
+      {"IES Monte", CentreNameEntry::kAccepted, "IES Monte"},
+      {"  IES Monte \r\n Orientaci\xF3n  \r\n\r\n", CentreNameEntry::kAccepted,
+       "IES Monte\xA0Orientaci\xF3n"},
+      {"Uno\nDos", CentreNameEntry::kAccepted, "Uno\xA0" "Dos"},
+      {"Con\xA0" "duro", CentreNameEntry::kAccepted, "Con duro"},
+      {"", CentreNameEntry::kAccepted, ""},
+      {"\r\n  \r\n", CentreNameEntry::kAccepted, ""},
+      {"\r\nSegunda", CentreNameEntry::kAccepted, "\xA0Segunda"},
+      {hundred, CentreNameEntry::kAccepted, hundred},
+      {hundred + "n", CentreNameEntry::kTooLong, ""},
+      {std::string(50, 'a') + "\r\n" + std::string(49, 'b'), CentreNameEntry::kAccepted,
+       std::string(50, 'a') + "\xA0" + std::string(49, 'b')},
+      {std::string(50, 'a') + "\r\n" + std::string(50, 'b'), CentreNameEntry::kTooLong, ""},
+      {"Uno\r\nDos\r\nTres", CentreNameEntry::kTooManyLines, ""},
+      {"Uno\r\n\r\nTres", CentreNameEntry::kTooManyLines, ""},
+  };
+  for (const Case& c : cases) {
+    std::string name = "antes";
+    EXPECT_EQ(CentreNameFromEditText(c.typed, name), c.entry) << c.typed;
+    EXPECT_EQ(name, c.entry == CentreNameEntry::kAccepted ? c.name : "antes") << c.typed;
+  }
+}
+
+TEST(CentreNameTest, EditTextShowsTheLinesOnePerLine) {
+  EXPECT_EQ(CentreNameEditText("IES Monte\xA0Orientaci\xF3n"), "IES Monte\r\nOrientaci\xF3n");
+  EXPECT_EQ(CentreNameEditText("IES Monte"), "IES Monte");
+  EXPECT_EQ(CentreNameEditText(""), "");
+}
+
 }  // namespace
 }  // namespace zekodis
