@@ -68,7 +68,9 @@ TEST(SettingsShowCommandTest, FailuresSayWhyOnStandardError) {
   TempDir dir;
   std::string missing = SettingsPathIn(dir);
   std::string small = dir.Write("corto.inw", "too short for a settings file");
-  std::string usage = "usage: zekodis-cli settings show FILE\n";
+  std::string usage =
+      "usage: zekodis-cli settings show FILE\n"
+      "       zekodis-cli settings centre-name DIR [TEXT]\n";
   ExpectFailures({
       FailingRun{
           {"settings", "show", missing}, 1, "163 No se encuentra el archivo " + missing + "\n"},
@@ -79,6 +81,30 @@ TEST(SettingsShowCommandTest, FailuresSayWhyOnStandardError) {
   });
   EXPECT_FALSE(std::filesystem::exists(missing));
   EXPECT_EQ(dir.Read("corto.inw"), "too short for a settings file");
+}
+
+TEST(SettingsCentreNameCommandTest, SetsShowsAndRemovesTheName) {
+  TempDir dir;
+  std::string folder = dir.path().string();
+  ASSERT_EQ(RunCli({"init-settings", folder}).exitCode, 0);
+  CliResult none = RunCli({"settings", "centre-name", folder});
+  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_EQ(none.out, "(none)\n");
+
+  CliResult set = RunCli({"settings", "centre-name", folder, "IES Monte\nOrientación"});
+  EXPECT_EQ(set.exitCode, 0);
+  EXPECT_EQ(set.out + set.err, "");
+  EXPECT_EQ(dir.Read("zekodis.cen"), "IES Monte\xA0Orientaci\xF3n");
+  EXPECT_EQ(RunCli({"settings", "centre-name", folder}).out, "IES Monte\nOrientación\n");
+
+  CliResult three = RunCli({"settings", "centre-name", folder, "a\nb\nc"});
+  EXPECT_EQ(three.exitCode, 1);
+  EXPECT_EQ(three.err, "zekodis-cli: the centre name has at most two lines\n");
+  EXPECT_EQ(dir.Read("zekodis.cen"), "IES Monte\xA0Orientaci\xF3n");
+
+  EXPECT_EQ(RunCli({"settings", "centre-name", folder, ""}).exitCode, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "zekodis.cen"));
+  EXPECT_EQ(RunCli({"settings", "centre-name", folder}).out, "(none)\n");
 }
 
 }  // namespace
