@@ -29,6 +29,9 @@ constexpr int DataWindowCommand(int kind) { return 1101 + kind; }
 // any other work window first.
 void OpenDataWindowOf(int kind);
 
+// An edit box the user may type into (not read-only).
+bool AcceptsTyping(HWND edit);
+
 // One field of the panel: its control and where it and its label are.
 struct FieldControlPlace {
   FieldSpec spec;

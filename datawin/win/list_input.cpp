@@ -190,7 +190,9 @@ void DataWindow::OnListButtonDown(POINT point, WPARAM keys, bool doubleClick) {
     if (!toggled.empty()) ToggleSelectionAt(*this, toggled);
   }
   if (position != old) SetCursorToPosition(position);
-  if (doubleClick && !state_.Moving() && position >= state_.firstEditablePosition) {
+  // The move command starts a move on an editable element, and during one carries it out at
+  // the clicked position.
+  if (doubleClick && (state_.Moving() || position >= state_.firstEditablePosition)) {
     PostMessageA(hwnd_, WM_COMMAND, kDwMove, 0);
   }
 }
@@ -334,11 +336,13 @@ void DataWindow::OnWeeklyHoursSpin(int code) {
   }
 }
 
-// The weekly-hours box changes only with the focus in it and the cursor on an editable
-// teacher; the value is stored when the box is left.
+// The weekly-hours box changes only with the focus in it, the cursor on an editable teacher
+// and the box open to typing: a read-only box shows the stored hours and nothing else.
 void DataWindow::AdjustWeeklyHours(int delta) {
   HWND box = FieldControl(kFieldWeeklyHours);
-  if (box == nullptr || GetFocus() != box || !state_.CursorEditable()) return;
+  if (box == nullptr || GetFocus() != box || !state_.CursorEditable() || !AcceptsTyping(box)) {
+    return;
+  }
   char text[8]{};
   GetWindowTextA(box, text, sizeof text);
   int value = std::clamp(std::atoi(text) + delta, 0, kWeeklyHoursLimit);

@@ -50,6 +50,10 @@ void Place(HWND child, const DataRect& r) {
 
 }  // namespace
 
+bool AcceptsTyping(HWND edit) {
+  return (GetWindowLongPtrA(edit, GWL_STYLE) & ES_READONLY) == 0;
+}
+
 void DataWindow::CreateChildren() {
   const SharedGdiObjects& gdi = Program().gdi;
   metrics_.U = std::max<int>(1, gdi.fixedChar.cx);
@@ -243,13 +247,15 @@ void DataWindow::LoadFields(int fieldId) {
   EnableFields();
 }
 
-// Every field control is disabled while an element is being moved or when there is no element.
+// Every field control is disabled while an element is being moved or when there is no element;
+// a spin bar also while its box is read-only.
 void DataWindow::EnableFields() {
   bool enabled = !state_.Moving() && state_.currentRecord >= 0;
   for (const FieldControlPlace& f : fields_) {
     if ((IsWindowEnabled(f.control) != FALSE) != enabled) EnableWindow(f.control, enabled);
-    if (f.spin != nullptr && (IsWindowEnabled(f.spin) != FALSE) != enabled) {
-      EnableWindow(f.spin, enabled);
+    bool spinEnabled = enabled && AcceptsTyping(f.control);
+    if (f.spin != nullptr && (IsWindowEnabled(f.spin) != FALSE) != spinEnabled) {
+      EnableWindow(f.spin, spinEnabled);
     }
   }
 }

@@ -425,16 +425,18 @@ void DataWindow::CommandUndo() {
   Reopen();
 }
 
-// Opening and saving go through the frame's services; after the open dialog the window opens
-// again on the document as it then is.
+// Opening and saving go through the frame's services; after a file is opened the window opens
+// again on the new document.
 void DataWindow::CommandFrame(int id) {
   HWND frame = App().frame;
   switch (id) {
     case kDwOpen: {
       int kind = state_.kind;
-      OpenWithDialog(hwnd_);
+      bool opened = OpenWithDialog(hwnd_) == 1;
       UpdateFrameMenu();
       ShowFileNameInStatus();
+      // A cancelled or failed open leaves the document, and so the window, as they were.
+      if (!opened) return;
       if (OpenDataWindowObject() == this) {
         Reopen();
       } else {

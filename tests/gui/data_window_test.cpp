@@ -1,16 +1,20 @@
 // The subjects and teachers windows in-process on the sample school: what the list cells show
 // against the document's display order, the cursor keys and type-ahead, the field panel and
-// Tab, the size and names commands, the move mode and Escape, the teachers' fixed first
-// element, an empty table, the real program opening them from its frame, and screenshots.
+// Tab, the size and names commands, the move mode (keys, double click, Escape), the order
+// commands on a small school sorted by level, the weekly-hours spin, reopening after "Abrir",
+// the teachers' fixed first element, an empty table, the real program opening them from its
+// frame, and screenshots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "database/sample_school.h"
 #include "database/tod_file_builder.h"
+#include "database/tod_layout.h"
 #include "database/tod_reader.h"
 #include "datawin/cell_size.h"
 #include "datawin/cell_text.h"
@@ -61,6 +65,15 @@ std::vector<int> DisplayOrder(int kind) {
     order.push_back(win::Document().RecordAtPosition(kind, p));
   }
   return order;
+}
+
+// Pumps messages until condition holds; false after two seconds without.
+bool PumpUntil(const std::function<bool()>& condition) {
+  for (int waited = 0; !condition(); waited += 20) {
+    if (waited >= 2000) return false;
+    Pump(20);
+  }
+  return true;
 }
 
 class DataWindowTest : public ::testing::Test {
@@ -428,58 +441,108 @@ TEST_F(DataWindowTest, MoveModeShowsTheDestinationPromptAndEscapeLeavesTheOrder)
   EXPECT_TRUE(IsWindowEnabled(window->FieldControl(kFieldName)));
 }
 
-TEST_F(DataWindowTest, EnterCarriesOutTheMoveAndTheOrderIsThenCancelled) {
+TEST_F(DataWindowTest, EnterOrADoubleClickCarriesOutTheMoveAndTheOrderIsThenCancelled) {
   TestFrame frame(0, 0, 1024, 768);
-  DataWindow* window = Open(frame.hwnd(), kSubjects);
-  ASSERT_NE(window, nullptr);
-  window->SetCursorToPosition(2);
-  int record = window->state().currentRecord;
-  EXPECT_TRUE(WindowKey(*window, VK_F9));
-  ASSERT_TRUE(window->state().Moving());
-  for (int i = 0; i < 4; ++i) Key(*window, VK_DOWN);
-  Command(*window, kDwEnter);
-  EXPECT_FALSE(window->state().Moving());
-  int position = window->state().currentPosition;
-  EXPECT_EQ(win::Document().RecordAtPosition(kSubjects, position), record);
-  EXPECT_NE(position, 2);
-  EXPECT_EQ(window->state().currentRecord, record);
-  EXPECT_TRUE(OrderCancelled(win::Document(), kSubjects));
-  std::vector<int> sorted = DisplayOrder(kSubjects);
-  std::sort(sorted.begin(), sorted.end());
-  for (size_t p = 0; p < sorted.size(); ++p) ASSERT_EQ(sorted[p], static_cast<int>(p));
-  // The order area shows no keys while the order is cancelled.
-  EXPECT_EQ(AreaText(*window, kDwSortKeysId), OrderAreaText(win::Document(), kSubjects));
+  for (bool doubleClick : {false, true}) {
+    DataWindow* window = Open(frame.hwnd(), kSubjects);
+    ASSERT_NE(window, nullptr);
+    std::vector<int> before = DisplayOrder(kSubjects);
+    window->SetCursorToPosition(2);
+    const int record = before[2];
+    EXPECT_TRUE(WindowKey(*window, VK_F9));
+    ASSERT_TRUE(window->state().Moving());
+    if (doubleClick) {
+      LPARAM at = MAKELPARAM(window->CellRectOfPosition(6).left + 3,
+                             window->CellRectOfPosition(6).top + 3);
+      // The first press of the double click only moves the cursor.
+      SendMessageA(window->list(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      SendMessageA(window->list(), WM_LBUTTONUP, 0, at);
+      Pump(50);
+      EXPECT_TRUE(window->state().Moving());
+      SendMessageA(window->list(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+      SendMessageA(window->list(), WM_LBUTTONUP, 0, at);
+      EXPECT_TRUE(PumpUntil([&] { return !window->state().Moving(); }));
+    } else {
+      for (int i = 0; i < 4; ++i) Key(*window, VK_DOWN);
+      Command(*window, kDwEnter);
+      EXPECT_FALSE(window->state().Moving());
+    }
+    // The element went from position 2 to 6; the four after it moved up one place.
+    std::vector<int> expected = before;
+    expected.erase(expected.begin() + 2);
+    expected.insert(expected.begin() + 6, record);
+    EXPECT_EQ(DisplayOrder(kSubjects), expected) << doubleClick;
+    EXPECT_EQ(window->state().currentPosition, 6);
+    EXPECT_EQ(window->state().currentRecord, record);
+    EXPECT_TRUE(OrderCancelled(win::Document(), kSubjects));
+    // The order area shows no keys while the order is cancelled.
+    EXPECT_EQ(AreaText(*window, kDwSortKeysId), "Orden: ");
+    SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);
+  }
+}
+
+// Six subjects of three levels, kept sorted by level: records 0 LEN 2, 1 MAT 1, 2 FIS 2,
+// 3 BIO 1, 4 HIS 2, 5 ART 3 show as MAT BIO | LEN FIS HIS | ART.
+std::vector<uint8_t> SubjectsSortedByLevelBytes() {
+  TodFileBuilder b;
+  const std::pair<const char*, int> subjects[] = {{"LEN", 2}, {"MAT", 1}, {"FIS", 2},
+                                                  {"BIO", 1}, {"HIS", 2}, {"ART", 3}};
+  for (auto [abbreviation, level] : subjects) b.AddSubject(abbreviation, abbreviation, level, 64);
+  uint8_t* general = b.general();
+  const size_t keys = tod::kSortKeysOffset + kSortKeySlots * kSubjects;
+  std::fill(general + keys, general + keys + kSortKeySlots, kEndOfKeys);
+  general[keys] = kKeyLevel;
+  general[tod::kDescendingMasksOffset + kSubjects] = 0;
+  general[tod::kOrderFlagsOffset + kSubjects] = 0;
+  return b.Build();
 }
 
 TEST_F(DataWindowTest, OrderCommandsCancelReorderAndWalkEqualElements) {
+  TimetableDocument& doc = win::Document();
+  ASSERT_EQ(ReadTimetableBytes(SubjectsSortedByLevelBytes(), "niveles.tod", doc, win::Ui(), {}), 1);
   TestFrame frame(0, 0, 1024, 768);
   DataWindow* window = Open(frame.hwnd(), kSubjects);
   ASSERT_NE(window, nullptr);
-  TimetableDocument& doc = win::Document();
-  ASSERT_FALSE(OrderCancelled(doc, kSubjects));
-  EXPECT_TRUE(Greyed(*window, kDwReorder) == !HasFirstSortKey(doc, kSubjects));
+  // Opening sorted the list by its key.
+  EXPECT_EQ(DisplayOrder(kSubjects), (std::vector<int>{1, 3, 0, 2, 4, 5}));
+  EXPECT_EQ(AreaText(*window, kDwSortKeysId), "Orden: A-Nivel");
+  EXPECT_FALSE(Greyed(*window, kDwReorder));
+
   Command(*window, kDwCancelOrder);
   EXPECT_TRUE(OrderCancelled(doc, kSubjects));
-  EXPECT_EQ(AreaText(*window, kDwSortKeysId), OrderAreaText(doc, kSubjects));
+  EXPECT_EQ(AreaText(*window, kDwSortKeysId), "Orden: ");
   EXPECT_TRUE(Greyed(*window, kDwCancelOrder));
-  if (HasFirstSortKey(doc, kSubjects)) {
-    window->SetCursorToPosition(7);
-    int record = window->state().currentRecord;
-    Command(*window, kDwReorder);
-    EXPECT_FALSE(OrderCancelled(doc, kSubjects));
-    EXPECT_EQ(DisplayOrder(kSubjects), SortedRecords(doc, kSubjects, ReadSortKeys(doc, kSubjects)));
-    EXPECT_EQ(window->state().currentRecord, record);  // the cursor stays on its element
-  }
+  EXPECT_TRUE(Greyed(*window, kDwLastEqualOrder));
+
+  // MAT moved to the end, then Reorder with the cursor on LEN.
+  window->SetCursorToPosition(0);
+  Command(*window, kDwMove);
+  window->SetCursorToPosition(5);
+  Command(*window, kDwEnter);
+  ASSERT_EQ(DisplayOrder(kSubjects), (std::vector<int>{3, 0, 2, 4, 5, 1}));
+  window->SetCursorToPosition(1);
+  ASSERT_EQ(window->state().currentRecord, 0);
+  Command(*window, kDwReorder);
+  EXPECT_FALSE(OrderCancelled(doc, kSubjects));
+  EXPECT_EQ(DisplayOrder(kSubjects), (std::vector<int>{1, 3, 0, 2, 4, 5}));
+  EXPECT_EQ(window->state().currentRecord, 0);  // the cursor stays on its element
+  EXPECT_EQ(window->state().currentPosition, 2);
+  EXPECT_EQ(AreaText(*window, kDwSortKeysId), "Orden: A-Nivel");
+
+  // The elements of level 2 are at positions 2 to 4.
+  Command(*window, kDwLastEqualOrder);
+  EXPECT_EQ(window->state().currentPosition, 4);
+  Command(*window, kDwFirstEqualOrder);
+  EXPECT_EQ(window->state().currentPosition, 2);
+  window->SetCursorToPosition(5);
+  Command(*window, kDwFirstEqualOrder);
+  EXPECT_EQ(window->state().currentPosition, 5);
+
   Command(*window, kDwNoReorderOnEntry);
   window->UpdateDataMenu(GetMenu(window->hwnd()));
   EXPECT_TRUE(GetMenuState(GetMenu(window->hwnd()), kDwNoReorderOnEntry, MF_BYCOMMAND) &
               MF_CHECKED);
   EXPECT_FALSE(SortsOnOpening(doc, kSubjects));
-  if (!OrderCancelled(doc, kSubjects)) {
-    window->SetCursorToPosition(0);
-    Command(*window, kDwLastEqualOrder);
-    EXPECT_EQ(window->state().currentPosition, LastEqualPosition(doc, kSubjects, 0));
-  }
 }
 
 TEST_F(DataWindowTest, GoToAndFindMoveTheCursor) {
@@ -725,6 +788,96 @@ TEST_F(DataWindowTest, DraggingShowsTheFloatingCellAndDoubleClickStartsTheMove) 
   EXPECT_TRUE(window->state().Moving());
   Command(*window, kDwCancel);
   EXPECT_FALSE(window->state().Moving());
+}
+
+TEST_F(DataWindowTest, TheWeeklyHoursSpinAndWheelLeaveTheShownHours) {
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kTeachers);
+  ASSERT_NE(window, nullptr);
+  window->SetCursorToPosition(1);
+  const int record = window->state().currentRecord;
+  const int hours = win::Document().TeacherAt(record).WeeklyHours();
+  ASSERT_LT(hours, 252);
+  ASSERT_GT(hours, 0);
+  HWND box = window->FieldControl(kFieldWeeklyHours);
+  HWND spin = GetDlgItem(window->hwnd(), kDwWeeklyHoursSpinId);
+  ASSERT_NE(spin, nullptr);
+  const std::string shown = std::to_string(hours);
+  EXPECT_EQ(WindowText(box), shown);
+  EXPECT_FALSE(IsWindowEnabled(spin));
+  SetFocus(box);
+  ASSERT_EQ(GetFocus(), box);
+  for (int code : {SB_LINEUP, SB_PAGEUP, SB_LINEDOWN, SB_PAGEDOWN}) {
+    SendMessageA(window->hwnd(), WM_VSCROLL, static_cast<WPARAM>(code),
+                 reinterpret_cast<LPARAM>(spin));
+    EXPECT_EQ(WindowText(box), shown) << code;
+  }
+  for (int notches : {1, -1, 3}) {
+    SendMessageA(window->hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), 0);
+    EXPECT_EQ(WindowText(box), shown) << notches;
+  }
+  EXPECT_EQ(win::Document().TeacherAt(record).WeeklyHours(), hours);
+}
+
+TEST_F(DataWindowTest, OpeningAFileReopensTheWindowAndAnOpenThatFailsKeepsIt) {
+  fs::path other = dir.path() / "otro.tod";
+  std::vector<uint8_t> otherBytes = SubjectsSortedByLevelBytes();
+  std::ofstream(other, std::ios::binary)
+      .write(reinterpret_cast<const char*>(otherBytes.data()),
+             static_cast<std::streamsize>(otherBytes.size()));
+  // The head of a file without the rest: "Error de datos".
+  fs::path cut = dir.path() / "cortado.tod";
+  std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(otherBytes.data()), 100);
+  TestFrame frame(0, 0, 1024, 768);
+  DataWindow* window = Open(frame.hwnd(), kSubjects);
+  ASSERT_NE(window, nullptr);
+  const HWND before = window->hwnd();
+  const int count = win::Document().Count(kSubjects);
+  window->SetCursorToPosition(3);
+  win::Document().modified.set_word(0);  // nothing to save first
+  // Answers the open dialog with path (empty: Cancel); error, when given, gets the text of the
+  // box that follows.
+  auto choose = [](std::string path, std::string* error) {
+    OnNextBox([path, error](HWND dialog) {
+      if (path.empty()) {
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return;
+      }
+      SetWindowTextA(FileDialogNameField(dialog), path.c_str());
+      if (error != nullptr) {
+        OnNextBox([error](HWND box) {
+          *error = BoxText(box);
+          PostMessageA(box, WM_COMMAND, IDOK, 0);
+        });
+      }
+      PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+  };
+  // Cancelled, then a file that cannot be read: the same window on the same document.
+  choose("", nullptr);
+  Command(*window, kDwOpen);
+  EXPECT_TRUE(IsWindow(before));
+  ASSERT_EQ(win::OpenDataWindowObject(), window);
+  EXPECT_EQ(window->hwnd(), before);
+  EXPECT_EQ(window->state().currentPosition, 3);
+  std::string error;
+  choose(Narrow(cut), &error);
+  Command(*window, kDwOpen);
+  EXPECT_EQ(error, "Error de datos");
+  EXPECT_TRUE(IsWindow(before));
+  ASSERT_EQ(win::OpenDataWindowObject(), window);
+  EXPECT_EQ(win::Document().Count(kSubjects), count);
+  EXPECT_EQ(window->state().currentPosition, 3);
+
+  // A file opened: a new window on the new document.
+  choose(Narrow(other), nullptr);
+  Command(*window, kDwOpen);
+  EXPECT_FALSE(IsWindow(before));
+  DataWindow* reopened = win::OpenDataWindowObject();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(win::Document().Count(kSubjects), 6);
+  EXPECT_EQ(AreaText(*reopened, kDwPositionId), "4/6");
+  EXPECT_EQ(DisplayOrder(kSubjects), (std::vector<int>{1, 3, 0, 2, 4, 5}));
 }
 
 TEST_F(DataWindowTest, WheelScrollsByWholeColumns) {

@@ -15,8 +15,6 @@ namespace zekodis::gui {
 namespace {
 
 constexpr int kFileTypeCombo = 0x470;  // cmb1 of the common dialogs
-constexpr int kFileNameEdit = 0x480;   // edt1
-constexpr int kFileNameCombo = 0x47C;  // cmb13, where edt1 is absent
 
 std::string SelectedText(HWND combo) {
   LRESULT index = SendMessageA(combo, CB_GETCURSEL, 0, 0);
@@ -24,11 +22,6 @@ std::string SelectedText(HWND combo) {
   char text[128] = {};
   SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
   return text;
-}
-
-HWND NameField(HWND dialog) {
-  HWND field = GetDlgItem(dialog, kFileNameEdit);
-  return field != nullptr ? field : GetDlgItem(dialog, kFileNameCombo);
 }
 
 TEST(FileDialogGuiTest, FilterHoldsEachPatternTwice) {
@@ -51,7 +44,7 @@ TEST(FileDialogGuiTest, SaveDialogShowsTheKindsFilterAndAsksBeforeReplacing) {
   std::string question;
   OnNextBox([&](HWND dialog) {
     EXPECT_EQ(SelectedText(GetDlgItem(dialog, kFileTypeCombo)), "*.tod");
-    HWND name = NameField(dialog);
+    HWND name = FileDialogNameField(dialog);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(WindowText(name), "centro");
     SetWindowTextA(name, "existe.txt");

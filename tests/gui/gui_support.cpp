@@ -104,6 +104,13 @@ RECT WindowRect(HWND window) {
   return r;
 }
 
+HWND FileDialogNameField(HWND dialog) {
+  constexpr int kFileNameEdit = 0x480;   // edt1
+  constexpr int kFileNameCombo = 0x47C;  // cmb13, where edt1 is absent
+  HWND field = GetDlgItem(dialog, kFileNameEdit);
+  return field != nullptr ? field : GetDlgItem(dialog, kFileNameCombo);
+}
+
 void Pump(int milliseconds) {
   DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
   MSG message;

@@ -31,6 +31,9 @@ std::string WindowText(HWND window);
 
 RECT WindowRect(HWND window);
 
+// The file-name field of an open or save dialog of the common dialogs.
+HWND FileDialogNameField(HWND dialog);
+
 // Pumps messages for a while (lets posted messages and repaints happen).
 void Pump(int milliseconds);
 
