@@ -47,6 +47,8 @@ std::vector<uint8_t> SampleSchoolBytes() {
   std::ifstream in(source, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
+  // Without its description the school would be empty and every test would fail further on.
+  EXPECT_FALSE(text.str().empty()) << "cannot read " << source.string();
   TodFileBuilder builder;
   std::string error;
   EXPECT_TRUE(BuildSampleSchool(text.str(), builder, error)) << error;
@@ -87,6 +89,7 @@ class DataWindowTest : public ::testing::Test {
       win::CreateSharedFonts();
     }
     bytes = SampleSchoolBytes();
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);
     win::Document().fileName = Narrow(dir.path() / "instituto");
     win::DataWindowMemory() = {};
@@ -447,6 +450,7 @@ TEST_F(DataWindowTest, EnterOrADoubleClickCarriesOutTheMoveAndTheOrderIsThenCanc
     DataWindow* window = Open(frame.hwnd(), kSubjects);
     ASSERT_NE(window, nullptr);
     std::vector<int> before = DisplayOrder(kSubjects);
+    ASSERT_GT(before.size(), 6u);
     window->SetCursorToPosition(2);
     const int record = before[2];
     EXPECT_TRUE(WindowKey(*window, VK_F9));
