@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "shell/codepage.h"
+#include "support/sample_school_fixture.h"
 #include "support/tod_builder.h"
 
 namespace zekodis {
@@ -81,15 +78,11 @@ TEST(SampleSchoolTest, MistakesNameTheLine) {
 }
 
 TEST(SampleSchoolTest, TheShippedSampleOpens) {
-  std::filesystem::path sample =
-      std::filesystem::path(__FILE__).parent_path() / "../../samples/instituto.txt";
-  std::ifstream in(sample, std::ios::binary);
-  ASSERT_TRUE(in) << sample;
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text = SampleSchoolDescription();
+  ASSERT_FALSE(text.empty()) << SampleSchoolDescriptionPath();
   TodFileBuilder b;
   std::string error;
-  ASSERT_TRUE(BuildSampleSchool(text.str(), b, error)) << error;
+  ASSERT_TRUE(BuildSampleSchool(text, b, error)) << error;
   TimetableDocument doc;
   ScriptedPrompter ui;
   ASSERT_EQ(LoadTod(b.Build(), doc, ui), 1);

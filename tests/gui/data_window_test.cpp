@@ -8,11 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
-#include "database/sample_school.h"
 #include "database/tod_file_builder.h"
 #include "database/tod_layout.h"
 #include "database/tod_reader.h"
@@ -34,6 +31,7 @@
 #include "shell/win/program_state.h"
 #include "shell/win/shared_gdi.h"
 #include "shell/win/win_prompter.h"
+#include "support/sample_school_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zekodis::gui {
@@ -41,19 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using win::DataWindow;
-
-std::vector<uint8_t> SampleSchoolBytes() {
-  fs::path source = fs::path(__FILE__).parent_path() / "../../samples/instituto.txt";
-  std::ifstream in(source, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  // Without its description the school would be empty and every test would fail further on.
-  EXPECT_FALSE(text.str().empty()) << "cannot read " << source.string();
-  TodFileBuilder builder;
-  std::string error;
-  EXPECT_TRUE(BuildSampleSchool(text.str(), builder, error)) << error;
-  return builder.Build();
-}
 
 std::string Trimmed(std::string_view text) {
   size_t end = text.find_last_not_of(' ');
@@ -907,9 +892,7 @@ TEST_F(DataWindowTest, WheelScrollsByWholeColumns) {
 
 TEST_F(DataWindowTest, TheProgramOpensThemFromItsFrame) {
   fs::path school = dir.path() / "centro.tod";
-  std::ofstream(school, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  WriteFileBytes(school, bytes);
   fs::path folder = dir.path() / "programa";
   fs::create_directories(folder);
   WriteSettingsFile(folder);

@@ -4,11 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "database/sample_school.h"
-#include "database/tod_file_builder.h"
 #include "database/tod_reader.h"
 #include "database/undo.h"
 #include "distribution/distribution_model.h"
@@ -25,6 +21,7 @@
 #include "shell/win/program_state.h"
 #include "shell/win/shared_gdi.h"
 #include "shell/win/win_prompter.h"
+#include "support/sample_school_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zekodis::gui {
@@ -32,17 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using win::DistributionView;
-
-std::vector<uint8_t> SampleSchoolBytes() {
-  fs::path source = fs::path(__FILE__).parent_path() / "../../samples/instituto.txt";
-  std::ifstream in(source, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  TodFileBuilder builder;
-  std::string error;
-  EXPECT_TRUE(BuildSampleSchool(text.str(), builder, error)) << error;
-  return builder.Build();
-}
 
 // The same school opened by a model of the test's own, with the window's options.
 struct ExpectedModel {
@@ -207,9 +193,7 @@ TEST_F(DistributionWindowTest, OpensWithTheFiguresOfTheModel) {
 
 TEST_F(DistributionWindowTest, TheProgramOpensItFromItsFrame) {
   fs::path school = dir.path() / "centro.tod";
-  std::ofstream(school, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  WriteFileBytes(school, bytes);
   fs::path folder = dir.path() / "programa";
   fs::create_directories(folder);
   WriteSettingsFile(folder);
