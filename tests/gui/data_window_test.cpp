@@ -54,15 +54,6 @@ std::vector<int> DisplayOrder(int kind) {
   return order;
 }
 
-// Pumps messages until condition holds; false after two seconds without.
-bool PumpUntil(const std::function<bool()>& condition) {
-  for (int waited = 0; !condition(); waited += 20) {
-    if (waited >= 2000) return false;
-    Pump(20);
-  }
-  return true;
-}
-
 class DataWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,7 +79,8 @@ class DataWindowTest : public ::testing::Test {
   // Opens the window of kind with the frame's command (as "Asignaturas" or "Profesores").
   DataWindow* Open(HWND frame, int kind) {
     SendMessageA(frame, WM_COMMAND, kind == kSubjects ? kCmdSubjects : kCmdTeachers, 0);
-    Pump(100);
+    WaitUntil([] { return win::OpenDataWindowObject() != nullptr; }, 5000);
+    Settle();
     return win::OpenDataWindowObject();
   }
 
@@ -183,7 +175,7 @@ TEST_F(DataWindowTest, TheFrameKeysOpenBothWindows) {
   for (auto [letter, title] : {std::pair{'A', "Asignaturas"}, std::pair{'P', "Profesores"}}) {
     MSG message{frame.hwnd(), WM_KEYDOWN, static_cast<WPARAM>(letter), 0};
     EXPECT_NE(TranslateAcceleratorA(frame.hwnd(), keys, &message), 0);
-    Pump(100);
+    Settle();
     DataWindow* window = win::OpenDataWindowObject();
     ASSERT_NE(window, nullptr) << letter;
     EXPECT_EQ(WindowText(window->hwnd()), title);
@@ -446,11 +438,11 @@ TEST_F(DataWindowTest, EnterOrADoubleClickCarriesOutTheMoveAndTheOrderIsThenCanc
       // The first press of the double click only moves the cursor.
       SendMessageA(window->list(), WM_LBUTTONDOWN, MK_LBUTTON, at);
       SendMessageA(window->list(), WM_LBUTTONUP, 0, at);
-      Pump(50);
+      Settle();
       EXPECT_TRUE(window->state().Moving());
       SendMessageA(window->list(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
       SendMessageA(window->list(), WM_LBUTTONUP, 0, at);
-      EXPECT_TRUE(PumpUntil([&] { return !window->state().Moving(); }));
+      EXPECT_TRUE(WaitUntil([&] { return !window->state().Moving(); }, 2000));
     } else {
       for (int i = 0; i < 4; ++i) Key(*window, VK_DOWN);
       Command(*window, kDwEnter);
@@ -629,7 +621,6 @@ TEST_F(DataWindowTest, AnEmptyTableShowsZeroOfZero) {
   }
   SetFocus(window->list());
   UpdateWindow(window->list());
-  Pump(100);
   SaveScreenshot("data-window-empty-800x600");
 }
 
@@ -717,7 +708,6 @@ TEST_F(DataWindowTest, ColourDialogSetsTheModeAndTable) {
   // Coloured by levels: the cursor colour command still waits for its editor.
   EXPECT_TRUE(Greyed(*window, kDwCursorColour));
   MoveWindow(window->hwnd(), 0, 0, 1024, 768, TRUE);
-  Pump(200);
   SaveScreenshot("data-window-subjects-coloured-by-level");
 }
 
@@ -772,7 +762,7 @@ TEST_F(DataWindowTest, DraggingShowsTheFloatingCellAndDoubleClickStartsTheMove) 
   EXPECT_NE(GetCapture(), window->list());
 
   SendMessageA(window->list(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(to.left + 3, to.top + 3));
-  Pump(50);
+  Settle();
   EXPECT_EQ(window->state().currentPosition, 5);
   EXPECT_TRUE(window->state().Moving());
   Command(*window, kDwCancel);
@@ -939,7 +929,6 @@ TEST_F(DataWindowTest, Screenshots) {
       Key(*window, VK_RIGHT);
       Command(*window, kDwNextField);
       SetFocus(window->list());
-      Pump(300);
       SaveScreenshot(std::string("data-window-") + (kind == kSubjects ? "subjects-" : "teachers-") +
                      std::to_string(size.cx) + "x" + std::to_string(size.cy));
       SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);

@@ -122,7 +122,8 @@ class DistributionWindowTest : public ::testing::Test {
       PostMessageA(box, WM_COMMAND, IDOK, 0);
     });
     SendMessageA(frame, WM_COMMAND, kCmdDistribution, 0);
-    Pump(100);
+    WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
+    Settle();
     return win::OpenDistributionViewObject();
   }
 
@@ -548,7 +549,7 @@ TEST_F(DistributionNotesTest, UndoRestoresTheSnapshotWithoutTheTypedNote) {
   ASSERT_EQ(win::Undo().TakeSnapshot(win::Document(), win::Ui(), kUndoActionEditNotes, -1), 1);
   ASSERT_EQ(GetFocus(), view->noteEdit(0));
   Command(*view, kDvUndo);
-  Pump(50);
+  Settle();
   ASSERT_NE(win::OpenDistributionViewObject(), nullptr);
   LeaveTheEdit();
   EXPECT_EQ(win::Document().notes, notesAtSnapshot);
@@ -710,7 +711,7 @@ TEST_F(DistributionWindowTest, TheContextMenuFollowsTheOption) {
     SendMessageA(view->hwnd(), WM_CONTEXTMENU,
                  reinterpret_cast<WPARAM>(view->pane(kPaneSubjects).list),
                  MAKELPARAM(r.left + 20, r.top + 20));
-    Pump(150);
+    Settle();
     KillTimer(nullptr, timer);
     EXPECT_EQ(g_menuSeen, c.shown) << c.bits;
   }
@@ -797,7 +798,6 @@ TEST_F(DistributionWindowTest, Screenshots) {
     SendMessageA(view->pane(kPaneSubjects).list, LB_SETCURSEL, 1, 0);
     SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(view->pane(kPaneSubjects).list));
-    Pump(300);
     SaveScreenshot("distribution-" + std::to_string(size.cx) + "x" + std::to_string(size.cy));
     SendMessageA(view->hwnd(), WM_CLOSE, 0, 0);
   }

@@ -92,7 +92,6 @@ TEST_F(FindDialogGuiTest, OpensWithTheHistoryAndAcceptStoresTheText) {
     EXPECT_TRUE(IsWindowEnabled(accept));
     CheckRadioButton(dialog, IDC_FIND_UP, IDC_FIND_DOWN, IDC_FIND_UP);
     CheckDlgButton(dialog, IDC_FIND_CASE, BST_CHECKED);
-    Pump(200);
     SaveScreenshot("find-dialog");
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   });
@@ -167,7 +166,6 @@ TEST_F(FindDialogGuiTest, CorrespondenceDialogPairsUnpairsAndSearches) {
     EXPECT_EQ(SendMessageA(left, LB_GETCURSEL, 0, 0), 2);  // LUIS: the first not paired to itself
     EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_CORR_CURRENT_UNPAIRED)), "Sin corresp.: 1");
     EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_CORR_FILE_UNPAIRED)), "Sin corresp.: 2");
-    Pump(200);
     SaveScreenshot("correspondence-dialog");
 
     // Pair LUIS with PEPE by a double click on PEPE.
@@ -205,7 +203,6 @@ TEST_F(FindDialogGuiTest, CorrespondenceDialogPairsUnpairsAndSearches) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_CORR_CURRENT, LBN_DBLCLK),
                  reinterpret_cast<LPARAM>(left));
     EXPECT_EQ(c.PartnerOfCurrent(3), -1);
-    Pump(200);
     SaveScreenshot("correspondence-dialog-edited");
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   });

@@ -70,11 +70,21 @@ TEST(FrameGuiTest, SaveIsGreyedWithoutAFileNameAndLaterCommandsStayGreyed) {
 }
 
 std::string g_statusWhileOpen;
+bool g_menuShot = false;
 
+// Runs inside the menu loop: once the "Archivo" popup is shown with its first item
+// highlighted, takes the status text and ends the menu.
 void CALLBACK ShootOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND popup = FindWindowA("#32768", nullptr);
+  HMENU file = GetSubMenu(GetMenu(win::App().frame), 0);
+  if (popup == nullptr || !IsWindowVisible(popup) ||
+      (GetMenuState(file, 0, MF_BYPOSITION) & MF_HILITE) == 0) {
+    return;
+  }
   KillTimer(nullptr, timer);
   g_statusWhileOpen = StatusBarText();
   SaveScreenshot("frame-menu-archivo-open");
+  g_menuShot = true;
   EndMenu();
 }
 
@@ -82,9 +92,10 @@ TEST(FrameGuiTest, MenuOpenWithTheStatusHelpOfItsFirstItem) {
   TestFrame frame(40, 30, 800, 576);
   win::UpdateFrameMenu();
   win::ShowFileNameInStatus();
-  SetTimer(nullptr, 0, 500, ShootOpenMenu);
+  UINT_PTR timer = SetTimer(nullptr, 0, 30, ShootOpenMenu);
   PostMessageA(frame.hwnd(), WM_SYSCOMMAND, SC_KEYMENU, 'a');
-  Pump(1500);
+  EXPECT_TRUE(WaitUntil([] { return g_menuShot; }, 5000));
+  KillTimer(nullptr, timer);
   EXPECT_EQ(g_statusWhileOpen, Message(kCmdNew));
 }
 

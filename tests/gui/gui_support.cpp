@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -60,6 +61,17 @@ BOOL CALLBACK CollectStaticText(HWND child, LPARAM best) {
   return TRUE;
 }
 
+// Dispatches every message waiting for this thread; a quit message is left to nobody, as the
+// frame posts one when a test destroys it.
+void HandleWaitingMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
 }  // namespace
 
 TestFrame::TestFrame(int x, int y, int width, int height) {
@@ -67,7 +79,8 @@ TestFrame::TestFrame(int x, int y, int width, int height) {
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
   SetForegroundWindow(hwnd_);
-  Pump(50);
+  WaitUntil([this] { return IsWindowVisible(hwnd_) != FALSE; }, 5000);
+  Settle();
 }
 
 TestFrame::~TestFrame() {
@@ -111,23 +124,33 @@ HWND FileDialogNameField(HWND dialog) {
   return field != nullptr ? field : GetDlgItem(dialog, kFileNameCombo);
 }
 
-void Pump(int milliseconds) {
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
   DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
-  MSG message;
-  while (static_cast<int>(end - GetTickCount()) > 0) {
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) continue;
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    Sleep(10);
+  for (;;) {
+    HandleWaitingMessages();
+    if (condition()) return true;
+    int left = static_cast<int>(end - GetTickCount());
+    if (left <= 0) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min(left, 20)),
+                              QS_ALLINPUT);
   }
+}
+
+bool Settle(int milliseconds) {
+  int quietChecks = 0;
+  return WaitUntil(
+      [&] {
+        bool quiet = (HIWORD(GetQueueStatus(QS_ALLINPUT)) & ~QS_TIMER) == 0;
+        quietChecks = quiet ? quietChecks + 1 : 0;
+        return quietChecks >= 2;
+      },
+      milliseconds);
 }
 
 std::string SaveScreenshot(const std::string& name) {
   const char* dir = std::getenv("ZEKODIS_SCREENSHOTS");
+  Settle();
   if (dir == nullptr || *dir == '\0') return {};
-  Pump(150);
   HDC screen = GetDC(nullptr);
   int width = GetDeviceCaps(screen, HORZRES);
   int height = GetDeviceCaps(screen, VERTRES);

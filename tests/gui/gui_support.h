@@ -34,8 +34,14 @@ RECT WindowRect(HWND window);
 // The file-name field of an open or save dialog of the common dialogs.
 HWND FileDialogNameField(HWND dialog);
 
-// Pumps messages for a while (lets posted messages and repaints happen).
-void Pump(int milliseconds);
+// Polls until condition holds, handling this thread's messages meanwhile (so the program's own
+// windows work while a test waits on them); false when it did not hold in time. The one wait of
+// the GUI tests: every wait is for something the test can see.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 10000);
+
+// Handles this thread's messages until none but timers is waiting, twice in a row: what was
+// posted has happened and every window is drawn. False when that did not happen in time.
+bool Settle(int milliseconds = 3000);
 
 // Saves the screen as <ZEKODIS_SCREENSHOTS>/<name>.bmp when that variable is set; returns the
 // path written, or an empty string.

@@ -46,8 +46,8 @@ TEST(MessageBoxGuiTest, QuestionIsCentredOverTheFrameWithItsCaptionAndText) {
 TEST(MessageBoxGuiTest, MinimisedFrameIsRestoredAndTheBoxCentredOverIt) {
   TestFrame frame(200, 150, 600, 400);
   ShowWindow(frame.hwnd(), SW_MINIMIZE);
-  Pump(100);
-  ASSERT_TRUE(IsIconic(frame.hwnd()));
+  Settle();
+  ASSERT_TRUE(WaitUntil([&] { return IsIconic(frame.hwnd()) != FALSE; }, 5000));
   OnNextBox([&](HWND box) {
     EXPECT_FALSE(IsIconic(frame.hwnd()));
     ExpectCentredOver(box, frame.hwnd());

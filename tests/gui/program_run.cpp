@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -32,14 +33,15 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM parameter) {
 }
 
 HWND WaitForWindow(DWORD processId, const char* className, bool enabled, int milliseconds) {
-  DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
-  do {
-    Search search{processId, className, enabled};
-    EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.found != nullptr) return search.found;
-    Sleep(50);
-  } while (static_cast<int>(end - GetTickCount()) > 0);
-  return nullptr;
+  Search search{processId, className, enabled};
+  WaitUntil(
+      [&] {
+        search.found = nullptr;
+        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+      },
+      milliseconds);
+  return search.found;
 }
 
 BOOL CALLBACK LongestStatic(HWND child, LPARAM best) {
@@ -108,6 +110,13 @@ HWND ProgramRun::WaitForBox(int milliseconds) {
   return WaitForWindow(info_.dwProcessId, "#32770", true, milliseconds);
 }
 
+HWND ProgramRun::WaitForNextBox(HWND answered, int milliseconds) {
+  DWORD start = GetTickCount();
+  if (!WaitUntil([&] { return !IsWindow(answered); }, milliseconds)) return nullptr;
+  int left = milliseconds - static_cast<int>(GetTickCount() - start);
+  return WaitForBox(std::max(left, 0));
+}
+
 int ProgramRun::WaitForExit(int milliseconds) {
   if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(milliseconds)) != WAIT_OBJECT_0) {
     return -1;
@@ -138,15 +147,6 @@ std::string RemoteBoxText(HWND box) {
 std::string StatusBarText(HWND frame) {
   HWND bar = FindWindowExA(frame, nullptr, STATUSCLASSNAMEA, nullptr);
   return bar != nullptr ? RemoteText(bar) : std::string();
-}
-
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
-  DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
-  while (!condition()) {
-    if (static_cast<int>(end - GetTickCount()) <= 0) return false;
-    Sleep(50);
-  }
-  return true;
 }
 
 void Press(HWND box, int button) { PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0); }

@@ -5,8 +5,9 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
+
+#include "gui/gui_support.h"
 
 namespace zekodis::gui {
 
@@ -25,6 +26,8 @@ class ProgramRun {
   HWND WaitForFrame(int milliseconds = 15000);
   // The program's visible, enabled box or dialog.
   HWND WaitForBox(int milliseconds = 15000);
+  // The box or dialog that follows answered, once answered has closed.
+  HWND WaitForNextBox(HWND answered, int milliseconds = 15000);
   // The exit code; -1 when the program did not end in time.
   int WaitForExit(int milliseconds = 15000);
   bool Running() const;
@@ -46,9 +49,6 @@ std::string RemoteText(HWND window);
 std::string RemoteBoxText(HWND box);
 // The text of part 0 of the frame's status bar.
 std::string StatusBarText(HWND frame);
-
-// Polls until condition holds; false when it did not in time.
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 10000);
 
 // Posts a button press to a box: IDYES, IDNO, IDOK, IDCANCEL.
 void Press(HWND box, int button);

@@ -114,7 +114,6 @@ TEST_F(SortDialogGuiTest, OffersTheKeysInOrderAndAcceptSorts) {
                                         "Código", "Horas semanales", "NivAl (Nivel alfabético)",
                                         "Nivel", "Nombre", "Nombre1", "Tipo"}));
     EXPECT_EQ(SelectedText(fields), "Horas semanales");
-    Pump(100);
     SaveScreenshot("sort-dialog");
     PressButton(box, IDOK);
   });

@@ -131,8 +131,7 @@ TEST_F(StartupGuiTest, LeftoverBackupAnsweredNoAndNoEndsAndKeepsIt) {
   EXPECT_EQ(RemoteBoxText(box), backup + "\nEste archivo existe ya\n" + Cp1252("¿Borrar el archivo?"));
   SaveScreenshot("leftover-backup-question");
   Press(box, IDNO);
-  Sleep(200);
-  box = program.WaitForBox();
+  box = program.WaitForNextBox(box);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(RemoteBoxText(box), backup + "\n" + Cp1252("¿Renombrar o mover el archivo?"));
   Press(box, IDNO);
@@ -147,12 +146,10 @@ TEST_F(StartupGuiTest, LeftoverBackupRenamedGoesToTheNewTodName) {
   HWND box = program.WaitForBox();
   ASSERT_NE(box, nullptr);
   Press(box, IDNO);
-  Sleep(200);
-  box = program.WaitForBox();
+  box = program.WaitForNextBox(box);
   ASSERT_NE(box, nullptr);
   Press(box, IDYES);
-  Sleep(200);
-  HWND dialog = program.WaitForBox();
+  HWND dialog = program.WaitForNextBox(box);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(RemoteText(dialog), "Renombrar o mover archivo");
   std::string target = Narrow(dir.path() / "recuperado");
