@@ -801,12 +801,10 @@ TEST_F(DataWindowTest, TheWeeklyHoursSpinAndWheelLeaveTheShownHours) {
 TEST_F(DataWindowTest, OpeningAFileReopensTheWindowAndAnOpenThatFailsKeepsIt) {
   fs::path other = dir.path() / "otro.tod";
   std::vector<uint8_t> otherBytes = SubjectsSortedByLevelBytes();
-  std::ofstream(other, std::ios::binary)
-      .write(reinterpret_cast<const char*>(otherBytes.data()),
-             static_cast<std::streamsize>(otherBytes.size()));
+  WriteFileBytes(other, otherBytes);
   // The head of a file without the rest: "Error de datos".
   fs::path cut = dir.path() / "cortado.tod";
-  std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(otherBytes.data()), 100);
+  WriteFileBytes(cut, std::vector<uint8_t>(otherBytes.begin(), otherBytes.begin() + 100));
   TestFrame frame(0, 0, 1024, 768);
   DataWindow* window = Open(frame.hwnd(), kSubjects);
   ASSERT_NE(window, nullptr);
