@@ -1,15 +1,14 @@
 #include "shell/win/dialog_base.h"
 
+#include "shell/win/exception_boundary.h"
 #include "shell/win/modal.h"
 
 namespace zekodis::win {
 
 INT_PTR ModalDialog::Run(HWND owner, const char* templateName) {
-  BeginModal();
-  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), templateName, owner, Proc,
-                                   reinterpret_cast<LPARAM>(this));
-  EndModalDialog();
-  return result;
+  ModalScope modal;
+  return DialogBoxParamA(GetModuleHandleA(nullptr), templateName, owner, Proc,
+                         reinterpret_cast<LPARAM>(this));
 }
 
 INT_PTR CALLBACK ModalDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -19,6 +18,7 @@ INT_PTR CALLBACK ModalDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPA
   try {
     return self->OnMessage(dialog, message, wParam, lParam);
   } catch (...) {
+    ReportEscapedException(message);
     EndDialog(dialog, self->cancelResult_);
     return TRUE;
   }

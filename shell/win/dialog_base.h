@@ -1,7 +1,16 @@
 #pragma once
-// A modal dialog run from its template with this object attached: the dialog procedure stores
-// the object on WM_INITDIALOG and forwards every message to OnMessage. An exception ends the
-// dialog with the cancel result instead of unwinding through Windows.
+// The base of every dialog of the program: a modal dialog run from its template with this object
+// attached. The dialog procedure stores the object on WM_INITDIALOG and forwards every message to
+// OnMessage, a router calling named handlers. An exception is reported (its message, or message
+// 0) and ends the dialog with the cancel result instead of unwinding through Windows.
+//
+//   class RenameDialog : public ModalDialog {
+//    public:
+//     RenameDialog() : ModalDialog(IDCANCEL) {}
+//     INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+//   };
+//   RenameDialog dialog;
+//   if (dialog.Run(ModalOwner(), "RenombrarArchivo") == IDOK) ...
 #include <windows.h>
 
 namespace zekodis::win {

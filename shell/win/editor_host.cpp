@@ -1,8 +1,11 @@
 #include "shell/win/editor_host.h"
 
+#include <memory>
+
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
+#include "shell/win/window_base.h"
 #include "shell/win/window_classes.h"
 
 namespace zekodis::win {
@@ -15,50 +18,66 @@ HWND EditControl() {
   return editor != nullptr ? GetDlgItem(editor, kEditControlId) : nullptr;
 }
 
-void OnCreate(HWND editor) {
+class EditorWindow : public WindowImpl<EditorWindow> {
+ public:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  void OnCreate();
+  void OnSize(int width, int height);
+  void OnSetFocus();
+  void OnClose();
+};
+
+void EditorWindow::OnCreate() {
   HWND edit = CreateWindowExA(0, "EDIT", "",
                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | ES_MULTILINE |
                                   ES_AUTOVSCROLL | ES_WANTRETURN,
-                              0, 0, 0, 0, editor, reinterpret_cast<HMENU>(kEditControlId),
+                              0, 0, 0, 0, Window(), reinterpret_cast<HMENU>(kEditControlId),
                               GetModuleHandleA(nullptr), nullptr);
   if (Program().gdi.dataFont != nullptr) {
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(Program().gdi.dataFont), FALSE);
   }
 }
 
-void OnSize(HWND editor, int width, int height) {
+void EditorWindow::OnSize(int width, int height) {
+  HWND editor = Window();
   MoveWindow(GetDlgItem(editor, kEditControlId), 0, 0, width, height, TRUE);
+  App().editorActive = IsWindowVisible(editor) && !IsIconic(editor);
 }
 
-void OnShowOrSize(HWND editor) {
-  App().editorActive = IsWindowVisible(editor) && !IsIconic(editor);
+void EditorWindow::OnSetFocus() {
+  App().editorActive = true;
+  SetFocus(GetDlgItem(Window(), kEditControlId));
+}
+
+void EditorWindow::OnClose() {
+  ShowWindow(Window(), SW_HIDE);
+  App().editorActive = false;
+}
+
+LRESULT EditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: OnCreate(); return 0;
+    case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_SETFOCUS: OnSetFocus(); return 0;
+    case WM_CLOSE: OnClose(); return 0;
+  }
+  return Default(message, wParam, lParam);
 }
 
 }  // namespace
 
 LRESULT CALLBACK EditorWindowProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_CREATE: OnCreate(editor); return 0;
-    case WM_SIZE:
-      OnSize(editor, LOWORD(lParam), HIWORD(lParam));
-      OnShowOrSize(editor);
-      return 0;
-    case WM_SETFOCUS:
-      App().editorActive = true;
-      SetFocus(GetDlgItem(editor, kEditControlId));
-      return 0;
-    case WM_CLOSE:
-      ShowWindow(editor, SW_HIDE);
-      App().editorActive = false;
-      return 0;
-  }
-  return DefWindowProcA(editor, message, wParam, lParam);
+  return EditorWindow::Proc(editor, message, wParam, lParam);
 }
 
 HWND CreateEditorWindow(HINSTANCE instance, HWND frame) {
   std::string title(LoadMessage(msg::kEditorTitle));
-  HWND editor = CreateWindowExA(0, kEditorClass, title.c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 400,
-                                300, frame, nullptr, instance, nullptr);
+  WindowSpec spec{kEditorClass, WS_OVERLAPPEDWINDOW, frame, title.c_str()};
+  spec.place = {0, 0, 400, 300};
+  spec.instance = instance;
+  HWND editor = EditorWindow::Create(std::make_unique<EditorWindow>(), spec);
   App().editor = editor;
   if (editor != nullptr) MoveEditorToStoredPlace();
   return editor;

@@ -1,9 +1,11 @@
 #include "shell/win/hover_popup.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
+#include "shell/win/window_base.h"
 #include "shell/win/window_classes.h"
 
 namespace zekodis::win {
@@ -37,7 +39,16 @@ TextMeasure Measure(HWND window, const std::string& text, int widthLimit) {
   return m;
 }
 
-void OnPaint(HWND popup) {
+class HoverPopup : public WindowImpl<HoverPopup> {
+ public:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  void OnPaint();
+};
+
+void HoverPopup::OnPaint() {
+  HWND popup = Window();
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(popup, &ps);
   HGDIOBJ old = SelectObject(dc, PopupFont());
@@ -70,20 +81,26 @@ void WaitWhileHeld() {
   }
 }
 
+LRESULT HoverPopup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+  }
+  return Default(message, wParam, lParam);
+}
+
 }  // namespace
 
 LRESULT CALLBACK HoverPopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT: OnPaint(popup); return 0;
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-  }
-  return DefWindowProcA(popup, message, wParam, lParam);
+  return HoverPopup::Proc(popup, message, wParam, lParam);
 }
 
 HWND CreateHoverPopup(HINSTANCE instance, HWND owner) {
-  HWND popup = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kHoverPopupClass, "",
-                               WS_POPUP | WS_BORDER, 0, 0, 10, 10, owner, nullptr, instance,
-                               nullptr);
+  WindowSpec spec{kHoverPopupClass, WS_POPUP | WS_BORDER, owner};
+  spec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+  spec.place = {0, 0, 10, 10};
+  spec.instance = instance;
+  HWND popup = HoverPopup::Create(std::make_unique<HoverPopup>(), spec);
   App().hoverPopup = popup;
   return popup;
 }

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <memory>
+
 #include "shell/frame_commands.h"
 #include "shell/frame_document.h"
 #include "shell/messages.h"
@@ -18,6 +20,7 @@
 #include "shell/win/program_state.h"
 #include "shell/win/shared_gdi.h"
 #include "shell/win/win_prompter.h"
+#include "shell/win/window_base.h"
 #include "shell/win/window_classes.h"
 #include "resources/resource_ids.h"
 
@@ -26,7 +29,27 @@ namespace {
 
 constexpr int kFrameHoverLimit = 1000;
 
-POINT g_clientOrigin{};  // where the frame's client area was before its last move
+class MainFrame : public WindowImpl<MainFrame> {
+ public:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  LRESULT OnCreate();
+  void OnDestroy();
+  void OnMove();
+  void OnSize(UINT state, LPARAM size);
+  void OnSetFocus();
+  void OnPaint();
+  void OnClose();
+  BOOL OnQueryEndSession();
+  void OnEndSession(bool ending);
+  void OnSysColorChange();
+  void OnDisplayChange(LPARAM size);
+  void OnSysCommand(WPARAM command);
+  void OnRightButtonDown(LPARAM where);
+
+  POINT clientOrigin_{};  // where the client area was before the last move
+};
 
 POINT ClientOrigin(HWND frame) {
   POINT origin{0, 0};
@@ -54,24 +77,26 @@ void RememberFramePlace(HWND frame) {
   Settings().SetPlacement(kPlaceMainFrame, p);
 }
 
-void OnCreate(HWND frame) {
+LRESULT MainFrame::OnCreate() {
   App().statusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
-                                    0, 0, 0, 0, frame, reinterpret_cast<HMENU>(IDC_FRAME_STATUS),
+                                    0, 0, 0, 0, Window(), reinterpret_cast<HMENU>(IDC_FRAME_STATUS),
                                     GetModuleHandleA(nullptr), nullptr);
-  g_clientOrigin = ClientOrigin(frame);
+  clientOrigin_ = ClientOrigin(Window());
+  return 0;
 }
 
-void OnDestroy(HWND frame) {
+void MainFrame::OnDestroy() {
   CloseHelpWindow();
   RemoveKeyboardFilter();
-  if (App().frame == frame) {
+  if (App().frame == Window()) {
     App().frame = nullptr;
     App().statusBar = nullptr;
   }
   PostQuitMessage(0);
 }
 
-void OnMove(HWND frame) {
+void MainFrame::OnMove() {
+  HWND frame = Window();
   if (IsZoomed(frame) || IsIconic(frame)) return;
   RECT r;
   GetWindowRect(frame, &r);
@@ -81,16 +106,16 @@ void OnMove(HWND frame) {
   Settings().SetPlacement(kPlaceMainFrame, p);
   POINT origin = ClientOrigin(frame);
   if (!Program().movedByProgram) {
-    int dx = origin.x - g_clientOrigin.x;
-    int dy = origin.y - g_clientOrigin.y;
+    int dx = origin.x - clientOrigin_.x;
+    int dy = origin.y - clientOrigin_.y;
     MoveBy(App().activeChild, dx, dy);
     MoveBy(App().editor, dx, dy);
   }
-  g_clientOrigin = origin;
+  clientOrigin_ = origin;
   Program().movedByProgram = false;
 }
 
-void OnSize(HWND frame, UINT state, LPARAM size) {
+void MainFrame::OnSize(UINT state, LPARAM size) {
   if (state == SIZE_MINIMIZED) return;
   if (App().statusBar != nullptr) SendMessageA(App().statusBar, WM_SIZE, state, size);
   if (state == SIZE_MAXIMIZED) {
@@ -98,9 +123,9 @@ void OnSize(HWND frame, UINT state, LPARAM size) {
     p.maximised = 1;
     Settings().SetPlacement(kPlaceMainFrame, p);
   } else {
-    RememberFramePlace(frame);
+    RememberFramePlace(Window());
   }
-  g_clientOrigin = ClientOrigin(frame);
+  clientOrigin_ = ClientOrigin(Window());
   if (App().preview != nullptr) {
     SetFocus(App().preview);
   } else if (App().activeChild != nullptr) {
@@ -113,22 +138,23 @@ void OnSize(HWND frame, UINT state, LPARAM size) {
   }
 }
 
-void OnSetFocus() {
+void MainFrame::OnSetFocus() {
   App().editorActive = false;
   Program().helpContext = 0;
   UpdateFrameMenu();
 }
 
-void OnPaint(HWND frame) { ValidateRect(frame, nullptr); }
+void MainFrame::OnPaint() { ValidateRect(Window(), nullptr); }
 
-void OnClose(HWND frame) {
+void MainFrame::OnClose() {
   CloseWorkWindow();
-  if (AskSave(frame) == kAnswerCancel) return;
+  if (AskSave(Window()) == kAnswerCancel) return;
   Program().ending = true;
-  DestroyWindow(frame);
+  DestroyWindow(Window());
 }
 
-BOOL OnQueryEndSession(HWND frame) {
+BOOL MainFrame::OnQueryEndSession() {
+  HWND frame = Window();
   if (ModalDepth() > 0) {
     HWND front = GetLastActivePopup(frame);
     ShowWindow(front, SW_RESTORE);
@@ -144,61 +170,68 @@ BOOL OnQueryEndSession(HWND frame) {
 
 // The session ends without the message loop ending: the options of this run are written back
 // as at a normal end, or they would be lost.
-void OnEndSession(bool ending) {
+void MainFrame::OnEndSession(bool ending) {
   if (ending && Settings().IsOpen()) Settings().WriteBackSettings(Ui());
 }
 
-void OnSysColorChange() {
+void MainFrame::OnSysColorChange() {
   DeleteSystemBrushes();
   CreateSystemBrushes();
 }
 
-void OnDisplayChange(LPARAM size) {
+void MainFrame::OnDisplayChange(LPARAM size) {
   Program().screenWidth = LOWORD(size);
   Program().screenHeight = HIWORD(size);
 }
 
-void OnRightButtonDown(HWND frame, LPARAM where) {
+void MainFrame::OnSysCommand(WPARAM command) {
+  if ((command & 0xFFF0) == SC_RESTORE) Program().movedByProgram = true;
+}
+
+void MainFrame::OnRightButtonDown(LPARAM where) {
   if (HoverTextVisible()) return;
   POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
-  ShowHoverText(frame, point, kFrameHoverLimit, Document().fileName);
+  ShowHoverText(Window(), point, kFrameHoverLimit, Document().fileName);
+}
+
+LRESULT MainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: return OnCreate();
+    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_MOVE: OnMove(); return 0;
+    case WM_SIZE: OnSize(static_cast<UINT>(wParam), lParam); return 0;
+    case WM_SETFOCUS: OnSetFocus(); return 0;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_CLOSE: OnClose(); return 0;
+    case WM_QUERYENDSESSION: return OnQueryEndSession();
+    case WM_ENDSESSION: OnEndSession(wParam != 0); return 0;
+    case WM_SYSCOLORCHANGE: OnSysColorChange(); return 0;
+    case WM_DISPLAYCHANGE: OnDisplayChange(lParam); return 0;
+    case WM_SYSCOMMAND: OnSysCommand(wParam); break;
+    case WM_INITMENUPOPUP: UpdateFrameMenu(); return 0;
+    case WM_MENUSELECT:
+      OnFrameMenuSelect(reinterpret_cast<HMENU>(lParam), LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_RBUTTONDOWN: OnRightButtonDown(lParam); return 0;
+    case WM_COMMAND: OnFrameCommand(Window(), LOWORD(wParam)); return 0;
+  }
+  return Default(message, wParam, lParam);
 }
 
 }  // namespace
 
 LRESULT CALLBACK FrameWindowProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_CREATE: OnCreate(frame); return 0;
-    case WM_DESTROY: OnDestroy(frame); return 0;
-    case WM_MOVE: OnMove(frame); return 0;
-    case WM_SIZE: OnSize(frame, static_cast<UINT>(wParam), lParam); return 0;
-    case WM_SETFOCUS: OnSetFocus(); return 0;
-    case WM_PAINT: OnPaint(frame); return 0;
-    case WM_CLOSE: OnClose(frame); return 0;
-    case WM_QUERYENDSESSION: return OnQueryEndSession(frame);
-    case WM_ENDSESSION: OnEndSession(wParam != 0); return 0;
-    case WM_SYSCOLORCHANGE: OnSysColorChange(); return 0;
-    case WM_DISPLAYCHANGE: OnDisplayChange(lParam); return 0;
-    case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_RESTORE) Program().movedByProgram = true;
-      break;
-    case WM_INITMENUPOPUP: UpdateFrameMenu(); return 0;
-    case WM_MENUSELECT:
-      OnFrameMenuSelect(reinterpret_cast<HMENU>(lParam), LOWORD(wParam), HIWORD(wParam));
-      return 0;
-    case WM_RBUTTONDOWN: OnRightButtonDown(frame, lParam); return 0;
-    case WM_COMMAND: OnFrameCommand(frame, LOWORD(wParam)); return 0;
-  }
-  return DefWindowProcA(frame, message, wParam, lParam);
+  return MainFrame::Proc(frame, message, wParam, lParam);
 }
 
 bool RegisterFrameClass(HINSTANCE instance) { return RegisterWindowClasses(instance); }
 
 HWND CreateMainFrame(HINSTANCE instance, int x, int y, int width, int height) {
   std::string title(LoadMessage(msg::kProgramTitle));
-  HWND frame = CreateWindowExA(0, kFrameClass, title.c_str(),
-                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, width, height, nullptr,
-                               nullptr, instance, nullptr);
+  WindowSpec spec{kFrameClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, nullptr, title.c_str()};
+  spec.place = {x, y, width, height};
+  spec.instance = instance;
+  HWND frame = MainFrame::Create(std::make_unique<MainFrame>(), spec);
   if (frame != nullptr) App().frame = frame;
   return frame;
 }
