@@ -1,28 +1,10 @@
 #include "shell/frame_commands.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zekodis {
 namespace {
-
-constexpr int kMenuCommands[] = {
-    kCmdNew,          kCmdOpen,           kCmdSave,          kCmdSaveAs,
-    kCmdPrintSubjects, kCmdPrintTeachers, kCmdPrintDistribution, kCmdPrintDepartmentHours,
-    kCmdFileManager,  kCmdExit,           kCmdSubjects,      kCmdTeachers,
-    kCmdDistribution, kCmdInitialConditions, kCmdDataFont,   kCmdDefaultPlaces,
-    kCmdFrameToCorner, kCmdColours,       kCmdPrintFonts,    kCmdContextMenus,
-    kCmdCentreName,   kCmdChangeCursor, kCmdReopenLast,     kCmdModified,      kCmdPassword,
-    kCmdEditor,       kCmdHelpContents,   kCmdHelpIndex,     kCmdVisitWebPage,
-    kCmdAbout,
-};
-
-constexpr int kAwaitingWindows[] = {
-    kCmdPrintSubjects,     kCmdPrintTeachers, kCmdPrintDistribution, kCmdPrintDepartmentHours,
-    kCmdFileManager,
-    kCmdInitialConditions, kCmdDefaultPlaces, kCmdColours,           kCmdPrintFonts,
-    kCmdContextMenus,      kCmdHelp,          kCmdHelpContents,      kCmdHelpIndex,
-    kCmdVisitWebPage,
-};
 
 constexpr int kOwnHelpContexts[] = {
     994,  999,  1001, 1002, 1003, 1004, 1005, 1009, 1012, 1017, 1019, 1020, 1021, 1022,
@@ -35,28 +17,14 @@ bool Contains(std::span<const int> ids, int id) {
 
 }  // namespace
 
-std::span<const int> FrameMenuCommands() { return kMenuCommands; }
-
-bool FrameCommandAvailable(int id) { return !Contains(kAwaitingWindows, id); }
-
-bool DocumentAllows(int id, const FrameMenuSnapshot& s) {
-  switch (id) {
-    case kCmdSave: return s.hasFileName;
-    case kCmdPrintSubjects: return s.subjects > 0;
-    case kCmdPrintTeachers: return s.teachers > 1;
-    case kCmdDistribution: return s.subjects > 0;
-    case kCmdPrintDistribution:
-    case kCmdPrintDepartmentHours: return s.distributionEntries > 0;
-  }
-  return true;
-}
-
-MenuItemState FrameMenuItemState(int id, const FrameMenuSnapshot& s) {
-  MenuItemState state;
-  state.enabled = FrameCommandAvailable(id) && DocumentAllows(id, s);
-  state.checked = (id == kCmdChangeCursor && s.changeCursor) || (id == kCmdReopenLast && s.reopenLast);
-  return state;
-}
+namespace frame_rules {
+bool HasFileName(const FrameMenuSnapshot& s) { return s.hasFileName; }
+bool HasSubjects(const FrameMenuSnapshot& s) { return s.subjects > 0; }
+bool HasEditableTeachers(const FrameMenuSnapshot& s) { return s.teachers > 1; }
+bool HasDistribution(const FrameMenuSnapshot& s) { return s.distributionEntries > 0; }
+bool ChangeCursorOn(const FrameMenuSnapshot& s) { return s.changeCursor; }
+bool ReopenLastOn(const FrameMenuSnapshot& s) { return s.reopenLast; }
+}  // namespace frame_rules
 
 int StatusHelpContext(int id) {
   if (id == kFileNameStatusId) return -1;

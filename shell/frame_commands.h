@@ -1,9 +1,9 @@
 #pragma once
-// The main frame's commands (menu and accelerator table DIROVERTOD): their ids, when each is
-// enabled or checked, and which help context and status text each one selects.
-#include <span>
-
+// The main frame's commands (menu and accelerator table DIROVERTOD): their ids, the rules that
+// enable or check them, and which help context and status text each one selects. The table of
+// commands itself, with the handlers, is the frame's (shell/win/frame_command_handlers.cpp).
 #include "resources/resource_ids.h"
+#include "shell/command_table.h"
 
 namespace zekodis {
 
@@ -60,24 +60,15 @@ struct FrameMenuSnapshot {
   bool reopenLast = false;    // option "Recuperar último"
 };
 
-struct MenuItemState {
-  bool enabled = true;
-  bool checked = false;
-  bool operator==(const MenuItemState&) const = default;
-};
-
-// The frame's menu commands whose state UpdateFrameMenu sets (the recent files are set from the
-// settings instead).
-std::span<const int> FrameMenuCommands();
-
-MenuItemState FrameMenuItemState(int id, const FrameMenuSnapshot& snapshot);
-
-// Whether the document allows the command, whether or not the program has its window yet.
-bool DocumentAllows(int id, const FrameMenuSnapshot& snapshot);
-
-// False for the commands whose windows and dialogs the program does not have yet: they stay in
-// the menu, greyed.
-bool FrameCommandAvailable(int id);
+// When the frame's commands are enabled (the rules of its command table).
+namespace frame_rules {
+bool HasFileName(const FrameMenuSnapshot& s);          // "Grabar"
+bool HasSubjects(const FrameMenuSnapshot& s);          // subjects' printout, "Reparto"
+bool HasEditableTeachers(const FrameMenuSnapshot& s);  // teachers' printout: more than teacher 1
+bool HasDistribution(const FrameMenuSnapshot& s);      // the two distribution printouts
+bool ChangeCursorOn(const FrameMenuSnapshot& s);       // check mark of "Cambiar cursor"
+bool ReopenLastOn(const FrameMenuSnapshot& s);         // check mark of "Recuperar último"
+}  // namespace frame_rules
 
 // The help context that showing status help id selects; -1 leaves the context as it is.
 int StatusHelpContext(int id);

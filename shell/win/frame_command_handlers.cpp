@@ -1,5 +1,5 @@
-// The commands of the frame's menu DIROVERTOD: one line each in OnFrameCommand, the work in the
-// named functions above it.
+// The commands of the frame's menu DIROVERTOD: the frame's command table, one row each, the work
+// in the named functions above it.
 #include <windows.h>
 
 #include <string>
@@ -89,13 +89,6 @@ void InPlaceOfWorkWindow(Action action) {
   if (!CloseWorkWindow()) action();
 }
 
-void CommandDefaultPlaces() {
-  if (CloseWorkWindow()) return;
-  int bits = 0;
-  AsCurrentCommand(kCmdDefaultPlaces, [&] { bits = RunDefaultPlacesDialog(); });
-  if (bits != 0) ApplyDefaultPlaces(bits);
-}
-
 void ToggleOption(OptionBit bit) {
   Settings().SetFlag(bit, !Settings().Flag(bit));
   UpdateFrameMenu();
@@ -137,49 +130,74 @@ bool PreviewLetsCommandRun(int id) {
   return ClosePrintPreview();
 }
 
-void Dispatch(HWND frame, int id) {
-  if (IsRecentFileCommand(id)) return CommandOpenRecent(frame, id - kCmdRecentFirst);
-  switch (id) {
-    case kCmdNew: CommandNew(frame); break;
-    case kCmdOpen: CommandOpen(frame); break;
-    case kCmdSave: CommandSave(frame); break;
-    case kCmdSaveAs: CommandSaveAs(frame); break;
-    case kCmdPrintSubjects: InPlaceOfWorkWindow([] { PrintFieldsOf(kSubjects); }); break;
-    case kCmdPrintTeachers: InPlaceOfWorkWindow([] { PrintFieldsOf(kTeachers); }); break;
-    case kCmdPrintDistribution:
-    case kCmdPrintDepartmentHours: InPlaceOfWorkWindow([id] { PrintDistributionListing(id); }); break;
-    case kCmdFileManager: InPlaceOfWorkWindow(OpenFileManager); break;
-    case kCmdExit: CommandExit(frame); break;
-    case kCmdSubjects: InPlaceOfWorkWindow([] { OpenDataWindow(kSubjects); }); break;
-    case kCmdTeachers: InPlaceOfWorkWindow([] { OpenDataWindow(kTeachers); }); break;
-    case kCmdDistribution: InPlaceOfWorkWindow(OpenDistributionWindow); break;
-    case kCmdInitialConditions: InPlaceOfWorkWindow(RunInitialConditionsDialog); break;
-    case kCmdDataFont: CommandDataFont(frame); break;
-    case kCmdDefaultPlaces: CommandDefaultPlaces(); break;
-    case kCmdFrameToCorner: MoveFrameToCorner(); break;
-    case kCmdColours: InPlaceOfWorkWindow(RunColoursDialog); break;
-    case kCmdPrintFonts: InPlaceOfWorkWindow(RunPrintFontsDialog); break;
-    case kCmdContextMenus: InPlaceOfWorkWindow(RunContextMenusDialog); break;
-    case kCmdCentreName: CommandCentreName(); break;
-    case kCmdChangeCursor: CommandChangeCursor(); break;
-    case kCmdReopenLast: ToggleOption(opt::kReopenLastFile); break;
-    case kCmdModified: CommandModified(); break;
-    case kCmdPassword: CommandPassword(); break;
-    case kCmdEditor: ShowEditorWindow(); break;
-    case kCmdHelp: ShowHelpForContext(Program().currentCommand != 0 ? Program().currentCommand
-                                                                     : Program().helpContext); break;
-    case kCmdHelpContents: ShowHelpContents(); break;
-    case kCmdHelpIndex: ShowHelpIndex(); break;
-    case kCmdVisitWebPage: VisitWebPage(); break;
-    case kCmdAbout: CommandAbout(frame); break;
-  }
+void CommandSubjects(HWND) { InPlaceOfWorkWindow([] { OpenDataWindow(kSubjects); }); }
+void CommandTeachers(HWND) { InPlaceOfWorkWindow([] { OpenDataWindow(kTeachers); }); }
+void CommandDistribution(HWND) { InPlaceOfWorkWindow(OpenDistributionWindow); }
+void CommandHelp(HWND) {
+  ShowHelpForContext(Program().currentCommand != 0 ? Program().currentCommand
+                                                   : Program().helpContext);
 }
+
+using frame_rules::ChangeCursorOn;
+using frame_rules::HasDistribution;
+using frame_rules::HasEditableTeachers;
+using frame_rules::HasFileName;
+using frame_rules::HasSubjects;
+using frame_rules::ReopenLastOn;
+
+// Rows without a handler are the commands whose windows and dialogs the program does not have
+// yet.
+constexpr FrameCommandTable::Row kFrameCommandRows[] = {
+    {kCmdNew, nullptr, CommandNew},
+    {kCmdOpen, nullptr, CommandOpen},
+    {kCmdSave, HasFileName, CommandSave},
+    {kCmdSaveAs, nullptr, CommandSaveAs},
+    {kCmdPrintSubjects, HasSubjects},
+    {kCmdPrintTeachers, HasEditableTeachers},
+    {kCmdPrintDistribution, HasDistribution},
+    {kCmdPrintDepartmentHours, HasDistribution},
+    {kCmdFileManager},
+    {kCmdExit, nullptr, CommandExit},
+    {kCmdSubjects, nullptr, CommandSubjects},
+    {kCmdTeachers, nullptr, CommandTeachers},
+    {kCmdDistribution, HasSubjects, CommandDistribution},
+    {kCmdInitialConditions},
+    {kCmdDataFont, nullptr, CommandDataFont},
+    {kCmdDefaultPlaces},
+    {kCmdFrameToCorner, nullptr, [](HWND) { MoveFrameToCorner(); }},
+    {kCmdColours},
+    {kCmdPrintFonts},
+    {kCmdContextMenus},
+    {kCmdCentreName, nullptr, [](HWND) { CommandCentreName(); }},
+    {kCmdChangeCursor, nullptr, [](HWND) { CommandChangeCursor(); }, ChangeCursorOn},
+    {kCmdReopenLast, nullptr, [](HWND) { ToggleOption(opt::kReopenLastFile); }, ReopenLastOn},
+    {kCmdModified, nullptr, [](HWND) { CommandModified(); }},
+    {kCmdPassword, nullptr, [](HWND) { CommandPassword(); }},
+    {kCmdEditor, nullptr, [](HWND) { ShowEditorWindow(); }},
+    {kCmdHelp, nullptr, CommandHelp},
+    {kCmdHelpContents},
+    {kCmdHelpIndex},
+    {kCmdVisitWebPage},
+    {kCmdAbout, nullptr, CommandAbout},
+};
+
+constexpr FrameCommandTable kFrameCommands{kFrameCommandRows};
 
 }  // namespace
 
+const FrameCommandTable& FrameCommands() { return kFrameCommands; }
+
+MenuItemState FrameMenuItemState(int id, const FrameMenuSnapshot& snapshot) {
+  return kFrameCommands.StateOf(id, snapshot);
+}
+
 void OnFrameCommand(HWND frame, int id) {
   if (!PreviewLetsCommandRun(id)) return;
-  Dispatch(frame, id);
+  if (IsRecentFileCommand(id)) {
+    CommandOpenRecent(frame, id - kCmdRecentFirst);
+  } else if (FrameCommandHandler handler = kFrameCommands.HandlerOf(id)) {
+    handler(frame);
+  }
   if (Program().shownStatusId != kFileNameStatusId) ShowFileNameInStatus();
   Program().helpContext = 0;
 }

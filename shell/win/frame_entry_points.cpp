@@ -8,19 +8,8 @@ namespace zekodis::win {
 
 void OpenDataWindow(int kind) { OpenDataWindowOf(kind); }
 void OpenDistributionWindow() { OpenDistributionView(); }
-void OpenFileManager() {}
-void PrintFieldsOf(int) {}
-void PrintDistributionListing(int) {}
-void RunInitialConditionsDialog() {}
-int RunDefaultPlacesDialog() { return 0; }
-void RunColoursDialog() {}
-void RunPrintFontsDialog() {}
-void RunContextMenusDialog() {}
 void ShowHelpForContext(int) {}
 void CloseHelpWindow() {}
-void ShowHelpContents() {}
-void ShowHelpIndex() {}
-void VisitWebPage() {}
 
 bool ClosePrintPreview() {
   HWND preview = App().preview;

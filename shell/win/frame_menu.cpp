@@ -59,10 +59,10 @@ void UpdateFrameMenu() {
   HMENU menu = frame != nullptr ? GetMenu(frame) : nullptr;
   if (menu == nullptr) return;
   FrameMenuSnapshot snapshot = TakeMenuSnapshot();
-  for (int id : FrameMenuCommands()) {
-    MenuItemState state = FrameMenuItemState(id, snapshot);
-    EnableMenuItem(menu, id, MF_BYCOMMAND | (state.enabled ? MF_ENABLED : MF_GRAYED));
-    CheckMenuItem(menu, id, MF_BYCOMMAND | (state.checked ? MF_CHECKED : MF_UNCHECKED));
+  for (const FrameCommandTable::Row& row : FrameCommands().Rows()) {
+    MenuItemState state = FrameMenuItemState(row.id, snapshot);
+    EnableMenuItem(menu, row.id, MF_BYCOMMAND | (state.enabled ? MF_ENABLED : MF_GRAYED));
+    CheckMenuItem(menu, row.id, MF_BYCOMMAND | (state.checked ? MF_CHECKED : MF_UNCHECKED));
   }
   DrawMenuBar(frame);
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "shell/frame_commands.h"
+
 namespace zekodis::win {
 
 inline constexpr char kFrameClass[] = "DiroVerTod";
@@ -43,6 +45,11 @@ inline constexpr UINT kCommitWorkWindowEdits = WM_APP + 60;
 void CommitWorkWindowEdits();
 
 // --- Commands (frame_command_handlers.cpp) ---
+using FrameCommandHandler = void (*)(HWND frame);
+using FrameCommandTable = CommandTable<FrameMenuSnapshot, FrameCommandHandler>;
+// Every command of the frame but the recent files, whose items the settings fill.
+const FrameCommandTable& FrameCommands();
+MenuItemState FrameMenuItemState(int id, const FrameMenuSnapshot& snapshot);
 void OnFrameCommand(HWND frame, int id);
 
 }  // namespace zekodis::win

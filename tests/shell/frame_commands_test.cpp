@@ -2,86 +2,56 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "shell/codepage.h"
 #include "shell/messages.h"
 
 namespace zekodis {
 namespace {
 
-FrameMenuSnapshot LoadedSchool() {
+using namespace frame_rules;
+
+TEST(FrameRulesTest, SaveNeedsAFileName) {
   FrameMenuSnapshot s;
+  EXPECT_FALSE(HasFileName(s));
   s.hasFileName = true;
-  s.subjects = 12;
-  s.teachers = 8;
-  s.distributionEntries = 30;
-  return s;
+  EXPECT_TRUE(HasFileName(s));
 }
 
-TEST(FrameMenuTest, SaveNeedsAFileName) {
-  FrameMenuSnapshot s = LoadedSchool();
-  EXPECT_TRUE(FrameMenuItemState(kCmdSave, s).enabled);
-  s.hasFileName = false;
-  EXPECT_FALSE(FrameMenuItemState(kCmdSave, s).enabled);
-  EXPECT_TRUE(FrameMenuItemState(kCmdSaveAs, s).enabled);
-}
-
-TEST(FrameMenuTest, DocumentRules) {
-  FrameMenuSnapshot empty;
-  empty.teachers = 1;  // the fixed teacher 1 is always there
-  FrameMenuSnapshot one = empty;
-  one.subjects = 1;
-  one.teachers = 2;
+TEST(FrameRulesTest, PrintoutsAndDistributionNeedRecordsBeyondTheFirstEditableIndex) {
   struct Case {
-    int id;
-    bool inEmpty;
-    bool inOne;
+    int subjects;
+    int teachers;
+    int entries;
+    bool subjectsRule;
+    bool teachersRule;
+    bool distributionRule;
   };
-  for (const Case& c : {Case{kCmdPrintSubjects, false, true}, Case{kCmdPrintTeachers, false, true},
-                        Case{kCmdDistribution, false, true},
-                        Case{kCmdPrintDistribution, false, false},
-                        Case{kCmdPrintDepartmentHours, false, false}, Case{kCmdNew, true, true}}) {
-    EXPECT_EQ(DocumentAllows(c.id, empty), c.inEmpty) << c.id;
-    EXPECT_EQ(DocumentAllows(c.id, one), c.inOne) << c.id;
-  }
-  EXPECT_TRUE(DocumentAllows(kCmdPrintDistribution, LoadedSchool()));
-  EXPECT_TRUE(FrameMenuItemState(kCmdDistribution, LoadedSchool()).enabled);
-  EXPECT_FALSE(FrameMenuItemState(kCmdDistribution, empty).enabled);
-}
-
-TEST(FrameMenuTest, CommandsTheProgramCarriesOutAreEnabledOnAnEmptyDocument) {
-  FrameMenuSnapshot empty;
-  for (int id : {kCmdNew, kCmdOpen, kCmdSaveAs, kCmdExit, kCmdEditor, kCmdAbout, kCmdModified,
-                 kCmdDataFont, kCmdFrameToCorner, kCmdPassword, kCmdChangeCursor,
-                 kCmdReopenLast, kCmdSubjects, kCmdTeachers}) {
-    EXPECT_TRUE(FrameMenuItemState(id, empty).enabled) << id;
+  // Teacher 1 is always there and is not counted as data.
+  for (const Case& c : {Case{0, 1, 0, false, false, false}, Case{1, 1, 0, true, false, false},
+                        Case{0, 2, 0, false, true, false}, Case{0, 1, 1, false, false, true},
+                        Case{12, 8, 30, true, true, true}}) {
+    FrameMenuSnapshot s;
+    s.subjects = c.subjects;
+    s.teachers = c.teachers;
+    s.distributionEntries = c.entries;
+    EXPECT_EQ(HasSubjects(s), c.subjectsRule) << c.subjects;
+    EXPECT_EQ(HasEditableTeachers(s), c.teachersRule) << c.teachers;
+    EXPECT_EQ(HasDistribution(s), c.distributionRule) << c.entries;
   }
 }
 
-TEST(FrameMenuTest, CommandsWithoutTheirWindowsAreGreyedWhateverTheDocument) {
-  for (int id : {kCmdPrintSubjects, kCmdPrintTeachers, kCmdPrintDistribution,
-                 kCmdPrintDepartmentHours, kCmdFileManager, kCmdInitialConditions,
-                 kCmdDefaultPlaces, kCmdColours, kCmdPrintFonts, kCmdContextMenus,
-                 kCmdHelpContents, kCmdHelpIndex, kCmdVisitWebPage}) {
-    EXPECT_FALSE(FrameCommandAvailable(id)) << id;
-    EXPECT_FALSE(FrameMenuItemState(id, LoadedSchool()).enabled) << id;
-  }
-}
-
-TEST(FrameMenuTest, OptionsAreCheckMarks) {
+TEST(FrameRulesTest, OptionsAreCheckMarks) {
   FrameMenuSnapshot s;
-  EXPECT_FALSE(FrameMenuItemState(kCmdChangeCursor, s).checked);
-  EXPECT_FALSE(FrameMenuItemState(kCmdReopenLast, s).checked);
+  EXPECT_FALSE(ChangeCursorOn(s));
+  EXPECT_FALSE(ReopenLastOn(s));
   s.changeCursor = true;
+  EXPECT_TRUE(ChangeCursorOn(s));
+  EXPECT_FALSE(ReopenLastOn(s));
   s.reopenLast = true;
-  EXPECT_TRUE(FrameMenuItemState(kCmdChangeCursor, s).checked);
-  EXPECT_TRUE(FrameMenuItemState(kCmdReopenLast, s).checked);
-  EXPECT_FALSE(FrameMenuItemState(kCmdSave, s).checked);
+  EXPECT_TRUE(ReopenLastOn(s));
 }
 
-TEST(FrameMenuTest, EveryMenuCommandHasItsStatusHelpMessage) {
-  for (int id : FrameMenuCommands()) EXPECT_TRUE(MessageExists(id)) << id;
+TEST(FrameStatusHelpTest, PopupsOfTheMenuHaveTheirStatusHelpMessage) {
   for (int popupStatus : {1000, 1011, 1021, 1100, 1161, 2502, 998}) {
     EXPECT_TRUE(MessageExists(popupStatus)) << popupStatus;
   }
@@ -109,14 +79,15 @@ TEST(FrameStatusHelpTest, HelpContextOfEachStatusId) {
   }
 }
 
-TEST(FrameStatusHelpTest, PreviewBlocksAllButHelpExitAndModified) {
-  for (int id : FrameMenuCommands()) {
-    bool ignores = id == kCmdExit || id == kCmdModified || id == kCmdHelpContents ||
-                   id == kCmdHelpIndex || id == kCmdVisitWebPage;
-    EXPECT_EQ(CommandIgnoresPreview(id), ignores) << id;
+TEST(FrameStatusHelpTest, PreviewLetsOnlyHelpExitAndModifiedThrough) {
+  for (int id : {kCmdExit, kCmdModified, kCmdHelp, kCmdHelpContents, kCmdHelpIndex,
+                 kCmdVisitWebPage}) {
+    EXPECT_TRUE(CommandIgnoresPreview(id)) << id;
   }
-  EXPECT_TRUE(CommandIgnoresPreview(kCmdHelp));
-  EXPECT_FALSE(CommandIgnoresPreview(kCmdRecentFirst));
+  for (int id : {kCmdNew, kCmdOpen, kCmdSave, kCmdSaveAs, kCmdSubjects, kCmdDistribution,
+                 kCmdEditor, kCmdAbout, kCmdReopenLast, kCmdRecentFirst}) {
+    EXPECT_FALSE(CommandIgnoresPreview(id)) << id;
+  }
 }
 
 }  // namespace
