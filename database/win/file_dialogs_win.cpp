@@ -6,17 +6,32 @@
 #include <cstring>
 
 #include "resources/resource_ids.h"
+#include "shell/win/dialog_base.h"
 #include "shell/win/modal.h"
 
 namespace zekodis::win {
 namespace {
 
-INT_PTR CALLBACK AppendProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+// AnexarArc: replace the file, append to it, or cancel.
+class AppendDialog : public ModalDialog {
+ public:
+  explicit AppendDialog(const std::string& path) : ModalDialog(kAppendCancel), path_(path) {}
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OnInit(HWND dialog);
+
+  const std::string& path_;
+};
+
+void AppendDialog::OnInit(HWND dialog) {
+  CentreDialog(dialog);
+  SetDlgItemTextA(dialog, IDC_APPEND_NAME, path_.c_str());
+}
+
+INT_PTR AppendDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG:
-      CentreDialog(dialog);
-      SetDlgItemTextA(dialog, IDC_APPEND_NAME, reinterpret_cast<const char*>(lParam));
-      return TRUE;
+    case WM_INITDIALOG: OnInit(dialog); return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDC_APPEND_REPLACE: EndDialog(dialog, kAppendReplace); return TRUE;
@@ -55,18 +70,18 @@ std::optional<std::string> Win32FileDialogs::Choose(const FileDialogRequest& req
   dialog.lpstrInitialDir = request.folder.empty() ? nullptr : request.folder.c_str();
   dialog.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
   dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
-  BeginModal();
-  BOOL chosen = request.save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
-  EndModalDialog();
+  BOOL chosen = FALSE;
+  {
+    ModalScope modal;
+    chosen = request.save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+  }
   if (!chosen) return std::nullopt;
   return std::string(name.data());
 }
 
 int Win32FileDialogs::AskReplaceOrAppend(const std::string& path) {
-  BeginModal();
-  INT_PTR answer = DialogBoxParamA(GetModuleHandleA(nullptr), "AnexarArc", owner_, AppendProc,
-                                   reinterpret_cast<LPARAM>(path.c_str()));
-  EndModalDialog();
+  AppendDialog dialog(path);
+  INT_PTR answer = dialog.Run(owner_, "AnexarArc");
   return answer < 0 ? kAppendCancel : static_cast<int>(answer);
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 static_assert(IDC_UNDO_ROWS == kUndoSlots);
 
-struct UndoDialogState : ModalDialog {
-  explicit UndoDialogState(const std::array<UndoRow, kUndoSlots>& shown)
+struct UndoListDialog : ModalDialog {
+  explicit UndoListDialog(const std::array<UndoRow, kUndoSlots>& shown)
       : ModalDialog(-1), rows(shown) {}
 
   std::array<UndoRow, kUndoSlots> rows;
@@ -22,7 +22,7 @@ struct UndoDialogState : ModalDialog {
   void OnDrawElement(const DRAWITEMSTRUCT& item);
 };
 
-void UndoDialogState::OnInit(HWND dialog) {
+void UndoListDialog::OnInit(HWND dialog) {
   CentreDialog(dialog);
   SetCurrentDialog(dialog);
   for (int age = 0; age < kUndoSlots; ++age) {
@@ -36,7 +36,7 @@ void UndoDialogState::OnInit(HWND dialog) {
   }
 }
 
-void UndoDialogState::OnDrawElement(const DRAWITEMSTRUCT& item) {
+void UndoListDialog::OnDrawElement(const DRAWITEMSTRUCT& item) {
   int age = static_cast<int>(item.CtlID) - IDC_UNDO_ELEMENT_FIRST;
   if (age < 0 || age >= kUndoSlots) return;
   RECT area = item.rcItem;
@@ -51,7 +51,7 @@ void UndoDialogState::OnDrawElement(const DRAWITEMSTRUCT& item) {
   SelectObject(item.hDC, previous);
 }
 
-INT_PTR UndoDialogState::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR UndoListDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       OnInit(dialog);
@@ -79,7 +79,7 @@ INT_PTR UndoDialogState::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPA
 
 int UndoDialog(HWND owner, UndoHistory& undo, TimetableDocument& doc, Prompter& ui) {
   return undo.RunDialog(doc, ui, [owner](const std::array<UndoRow, kUndoSlots>& rows) {
-    UndoDialogState state(rows);
+    UndoListDialog state(rows);
     int previousHelp = Program().helpContext;
     Program().helpContext = kUndoHelpContext;
     INT_PTR chosen = state.Run(owner, "DeshacerCambios");

@@ -7,17 +7,13 @@
 
 #include "datawin/data_view_state.h"
 #include "resources/resource_ids.h"
+#include "shell/win/dialog_base.h"
 #include "shell/win/modal.h"
 
 namespace zekodis::win {
 namespace {
 
 constexpr int kChoices = 4;
-
-struct DialogState {
-  int kind = 0;
-  ColouringChoice* choice = nullptr;
-};
 
 int CheckedOf(HWND dialog, int first) {
   for (int i = 0; i < kChoices; ++i) {
@@ -26,36 +22,49 @@ int CheckedOf(HWND dialog, int first) {
   return 0;
 }
 
-INT_PTR CALLBACK ColouringDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+// ElijaColorDatos: the colouring mode and the background table of a data window.
+class ColouringDialog : public ModalDialog {
+ public:
+  ColouringDialog(int kind, ColouringChoice& choice)
+      : ModalDialog(IDCANCEL), kind_(kind), choice_(choice) {}
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OnInit(HWND dialog);
+  void OnAccept(HWND dialog);
+
+  int kind_;
+  ColouringChoice& choice_;
+};
+
+void ColouringDialog::OnInit(HWND dialog) {
+  char caption[128]{};
+  GetWindowTextA(dialog, caption, sizeof caption);
+  std::string title = std::string(caption) + " " + DataWindowTitle(kind_);
+  SetWindowTextA(dialog, title.c_str());
+  int mode = std::clamp(choice_.mode, 0, kChoices - 1);
+  int table = std::clamp(choice_.table, 0, kChoices - 1);
+  CheckRadioButton(dialog, IDC_DW_COLOUR_MODE_FIRST, IDC_DW_COLOUR_MODE_FIRST + kChoices - 1,
+                   IDC_DW_COLOUR_MODE_FIRST + mode);
+  CheckRadioButton(dialog, IDC_DW_COLOUR_TABLE_FIRST, IDC_DW_COLOUR_TABLE_FIRST + kChoices - 1,
+                   IDC_DW_COLOUR_TABLE_FIRST + table);
+  CentreDialog(dialog);
+  SetCurrentDialog(dialog);
+}
+
+void ColouringDialog::OnAccept(HWND dialog) {
+  choice_.mode = CheckedOf(dialog, IDC_DW_COLOUR_MODE_FIRST);
+  choice_.table = CheckedOf(dialog, IDC_DW_COLOUR_TABLE_FIRST);
+  EndDialog(dialog, IDOK);
+}
+
+INT_PTR ColouringDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG: {
-      auto* state = reinterpret_cast<DialogState*>(lParam);
-      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      char caption[128]{};
-      GetWindowTextA(dialog, caption, sizeof caption);
-      std::string title = std::string(caption) + " " + DataWindowTitle(state->kind);
-      SetWindowTextA(dialog, title.c_str());
-      int mode = std::clamp(state->choice->mode, 0, kChoices - 1);
-      int table = std::clamp(state->choice->table, 0, kChoices - 1);
-      CheckRadioButton(dialog, IDC_DW_COLOUR_MODE_FIRST, IDC_DW_COLOUR_MODE_FIRST + kChoices - 1,
-                       IDC_DW_COLOUR_MODE_FIRST + mode);
-      CheckRadioButton(dialog, IDC_DW_COLOUR_TABLE_FIRST,
-                       IDC_DW_COLOUR_TABLE_FIRST + kChoices - 1, IDC_DW_COLOUR_TABLE_FIRST + table);
-      CentreDialog(dialog);
-      SetCurrentDialog(dialog);
-      return TRUE;
-    }
+    case WM_INITDIALOG: OnInit(dialog); return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        auto* state = reinterpret_cast<DialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
-        state->choice->mode = CheckedOf(dialog, IDC_DW_COLOUR_MODE_FIRST);
-        state->choice->table = CheckedOf(dialog, IDC_DW_COLOUR_TABLE_FIRST);
-        EndDialog(dialog, IDOK);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
+      switch (LOWORD(wParam)) {
+        case IDOK: OnAccept(dialog); return TRUE;
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
       }
       break;
   }
@@ -65,12 +74,8 @@ INT_PTR CALLBACK ColouringDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 }  // namespace
 
 bool ChooseElementColouring(int kind, ColouringChoice& choice) {
-  DialogState state{kind, &choice};
-  INT_PTR result = RunModal([&state](HWND owner) {
-    return DialogBoxParamA(GetModuleHandleA(nullptr), "ElijaColorDatos", owner,
-                           ColouringDialogProc, reinterpret_cast<LPARAM>(&state));
-  });
-  return result == IDOK;
+  ColouringDialog dialog(kind, choice);
+  return dialog.Run(ModalOwner(), "ElijaColorDatos") == IDOK;
 }
 
 }  // namespace zekodis::win

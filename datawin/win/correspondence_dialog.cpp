@@ -33,9 +33,9 @@ COLORREF ColourOr(uint32_t stored, int systemColour) {
   return IsDefaultColour(stored) ? GetSysColor(systemColour) : static_cast<COLORREF>(stored);
 }
 
-class ElijaCorrespondencia : public ModalDialog {
+class PairingDialog : public ModalDialog {
  public:
-  ElijaCorrespondencia(Correspondence& c, int mode) : ModalDialog(0), c_(c), mode_(mode) {}
+  PairingDialog(Correspondence& c, int mode) : ModalDialog(0), c_(c), mode_(mode) {}
 
  protected:
   INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -62,7 +62,7 @@ std::string LevelAbbreviation(int kind, int level) {
   return Document().LevelLabel(kind, level).substr(0, 5);
 }
 
-void ElijaCorrespondencia::FillList(HWND dialog, CorrespondenceSide side) {
+void PairingDialog::FillList(HWND dialog, CorrespondenceSide side) {
   HWND list = GetDlgItem(dialog, ListId(side));
   int selected = Selected(list);
   LRESULT top = SendMessageA(list, LB_GETTOPINDEX, 0, 0);
@@ -95,12 +95,12 @@ void ElijaCorrespondencia::FillList(HWND dialog, CorrespondenceSide side) {
                   unpaired.c_str());
 }
 
-void ElijaCorrespondencia::Refill(HWND dialog) {
+void PairingDialog::Refill(HWND dialog) {
   FillList(dialog, kCurrent);
   FillList(dialog, kFile);
 }
 
-void ElijaCorrespondencia::OnInit(HWND dialog) {
+void PairingDialog::OnInit(HWND dialog) {
   CentreDialog(dialog);
   SetCurrentDialog(dialog);
   SetWindowTextA(dialog, CorrespondenceTitle(c_.kind(), mode_).c_str());
@@ -119,11 +119,11 @@ void ElijaCorrespondencia::OnInit(HWND dialog) {
   }
 }
 
-void ElijaCorrespondencia::Report(HWND dialog, int message) {
+void PairingDialog::Report(HWND dialog, int message) {
   if (message != 0) Ui().ShowError(message);
 }
 
-void ElijaCorrespondencia::NextUnpaired(HWND dialog, CorrespondenceSide side) {
+void PairingDialog::NextUnpaired(HWND dialog, CorrespondenceSide side) {
   HWND list = GetDlgItem(dialog, ListId(side));
   int next = c_.NextUnpaired(side, Selected(list));
   if (next < 0) {
@@ -133,7 +133,7 @@ void ElijaCorrespondencia::NextUnpaired(HWND dialog, CorrespondenceSide side) {
   SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(next), 0);
 }
 
-void ElijaCorrespondencia::Redo(HWND dialog, bool pair) {
+void PairingDialog::Redo(HWND dialog, bool pair) {
   if (pair) {
     c_.AutoPair(IsDlgButtonChecked(dialog, IDC_CORR_IGNORE_LEVEL) == BST_CHECKED);
   } else {
@@ -142,7 +142,7 @@ void ElijaCorrespondencia::Redo(HWND dialog, bool pair) {
   Refill(dialog);
 }
 
-void ElijaCorrespondencia::PairSelected(HWND dialog) {
+void PairingDialog::PairSelected(HWND dialog) {
   int current = Selected(GetDlgItem(dialog, IDC_CORR_CURRENT));
   int file = Selected(GetDlgItem(dialog, IDC_CORR_FILE));
   if (current < 0 || file < 0) return;
@@ -151,7 +151,7 @@ void ElijaCorrespondencia::PairSelected(HWND dialog) {
   Report(dialog, message);
 }
 
-void ElijaCorrespondencia::UnpairSelected(HWND dialog) {
+void PairingDialog::UnpairSelected(HWND dialog) {
   int current = Selected(GetDlgItem(dialog, IDC_CORR_CURRENT));
   if (current < 0) return;
   int message = c_.UnpairByUser(current);
@@ -159,7 +159,7 @@ void ElijaCorrespondencia::UnpairSelected(HWND dialog) {
   Report(dialog, message);
 }
 
-void ElijaCorrespondencia::Search(HWND dialog) {
+void PairingDialog::Search(HWND dialog) {
   CorrespondenceSide side = searchedSide_;
   int found = -1;
   if (FindDialog(dialog, c_.kind(), kFindTitleShort) == 1) {
@@ -177,7 +177,7 @@ void ElijaCorrespondencia::Search(HWND dialog) {
   SetCurrentDialog(dialog);
 }
 
-void ElijaCorrespondencia::OnCommand(HWND dialog, int id, int code) {
+void PairingDialog::OnCommand(HWND dialog, int id, int code) {
   static const int kF2 = DialogKeyCommand(VK_F2, false, false).command;
   if (id == kF2) {
     Search(dialog);
@@ -222,7 +222,7 @@ void ElijaCorrespondencia::OnCommand(HWND dialog, int id, int code) {
   }
 }
 
-void ElijaCorrespondencia::OnDrawItem(const DRAWITEMSTRUCT& item) {
+void PairingDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
   if (item.itemID == static_cast<UINT>(-1)) return;
   HDC dc = item.hDC;
   int index = static_cast<int>(item.itemID);
@@ -257,7 +257,7 @@ void ElijaCorrespondencia::OnDrawItem(const DRAWITEMSTRUCT& item) {
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
 }
 
-INT_PTR ElijaCorrespondencia::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR PairingDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       OnInit(dialog);
@@ -276,7 +276,7 @@ INT_PTR ElijaCorrespondencia::OnMessage(HWND dialog, UINT message, WPARAM wParam
 }  // namespace
 
 bool CorrespondenceDialog::Choose(Correspondence& c, int mode) {
-  ElijaCorrespondencia dialog(c, mode);
+  PairingDialog dialog(c, mode);
   return dialog.Run(owner_, "ElijaCorrespondencia") == 1;
 }
 

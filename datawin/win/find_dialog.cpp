@@ -19,9 +19,9 @@ std::string ComboText(HWND combo) {
   return text;
 }
 
-class BuscarCad : public ModalDialog {
+class FindTextDialog : public ModalDialog {
  public:
-  explicit BuscarCad(const FindDialogSetup& setup) : ModalDialog(IDCANCEL), setup_(setup) {}
+  explicit FindTextDialog(const FindDialogSetup& setup) : ModalDialog(IDCANCEL), setup_(setup) {}
   FindDialogAnswer answer;
 
  protected:
@@ -35,7 +35,7 @@ class BuscarCad : public ModalDialog {
   const FindDialogSetup& setup_;
 };
 
-void BuscarCad::OnInit(HWND dialog) {
+void FindTextDialog::OnInit(HWND dialog) {
   CentreDialog(dialog);
   SetWindowTextA(dialog, setup_.title.c_str());
   HWND combo = GetDlgItem(dialog, IDC_FIND_TEXT);
@@ -54,7 +54,7 @@ void BuscarCad::OnInit(HWND dialog) {
   SendMessageA(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
 }
 
-void BuscarCad::OnTextChanged(HWND dialog, bool selectionChanged) {
+void FindTextDialog::OnTextChanged(HWND dialog, bool selectionChanged) {
   HWND combo = GetDlgItem(dialog, IDC_FIND_TEXT);
   bool hasText = GetWindowTextLengthA(combo) > 0;
   if (selectionChanged) {
@@ -65,7 +65,7 @@ void BuscarCad::OnTextChanged(HWND dialog, bool selectionChanged) {
   EnableWindow(GetDlgItem(dialog, IDOK), hasText);
 }
 
-void BuscarCad::OnAccept(HWND dialog) {
+void FindTextDialog::OnAccept(HWND dialog) {
   answer.text = ComboText(GetDlgItem(dialog, IDC_FIND_TEXT));
   if (answer.text.empty()) return;
   answer.options.up = IsDlgButtonChecked(dialog, IDC_FIND_UP) == BST_CHECKED;
@@ -74,7 +74,7 @@ void BuscarCad::OnAccept(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
-INT_PTR BuscarCad::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR FindTextDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       OnInit(dialog);
@@ -109,7 +109,7 @@ SearchOptions CurrentSearchOptions() {
 }
 
 std::optional<FindDialogAnswer> FindDialogWindow::Run(const FindDialogSetup& setup) {
-  BuscarCad dialog(setup);
+  FindTextDialog dialog(setup);
   if (dialog.Run(owner_, "BuscarCad") != IDOK) return std::nullopt;
   return dialog.answer;
 }

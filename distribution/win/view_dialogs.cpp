@@ -9,6 +9,7 @@
 #include "distribution/win/distribution_view.h"
 #include "resources/resource_ids.h"
 #include "shell/messages.h"
+#include "shell/win/dialog_base.h"
 #include "shell/win/modal.h"
 #include "shell/win/program_state.h"
 
@@ -19,28 +20,42 @@ constexpr int kTableCount = 4;
 constexpr int kShiftRange = 100;
 constexpr int kLabelWidth = 5;
 
-INT_PTR CALLBACK TableDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+// ElijaTablaReparto: the chosen table, or -1.
+class BackgroundTableDialog : public ModalDialog {
+ public:
+  explicit BackgroundTableDialog(int current) : ModalDialog(-1), current_(current) {}
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OnInit(HWND dialog);
+  void OnAccept(HWND dialog);
+
+  int current_;
+};
+
+void BackgroundTableDialog::OnInit(HWND dialog) {
+  int table = std::clamp(current_, 0, kTableCount - 1);
+  CheckRadioButton(dialog, IDC_DV_TABLE_FIRST, IDC_DV_TABLE_FIRST + kTableCount - 1,
+                   IDC_DV_TABLE_FIRST + table);
+  CentreDialog(dialog);
+  SetCurrentDialog(dialog);
+}
+
+void BackgroundTableDialog::OnAccept(HWND dialog) {
+  int chosen = 0;
+  for (int t = 0; t < kTableCount; ++t) {
+    if (IsDlgButtonChecked(dialog, IDC_DV_TABLE_FIRST + t) == BST_CHECKED) chosen = t;
+  }
+  EndDialog(dialog, chosen);
+}
+
+INT_PTR BackgroundTableDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG: {
-      int table = std::clamp(static_cast<int>(lParam), 0, kTableCount - 1);
-      CheckRadioButton(dialog, IDC_DV_TABLE_FIRST, IDC_DV_TABLE_FIRST + kTableCount - 1,
-                       IDC_DV_TABLE_FIRST + table);
-      CentreDialog(dialog);
-      SetCurrentDialog(dialog);
-      return TRUE;
-    }
+    case WM_INITDIALOG: OnInit(dialog); return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        int chosen = 0;
-        for (int t = 0; t < kTableCount; ++t) {
-          if (IsDlgButtonChecked(dialog, IDC_DV_TABLE_FIRST + t) == BST_CHECKED) chosen = t;
-        }
-        EndDialog(dialog, chosen);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, -1);
-        return TRUE;
+      switch (LOWORD(wParam)) {
+        case IDOK: OnAccept(dialog); return TRUE;
+        case IDCANCEL: EndDialog(dialog, -1); return TRUE;
       }
       break;
   }
@@ -121,53 +136,58 @@ void DrawRemovedNote(const DRAWITEMSTRUCT& item, const RemovedNotesState& state)
               static_cast<UINT>(line.size()), nullptr);
 }
 
-INT_PTR CALLBACK RemovedNotesProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-  auto* state = reinterpret_cast<RemovedNotesState*>(GetWindowLongPtrA(dialog, DWLP_USER));
-  if (state == nullptr) return FALSE;
+// NotasQuitadas: the notes the distribution is about to delete, shifted sideways by its bar.
+class RemovedNotesDialog : public ModalDialog {
+ public:
+  RemovedNotesDialog(RemovedNotesForm form, const std::vector<RemovedNote>& notes)
+      : ModalDialog(IDOK), state_{form, &notes} {}
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OnInit(HWND dialog);
+  void OnShift(HWND dialog, HWND bar, int code, int thumb);
+
+  RemovedNotesState state_;
+};
+
+void RemovedNotesDialog::OnInit(HWND dialog) {
+  if (state_.form == RemovedNotesForm::kDuplicates) {
+    std::string title(LoadMessage(msg::kDuplicateNotesRemoved));
+    SetDlgItemTextA(dialog, IDC_DV_REMOVED_NOTES_TITLE, title.c_str());
+  }
+  HWND list = GetDlgItem(dialog, IDC_DV_REMOVED_NOTES_LIST);
+  for (size_t i = 0; i < state_.notes->size(); ++i) {
+    SendMessageA(list, LB_ADDSTRING, 0, static_cast<LPARAM>(i));
+  }
+  SetScrollRange(GetDlgItem(dialog, IDC_DV_REMOVED_NOTES_SHIFT), SB_CTL, 0, kShiftRange, TRUE);
+  CentreDialog(dialog);
+  SetCurrentDialog(dialog);
+}
+
+void RemovedNotesDialog::OnShift(HWND dialog, HWND bar, int code, int thumb) {
+  int shift = state_.shift;
+  switch (code) {
+    case SB_LINELEFT: shift -= 1; break;
+    case SB_LINERIGHT: shift += 1; break;
+    case SB_PAGELEFT: shift -= 10; break;
+    case SB_PAGERIGHT: shift += 10; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: shift = thumb; break;
+  }
+  state_.shift = std::clamp(shift, 0, kShiftRange);
+  SetScrollPos(bar, SB_CTL, state_.shift, TRUE);
+  InvalidateRect(GetDlgItem(dialog, IDC_DV_REMOVED_NOTES_LIST), nullptr, TRUE);
+}
+
+INT_PTR RemovedNotesDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG: {
-      if (state->form == RemovedNotesForm::kDuplicates) {
-        std::string title(LoadMessage(msg::kDuplicateNotesRemoved));
-        SetDlgItemTextA(dialog, IDC_DV_REMOVED_NOTES_TITLE, title.c_str());
-      }
-      HWND list = GetDlgItem(dialog, IDC_DV_REMOVED_NOTES_LIST);
-      for (size_t i = 0; i < state->notes->size(); ++i) {
-        SendMessageA(list, LB_ADDSTRING, 0, static_cast<LPARAM>(i));
-      }
-      SetScrollRange(GetDlgItem(dialog, IDC_DV_REMOVED_NOTES_SHIFT), SB_CTL, 0, kShiftRange, TRUE);
-      CentreDialog(dialog);
-      SetCurrentDialog(dialog);
-      return TRUE;
-    }
+    case WM_INITDIALOG: OnInit(dialog); return TRUE;
     case WM_DRAWITEM:
-      DrawRemovedNote(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), *state);
+      DrawRemovedNote(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), state_);
       return TRUE;
-    case WM_HSCROLL: {
-      int shift = state->shift;
-      switch (LOWORD(wParam)) {
-        case SB_LINELEFT:
-          shift -= 1;
-          break;
-        case SB_LINERIGHT:
-          shift += 1;
-          break;
-        case SB_PAGELEFT:
-          shift -= 10;
-          break;
-        case SB_PAGERIGHT:
-          shift += 10;
-          break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-          shift = HIWORD(wParam);
-          break;
-      }
-      state->shift = std::clamp(shift, 0, kShiftRange);
-      SetScrollPos(reinterpret_cast<HWND>(lParam), SB_CTL, state->shift, TRUE);
-      InvalidateRect(GetDlgItem(dialog, IDC_DV_REMOVED_NOTES_LIST), nullptr, TRUE);
+    case WM_HSCROLL:
+      OnShift(dialog, reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
       return TRUE;
-    }
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
         EndDialog(dialog, IDOK);
@@ -181,19 +201,14 @@ INT_PTR CALLBACK RemovedNotesProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 int ChooseBackgroundTable(int current) {
-  return static_cast<int>(RunModal([current](HWND owner) {
-    return DialogBoxParamA(GetModuleHandleA(nullptr), "ElijaTablaReparto", owner, TableDialogProc,
-                           current);
-  }));
+  BackgroundTableDialog dialog(current);
+  return static_cast<int>(dialog.Run(ModalOwner(), "ElijaTablaReparto"));
 }
 
 void WindowRemovedNotesNotice::ShowRemovedNotes(RemovedNotesForm form,
                                                 const std::vector<RemovedNote>& notes) {
-  RemovedNotesState state{form, &notes};
-  RunModal([&state](HWND owner) {
-    return DialogBoxParamA(GetModuleHandleA(nullptr), "NotasQuitadas", owner, RemovedNotesProc,
-                           reinterpret_cast<LPARAM>(&state));
-  });
+  RemovedNotesDialog dialog(form, notes);
+  dialog.Run(ModalOwner(), "NotasQuitadas");
 }
 
 }  // namespace zekodis::win

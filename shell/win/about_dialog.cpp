@@ -2,23 +2,34 @@
 
 #include "resources/resource_ids.h"
 #include "shell/messages.h"
+#include "shell/win/dialog_base.h"
 #include "shell/win/modal.h"
 
 namespace zekodis::win {
 namespace {
 
-INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+class AboutDialog : public ModalDialog {
+ public:
+  AboutDialog() : ModalDialog(IDOK) {}
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OnInit(HWND dialog);
+};
+
+void AboutDialog::OnInit(HWND dialog) {
+  CentreDialog(dialog);
+  std::string title(LoadMessage(msg::kProgramTitle));
+  SetDlgItemTextA(dialog, IDC_ABOUT_TITLE, title.c_str());
+  MEMORYSTATUSEX memory{};
+  memory.dwLength = sizeof memory;
+  GlobalMemoryStatusEx(&memory);
+  SetDlgItemTextA(dialog, IDC_ABOUT_MEMORY, FreeMemoryLine(memory.ullAvailPhys).c_str());
+}
+
+INT_PTR AboutDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG: {
-      CentreDialog(dialog);
-      std::string title(LoadMessage(msg::kProgramTitle));
-      SetDlgItemTextA(dialog, IDC_ABOUT_TITLE, title.c_str());
-      MEMORYSTATUSEX memory{};
-      memory.dwLength = sizeof memory;
-      GlobalMemoryStatusEx(&memory);
-      SetDlgItemTextA(dialog, IDC_ABOUT_MEMORY, FreeMemoryLine(memory.ullAvailPhys).c_str());
-      return TRUE;
-    }
+    case WM_INITDIALOG: OnInit(dialog); return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
         EndDialog(dialog, IDOK);
@@ -36,9 +47,8 @@ std::string FreeMemoryLine(unsigned long long freeBytes) {
 }
 
 void ShowAboutBox(HWND owner) {
-  BeginModal();
-  DialogBoxParamA(GetModuleHandleA(nullptr), "AcercaDe", owner, AboutDialogProc, 0);
-  EndModalDialog();
+  AboutDialog dialog;
+  dialog.Run(owner, "AcercaDe");
 }
 
 }  // namespace zekodis::win

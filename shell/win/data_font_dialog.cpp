@@ -77,9 +77,11 @@ void ChooseDataFont(HWND owner) {
   dialog.Flags = CF_SCREENFONTS | CF_SCRIPTSONLY | CF_LIMITSIZE | CF_INITTOLOGFONTSTRUCT;
   dialog.nSizeMin = kSmallestPoints;
   dialog.nSizeMax = kLargestPoints;
-  BeginModal();
-  BOOL accepted = ChooseFontA(&dialog);
-  EndModalDialog();
+  BOOL accepted = FALSE;
+  {
+    ModalScope modal;
+    accepted = ChooseFontA(&dialog);
+  }
   if (!accepted) return;
   SetDataFont(font);
   StoreInDocument(font);

@@ -6,17 +6,13 @@
 #include "resources/resource_ids.h"
 #include "shell/frame_command_line.h"
 #include "shell/messages.h"
+#include "shell/win/dialog_base.h"
 #include "shell/win/modal.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
 
 namespace zekodis::win {
 namespace {
-
-struct RenameRequest {
-  std::string oldPath;
-  std::string name;
-};
 
 bool Exists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -28,26 +24,40 @@ std::string ItemText(HWND dialog, int id) {
   return buffer;
 }
 
-INT_PTR CALLBACK RenameDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* request = reinterpret_cast<RenameRequest*>(GetWindowLongPtrA(dialog, DWLP_USER));
+class RenameFileDialog : public ModalDialog {
+ public:
+  RenameFileDialog(const std::string& oldPath, const std::string& name)
+      : ModalDialog(IDCANCEL), oldPath_(oldPath), name_(name) {}
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+  const std::string& Name() const { return name_; }
+
+ private:
+  void OnInit(HWND dialog);
+  void OnAccept(HWND dialog);
+
+  const std::string& oldPath_;
+  std::string name_;
+};
+
+void RenameFileDialog::OnInit(HWND dialog) {
+  CentreDialog(dialog);
+  SetDlgItemTextA(dialog, IDC_RENAME_OLD, oldPath_.c_str());
+  SetDlgItemTextA(dialog, IDC_RENAME_NAME, name_.c_str());
+  SendDlgItemMessageA(dialog, IDC_RENAME_NAME, EM_LIMITTEXT, MAX_PATH - 1, 0);
+}
+
+void RenameFileDialog::OnAccept(HWND dialog) {
+  name_ = ItemText(dialog, IDC_RENAME_NAME);
+  EndDialog(dialog, IDOK);
+}
+
+INT_PTR RenameFileDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG:
-      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      request = reinterpret_cast<RenameRequest*>(lParam);
-      CentreDialog(dialog);
-      SetDlgItemTextA(dialog, IDC_RENAME_OLD, request->oldPath.c_str());
-      SetDlgItemTextA(dialog, IDC_RENAME_NAME, request->name.c_str());
-      SendDlgItemMessageA(dialog, IDC_RENAME_NAME, EM_LIMITTEXT, MAX_PATH - 1, 0);
-      return TRUE;
+    case WM_INITDIALOG: OnInit(dialog); return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) {
-        request->name = ItemText(dialog, IDC_RENAME_NAME);
-        EndDialog(dialog, IDOK);
-        return TRUE;
-      }
-      if (LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
+      switch (LOWORD(wParam)) {
+        case IDOK: OnAccept(dialog); return TRUE;
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
       }
       break;
   }
@@ -63,13 +73,9 @@ std::string InProgramFolder(const std::string& name) {
 
 std::optional<std::string> AskNewFileName(HWND owner, const std::string& oldPath,
                                           const std::string& suggestion) {
-  RenameRequest request{oldPath, suggestion};
-  BeginModal();
-  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "RenombrarArchivo", owner,
-                                   RenameDialogProc, reinterpret_cast<LPARAM>(&request));
-  EndModalDialog();
-  if (result != IDOK) return std::nullopt;
-  return request.name;
+  RenameFileDialog dialog(oldPath, suggestion);
+  if (dialog.Run(owner, "RenombrarArchivo") != IDOK) return std::nullopt;
+  return dialog.Name();
 }
 
 bool MoveToRecycleBin(HWND owner, const std::string& path) {

@@ -27,8 +27,6 @@ void DisableProgramWindows() {
   if (!app.editorActive) EnableIfWindow(app.editor, FALSE);
 }
 
-}  // namespace
-
 void BeginModal() {
   ModalState& s = State();
   if (s.depth < kMaxModalDepth) ++s.depth;
@@ -51,9 +49,13 @@ void EndModal() {
   }
 }
 
-void EndModalDialog() {
+}  // namespace
+
+ModalScope::ModalScope(Kind kind) : kind_(kind) { BeginModal(); }
+
+ModalScope::~ModalScope() {
   EndModal();
-  State().currentDialog = nullptr;
+  if (kind_ == kDialog) State().currentDialog = nullptr;
 }
 
 int ModalDepth() { return State().depth; }

@@ -7,9 +7,21 @@ namespace zekodis::win {
 
 inline constexpr int kMaxModalDepth = 31;
 
-void BeginModal();
-void EndModal();
-void EndModalDialog();  // EndModal, then CurrentDialog is cleared
+// One modal level, from construction to destruction: every message box, dialog and common
+// dialog of the program runs inside one. A dialog's scope also clears CurrentDialog at its end;
+// a message box's leaves it to the dialog the box was shown from.
+class ModalScope {
+ public:
+  enum Kind { kDialog, kMessageBox };
+  explicit ModalScope(Kind kind = kDialog);
+  ~ModalScope();
+  ModalScope(const ModalScope&) = delete;
+  ModalScope& operator=(const ModalScope&) = delete;
+
+ private:
+  Kind kind_;
+};
+
 int ModalDepth();
 
 // The modal dialog that takes the keyboard filter's function-key commands while it is open.
@@ -27,14 +39,5 @@ void CentreDialog(HWND dialog);
 
 // Where a box or dialog of the program is owned: the frame's last active popup.
 HWND ModalOwner();
-
-// Runs a dialog (run gets its owner and returns the dialog's result) inside the modal discipline.
-template <typename Run>
-INT_PTR RunModal(Run run) {
-  BeginModal();
-  INT_PTR result = run(ModalOwner());
-  EndModalDialog();
-  return result;
-}
 
 }  // namespace zekodis::win

@@ -9,8 +9,8 @@
 namespace zekodis::win {
 namespace {
 
-struct PasswordDialogState : ModalDialog {
-  PasswordDialogState(int caption, int help)
+struct PasswordEntryDialog : ModalDialog {
+  PasswordEntryDialog(int caption, int help)
       : ModalDialog(IDCANCEL), captionId(caption), helpContext(help) {}
 
   int captionId;
@@ -22,7 +22,7 @@ struct PasswordDialogState : ModalDialog {
   void OnAccept(HWND dialog);
 };
 
-void PasswordDialogState::OnInit(HWND dialog) {
+void PasswordEntryDialog::OnInit(HWND dialog) {
   CentreDialog(dialog);
   SetCurrentDialog(dialog);
   SetWindowTextA(dialog, std::string(LoadMessage(captionId)).c_str());
@@ -31,7 +31,7 @@ void PasswordDialogState::OnInit(HWND dialog) {
   SetFocus(entry);
 }
 
-void PasswordDialogState::OnAccept(HWND dialog) {
+void PasswordEntryDialog::OnAccept(HWND dialog) {
   char buffer[kPasswordEntryReadChars + 1] = {};
   UINT length = GetDlgItemTextA(dialog, IDC_PASSWORD_ENTRY, buffer, sizeof buffer);
   typed.assign(buffer, length);
@@ -40,7 +40,7 @@ void PasswordDialogState::OnAccept(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
-INT_PTR PasswordDialogState::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR PasswordEntryDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       OnInit(dialog);
@@ -65,7 +65,7 @@ INT_PTR PasswordDialogState::OnMessage(HWND dialog, UINT message, WPARAM wParam,
 }  // namespace
 
 std::optional<std::string> Win32PasswordDialog::Ask(int captionId) {
-  PasswordDialogState state(captionId, helpContext_);
+  PasswordEntryDialog state(captionId, helpContext_);
   std::optional<std::string> typed;
   if (state.Run(ModalOwner(), "ClaveAcceso") == IDOK) typed = state.typed;
   WipeSecret(state.typed);

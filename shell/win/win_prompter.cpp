@@ -50,10 +50,12 @@ int WinPrompter::ShowBox(const BoxRequest& request) {
   HWND hadFocus = GetFocus();
   HWND owner = ModalOwner();
   std::string caption;
-  BeginModal();
-  int result = CentredMessageBox(owner, request.text.c_str(), CaptionText(request.caption, caption),
-                                 request.style);
-  EndModal();
+  int result = 0;
+  {
+    ModalScope modal(ModalScope::kMessageBox);
+    result = CentredMessageBox(owner, request.text.c_str(), CaptionText(request.caption, caption),
+                               request.style);
+  }
   GiveFocusBack(hadFocus, owner);
   SetMessageBoxShowing(false);
   return result;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "gui/gui_support.h"
 #include "shell/codepage.h"
@@ -60,7 +61,7 @@ TEST(MessageBoxGuiTest, MinimisedFrameIsRestoredAndTheBoxCentredOverIt) {
 
 TEST(MessageBoxGuiTest, NestingKeepsTheFrameDisabledUntilTheOutermostCloses) {
   TestFrame frame;
-  win::BeginModal();  // as a dialog of the program does
+  auto dialog = std::make_unique<win::ModalScope>();  // as a dialog of the program has
   EXPECT_FALSE(IsWindowEnabled(frame.hwnd()));
   bool disabledAfterInnerBox = false;
   OnNextBox([&](HWND outerBox) {
@@ -78,7 +79,7 @@ TEST(MessageBoxGuiTest, NestingKeepsTheFrameDisabledUntilTheOutermostCloses) {
   EXPECT_TRUE(disabledAfterInnerBox);
   EXPECT_FALSE(IsWindowEnabled(frame.hwnd()));
   EXPECT_EQ(win::ModalDepth(), 1);
-  win::EndModalDialog();
+  dialog.reset();
   EXPECT_TRUE(IsWindowEnabled(frame.hwnd()));
   EXPECT_EQ(win::ModalDepth(), 0);
 }
