@@ -1,5 +1,6 @@
 #include "datawin/element_colour.h"
 
+#include "database/colour_slots.h"
 #include "database/records.h"
 #include "database/timetable_document.h"
 #include "datawin/data_view_state.h"
@@ -25,18 +26,13 @@ int ElementColourSlot(const TimetableDocument& doc, int kind, int record, int mo
   }
   const uint8_t* r = doc.RecordAt(kind, record);
   switch (mode) {
-    case kColourByLevel: {
-      const int level = r[144] & 0x3F;
-      if (level == kFictitiousLevel) return 2;
-      if (level == 63) return 7;
-      return 8 + level % 56;
-    }
+    case kColourByLevel: return LevelColourSlot(r[144]);
     case kColourFirstKey:
     case kColourFirstTwoKeys: {
       if (OrderCancelled(doc, kind)) return -1;
       const int group = kind == kSubjects ? SubjectRecord(const_cast<uint8_t*>(r)).ColourGroup()
                                           : TeacherRecord(const_cast<uint8_t*>(r)).ColourGroup();
-      return 8 + group % 56;
+      return GroupColourSlot(group);
     }
   }
   return -1;

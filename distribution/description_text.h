@@ -4,12 +4,13 @@
 #include <cstddef>
 #include <string>
 
+#include "database/colour_slots.h"
 #include "distribution/distribution_model.h"
 
 namespace zekodis {
 
 inline constexpr size_t kDescriptionLimit = 1160;
-inline constexpr int kNoColourEntry = -1;
+inline constexpr int kNoColourEntry = kNoColourSlot;
 
 // The popup text of row `row` of `list`; with cell >= 0 and below the row's cell count, of that
 // cell (a subject in level and teacher rows; in the misplaced list the row's subject either

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "database/colour_slots.h"
 #include "database/timetable_document.h"
 #include "distribution/distribution_table.h"
 #include "shell/messages.h"
@@ -29,11 +30,6 @@ std::string DepartmentShortLabel(const TimetableDocument& doc, int d) {
   return doc.DepartmentText(d).substr(0, 6);
 }
 
-int DepartmentColourEntry(int d) {
-  d &= 63;
-  if (d == 62) return 2;
-  if (d == kDistributionNoDepartment) return 7;
-  return d % 56 + 8;
-}
+int DepartmentColourEntry(int d) { return LevelColourSlot(d); }
 
 }  // namespace zekodis

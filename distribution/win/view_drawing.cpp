@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "database/colour_slots.h"
 #include "database/element_kind.h"
 #include "distribution/row_text.h"
 #include "distribution/win/distribution_view.h"
@@ -84,10 +85,8 @@ bool DataColour(int kind, int level, int group, COLORREF& colour) {
   uint8_t colouring = Settings().ListColouring(kind);
   int mode = colouring & 3;
   int table = (colouring >> 2) & 3;
-  int slot = -1;
-  if (mode == 1) slot = level == 62 ? 2 : level == 63 ? 7 : 8 + level % 56;
-  if (mode >= 2) slot = 8 + group % 56;
-  if (slot < 0) return false;
+  int slot = ListColourSlot(mode, level, group);
+  if (slot == kNoColourSlot) return false;
   uint32_t stored = Settings().BackgroundColour(table, slot);
   if (IsDefaultColour(stored)) return false;
   colour = static_cast<COLORREF>(stored & 0xFFFFFF);

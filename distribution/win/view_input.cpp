@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "database/colour_slots.h"
 #include "database/element_kind.h"
 #include "distribution/description_text.h"
 #include "distribution/row_text.h"
@@ -41,9 +42,7 @@ int ColourEntryOf(const DistributionRow& row, const DistributionCell* cell, bool
   auto subjectEntry = [&](int s) {
     SubjectRecord r = doc.SubjectAt(s);
     if (!subjectsInData) return DepartmentColourEntry(std::min(r.Department(), 63));
-    int mode = Settings().ListColouring(kSubjects) & 3;
-    if (mode == 1) return r.Level() == 62 ? 2 : r.Level() == 63 ? 7 : 8 + r.Level() % 56;
-    return mode >= 2 ? 8 + r.ColourGroup() % 56 : kNoColourEntry;
+    return ListColourSlot(Settings().ListColouring(kSubjects) & 3, r.Level(), r.ColourGroup());
   };
   switch (row.kind) {
     case RowKind::kLevelRow:
@@ -52,9 +51,7 @@ int ColourEntryOf(const DistributionRow& row, const DistributionCell* cell, bool
       if (cell != nullptr) return subjectEntry(cell->index);
       TeacherRecord t = doc.TeacherAt(row.teacher);
       if (!teachersInData) return DepartmentColourEntry(t.Level());
-      int mode = Settings().ListColouring(kTeachers) & 3;
-      if (mode == 1) return t.Level() == 62 ? 2 : t.Level() == 63 ? 7 : 8 + t.Level() % 56;
-      return mode >= 2 ? 8 + t.ColourGroup() % 56 : kNoColourEntry;
+      return ListColourSlot(Settings().ListColouring(kTeachers) & 3, t.Level(), t.ColourGroup());
     }
     case RowKind::kSubjectRow:
       return subjectEntry(row.subject);
