@@ -23,25 +23,27 @@ namespace zekodis {
 using bench::CpuSeconds;
 
 // The largest document: every subject and teacher, a long distribution, many notes, a full text.
+std::unique_ptr<TimetableDocument> BuildLargestDocument() {
+  TodFileBuilder b;
+  for (int i = 0; i < static_cast<int>(kCapacity[kSubjects]); ++i) {
+    b.AddSubject("A" + std::to_string(i), "Asignatura de prueba " + std::to_string(i), i % 60, i % 60, "1111");
+  }
+  for (int i = 1; i < static_cast<int>(kCapacity[kTeachers]); ++i) {
+    b.AddTeacher("P" + std::to_string(i), "Profesor de prueba", i % 60, 18);
+  }
+  for (int i = 0; i < 40000; ++i) b.AddEntry(i % 510, i % 60, i % 4092);
+  for (int i = 0; i < 5000; ++i) b.AddNote(i % 4092, i % 510, "Nota " + std::to_string(i));
+  std::string text;
+  while (text.size() < 31900) text += "Notas del centro, una linea de prueba.\r\n";
+  b.SetNotesText(text);
+  auto loaded = std::make_unique<TimetableDocument>();
+  ScriptedPrompter ui;
+  ReadTimetableBytes(b.Build(), "x.tod", *loaded, ui, {});
+  return loaded;
+}
+
 const TimetableDocument& LargestDocument() {
-  static const std::unique_ptr<TimetableDocument> doc = [] {
-    TodFileBuilder b;
-    for (int i = 0; i < static_cast<int>(kCapacity[kSubjects]); ++i) {
-      b.AddSubject("A" + std::to_string(i), "Asignatura de prueba " + std::to_string(i), i % 60, i % 60, "1111");
-    }
-    for (int i = 1; i < static_cast<int>(kCapacity[kTeachers]); ++i) {
-      b.AddTeacher("P" + std::to_string(i), "Profesor de prueba", i % 60, 18);
-    }
-    for (int i = 0; i < 40000; ++i) b.AddEntry(i % 510, i % 60, i % 4092);
-    for (int i = 0; i < 5000; ++i) b.AddNote(i % 4092, i % 510, "Nota " + std::to_string(i));
-    std::string text;
-    while (text.size() < 31900) text += "Notas del centro, una linea de prueba.\r\n";
-    b.SetNotesText(text);
-    auto loaded = std::make_unique<TimetableDocument>();
-    ScriptedPrompter ui;
-    ReadTimetableBytes(b.Build(), "x.tod", *loaded, ui, {});
-    return loaded;
-  }();
+  static const std::unique_ptr<TimetableDocument> doc = BuildLargestDocument();
   return *doc;
 }
 

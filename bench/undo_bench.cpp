@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "bench/cpu_timing.h"
 #include "database/undo.h"
@@ -14,14 +15,17 @@ namespace zekodis {
 
 using bench::CpuSeconds;
 
-const TimetableDocument& LargestDocument();  // bench/save_bench.cpp
+// bench/save_bench.cpp; snapshots change the modified flags and restores rewrite the document, so
+// each benchmark takes a document of its own.
+std::unique_ptr<TimetableDocument> BuildLargestDocument();
 
 namespace {
 
 // Snapshots take the ring's slots in turn, so the baseline copies the same number of bytes into
 // nine buffers of the slots' size in turn; every buffer is written once before the timing.
 void BM_SnapshotAgainstMemcpy(benchmark::State& state) {
-  TimetableDocument& doc = const_cast<TimetableDocument&>(LargestDocument());
+  const std::unique_ptr<TimetableDocument> owned = BuildLargestDocument();
+  TimetableDocument& doc = *owned;
   ScriptedPrompter ui;
   UndoHistory undo;
   undo.Reserve(ui, doc);
@@ -54,7 +58,8 @@ void BM_SnapshotAgainstMemcpy(benchmark::State& state) {
 BENCHMARK(BM_SnapshotAgainstMemcpy)->Unit(benchmark::kMicrosecond);
 
 void BM_Restore(benchmark::State& state) {
-  TimetableDocument& doc = const_cast<TimetableDocument&>(LargestDocument());
+  const std::unique_ptr<TimetableDocument> owned = BuildLargestDocument();
+  TimetableDocument& doc = *owned;
   ScriptedPrompter ui;
   UndoHistory undo;
   undo.Reserve(ui, doc);

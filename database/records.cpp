@@ -28,20 +28,8 @@ std::string TrimmedText(const uint8_t* field, size_t width) {
   return std::string(reinterpret_cast<const char*>(field), n);
 }
 
-bool RecordView::SetOrderEntry(int value) const {
-  uint16_t old = GetWord(p_ + 56);
-  uint16_t now = static_cast<uint16_t>((old & ~kOrderEntryMask) | (value & kOrderEntryMask));
-  PutWord(p_ + 56, now);
-  return now != old;
-}
-
-void SubjectRecord::SetFormatNibble(int i, int value) const {
-  uint8_t& b = p_[148 + i / 2];
-  int shift = 4 * (i % 2);
-  b = static_cast<uint8_t>((b & ~(0x0F << shift)) | ((value & 0x0F) << shift));
-}
-
-int SubjectRecord::ShownFormatLength(int days) const {
+template <typename Byte>
+int BasicSubjectRecord<Byte>::ShownFormatLength(int days) const {
   int length = 0;
   for (int i = 0; i < kFormatDigits; ++i) {
     if (FormatNibble(i) != 0) length = i + 1;
@@ -49,7 +37,8 @@ int SubjectRecord::ShownFormatLength(int days) const {
   return std::clamp(days, length, kFormatDigits);
 }
 
-std::string SubjectRecord::FormatText(int days) const {
+template <typename Byte>
+std::string BasicSubjectRecord<Byte>::FormatText(int days) const {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;
   int n = ShownFormatLength(days);
@@ -57,7 +46,8 @@ std::string SubjectRecord::FormatText(int days) const {
   return text;
 }
 
-void SubjectRecord::SetFormatText(std::string_view digits) const {
+template <typename Byte>
+void BasicSubjectRecord<Byte>::SetFormatText(std::string_view digits) const requires kWritable {
   for (int i = 0; i < kFormatDigits; ++i) {
     int v = 0;
     if (i < static_cast<int>(digits.size())) {
@@ -70,9 +60,11 @@ void SubjectRecord::SetFormatText(std::string_view digits) const {
   }
 }
 
-void TeacherRecord::StoreConstraintBlock() const {
-  std::memcpy(p_ + kTeacherBlockOffset, kTeacherConstraintBlock.data(), kTeacherBlockSize);
-}
+template int BasicSubjectRecord<uint8_t>::ShownFormatLength(int) const;
+template int BasicSubjectRecord<const uint8_t>::ShownFormatLength(int) const;
+template std::string BasicSubjectRecord<uint8_t>::FormatText(int) const;
+template std::string BasicSubjectRecord<const uint8_t>::FormatText(int) const;
+template void BasicSubjectRecord<uint8_t>::SetFormatText(std::string_view) const;
 
 int SecondLevelOf(int kind, const uint8_t* record) {
   if (kind == kSubjects) return record[169];

@@ -81,7 +81,7 @@ int TimetableDocument::AddRecord(Prompter& ui, int kind) {
 
 int TimetableDocument::RecordAtPosition(int kind, int position) const {
   if (!IsElementKind(kind) || position < 0 || position >= RecordLimit(kind)) return position;
-  return RecordView(const_cast<uint8_t*>(tables[kind].Record(position))).OrderEntry();
+  return ConstRecordView(tables[kind].Record(position)).OrderEntry();
 }
 
 int TimetableDocument::PositionOf(int kind, int record) const {
@@ -181,7 +181,7 @@ std::string TimetableDocument::LevelField(int kind, int record) const {
 
 std::string TimetableDocument::DescribeElement(int kind, int record) const {
   if (!IsElementKind(kind) || record < 0 || record >= RecordLimit(kind)) return {};
-  RecordView r(const_cast<uint8_t*>(RecordAt(kind, record)));
+  ConstRecordView r(RecordAt(kind, record));
   std::string text(1, kKindLetter[kind]);
   text += std::to_string(PositionOf(kind, record) + 1);
   text += ' ';
@@ -190,7 +190,7 @@ std::string TimetableDocument::DescribeElement(int kind, int record) const {
   text += TrimmedText(r.bytes() + 5, kNameWidth);
   if (kind == kSubjects) {
     text += " - ";
-    text += SubjectRecord(r.bytes()).FormatText(Days());
+    text += ConstSubjectRecord(r.bytes()).FormatText(Days());
     text += ' ';
   }
   if (r.HasCode()) {
@@ -203,7 +203,7 @@ std::string TimetableDocument::DescribeElement(int kind, int record) const {
 }
 
 std::string TimetableDocument::ShortLabel(int kind, int record) const {
-  RecordView r(const_cast<uint8_t*>(RecordAt(kind, record)));
+  ConstRecordView r(RecordAt(kind, record));
   return std::string(r.Abbreviation()) + LevelField(kind, record) + "  ";
 }
 

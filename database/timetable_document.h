@@ -71,6 +71,8 @@ class TimetableDocument {
   const uint8_t* RecordAt(int kind, int index) const;
   SubjectRecord SubjectAt(int index) { return SubjectRecord(RecordAt(kSubjects, index)); }
   TeacherRecord TeacherAt(int index) { return TeacherRecord(RecordAt(kTeachers, index)); }
+  ConstSubjectRecord SubjectAt(int index) const { return ConstSubjectRecord(RecordAt(kSubjects, index)); }
+  ConstTeacherRecord TeacherAt(int index) const { return ConstTeacherRecord(RecordAt(kTeachers, index)); }
   // Makes the table of kind hold bytes (with add: more than it uses now).
   bool EnsureTableRoom(Prompter& ui, int kind, size_t bytes, bool add);
   // Adds a new record at the end (see InitNewRecord); its index, or -1 (full or no memory).

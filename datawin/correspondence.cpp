@@ -173,8 +173,7 @@ std::string CorrespondenceLine(const Correspondence& c, CorrespondenceSide side,
   line += level;
   line += ' ';
   if (c.kind() == kSubjects) {
-    // The record is only read; the view's type wants a writable pointer.
-    line += SubjectRecord(const_cast<uint8_t*>(record)).FormatText(days);
+    line += ConstSubjectRecord(record).FormatText(days);
     line += ' ';
   }
   line += TrimmedText(record + kAbbreviationWidth, kNameWidth);

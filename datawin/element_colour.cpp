@@ -30,8 +30,8 @@ int ElementColourSlot(const TimetableDocument& doc, int kind, int record, int mo
     case kColourFirstKey:
     case kColourFirstTwoKeys: {
       if (OrderCancelled(doc, kind)) return -1;
-      const int group = kind == kSubjects ? SubjectRecord(const_cast<uint8_t*>(r)).ColourGroup()
-                                          : TeacherRecord(const_cast<uint8_t*>(r)).ColourGroup();
+      const int group = kind == kSubjects ? ConstSubjectRecord(r).ColourGroup()
+                                          : ConstTeacherRecord(r).ColourGroup();
       return GroupColourSlot(group);
     }
   }

@@ -12,7 +12,7 @@ namespace {
 constexpr char kMoreTypes = static_cast<char>(0xBB);  // "»" in Windows-1252
 constexpr int kShownTypeLetters = 6;
 
-std::string PostText(const TimetableDocument& doc, const TeacherRecord& t) {
+std::string PostText(const TimetableDocument& doc, ConstTeacherRecord t) {
   std::string text = LabelAbbreviation(doc.labels.Text(kPostLabelBase + t.Post()));
   if (t.SecondPost() != 0) {
     std::string second = LabelAbbreviation(doc.labels.Text(kPostLabelBase + ((t.SecondPost() - 1) & 0x3F)));
@@ -37,18 +37,17 @@ std::string TypeLettersText(const TimetableDocument& doc, int kind, unsigned typ
 
 std::string FieldButtonText(const TimetableDocument& doc, int kind, int record, int fieldId) {
   if (record < 0 || !IsElementKind(kind) || record >= doc.Count(kind)) return {};
-  auto& mutableDoc = const_cast<TimetableDocument&>(doc);
   switch (fieldId) {
     case kFieldLevel:
       return doc.LevelField(kind, record);
     case kFieldType:
-      return TypeLettersText(doc, kind, RecordView(mutableDoc.RecordAt(kind, record)).Types());
+      return TypeLettersText(doc, kind, ConstRecordView(doc.RecordAt(kind, record)).Types());
     case kFieldTeachersLevel:
       if (kind != kSubjects) return {};
-      return doc.DepartmentText(mutableDoc.SubjectAt(record).Department()).substr(0, 5);
+      return doc.DepartmentText(doc.SubjectAt(record).Department()).substr(0, 5);
     case kFieldPost:
       if (kind != kTeachers) return {};
-      return PostText(doc, mutableDoc.TeacherAt(record));
+      return PostText(doc, doc.TeacherAt(record));
   }
   return {};
 }

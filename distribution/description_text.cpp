@@ -39,7 +39,7 @@ std::string WithHours(int entries, int hours) {
 }
 
 int OwnDepartment(const TimetableDocument& doc, int subject) {
-  const int own = SubjectRecord(const_cast<uint8_t*>(doc.RecordAt(kSubjects, subject))).Department();
+  const int own = doc.SubjectAt(subject).Department();
   return own > kNoDepartment ? kSeveralDepartments : own;
 }
 
@@ -112,7 +112,7 @@ std::string SubjectDescriptionText(const DistributionModel& model, const Timetab
                                    int subject) {
   const int hours = model.SubjectHours(subject);
   const SubjectSpreadCounts spread = model.SubjectSpread(subject);
-  const SubjectRecord record(const_cast<uint8_t*>(doc.RecordAt(kSubjects, subject)));
+  const ConstSubjectRecord record = doc.SubjectAt(subject);
   std::string text = Lines(doc.DescribeElement(kSubjects, subject));
   text += record.FormatText(doc.Days()) + ' ' + doc.DepartmentText(OwnDepartment(doc, subject)) +
           kEol;

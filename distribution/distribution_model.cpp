@@ -178,7 +178,7 @@ void DistributionModel::BuildSubjectTables() {
       if (r >= 0 && r < n && position_[r] < 0) position_[r] = s;
     }
     level_[s] = record[144] & 0x3F;
-    own_[s] = SubjectRecord(const_cast<uint8_t*>(record)).Department();
+    own_[s] = ConstSubjectRecord(record).Department();
     hours_[s] = FormatHours(record);
   }
   // As PositionOf: a record no position shows is at the count; an index beyond the table is its

@@ -10,7 +10,7 @@
 namespace zekodis {
 
 std::string ShortText(const TimetableDocument& doc, int kind, int record) {
-  RecordView r(const_cast<uint8_t*>(doc.RecordAt(kind, record)));
+  ConstRecordView r(doc.RecordAt(kind, record));
   return std::string(r.Abbreviation()) + ' ' + doc.LevelField(kind, record);
 }
 
