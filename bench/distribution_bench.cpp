@@ -172,7 +172,7 @@ std::unique_ptr<DistributionModel> OpenedModel(School& school) {
   auto model = std::make_unique<DistributionModel>(school.doc, school.ui, school.notice);
   for (int d = 0; d < kDepartments; ++d) {
     // Every department selected, so every list holds every row.
-    SetDepartmentSelection(school.doc, ~uint64_t{0});
+    school.doc.SetDepartmentSelection(~uint64_t{0});
   }
   RestoreAndOpen(school, *model);
   return model;

@@ -37,7 +37,7 @@ void ComputeDerivedParameters(TimetableDocument& doc) {
       PutWord(row + 2 * period, 0);
       PutWord(row + 96 + 2 * period, 0);
     }
-    doc.general[tod::kPeriodOrderOffset + period] = static_cast<uint8_t>(period);
+    doc.SetPeriodOrder(period, static_cast<uint8_t>(period));
   }
 }
 

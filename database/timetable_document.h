@@ -57,8 +57,24 @@ class TimetableDocument {
   void SetParameterWord(int n, uint16_t v) { PutWord(parameters.data() + 2 * n, v); }
   int Days() const { return ParameterWord(tod::kDaysWord); }
   int Periods() const { return ParameterWord(tod::kPeriodsWord); }
-  uint32_t GeneralDword(size_t offset) const { return GetDword(general.data() + offset); }
-  void SetGeneralDword(size_t offset, uint32_t v) { PutDword(general.data() + offset, v); }
+  // Fields of the general block (tod_layout.h). The per-kind fields take kinds 0..3: another
+  // kind reads 0 and writes nothing.
+  uint32_t LongRecordCount() const { return GeneralDword(tod::kLongRecordCountOffset); }
+  void SetLongRecordCount(uint32_t n) { SetGeneralDword(tod::kLongRecordCountOffset, n); }
+  uint8_t OrderFlags(int kind) const;
+  void SetOrderFlags(int kind, uint8_t flags);
+  std::array<uint8_t, tod::kSortKeySlots> SortKeyIds(int kind) const;
+  void SetSortKeyIds(int kind, const std::array<uint8_t, tod::kSortKeySlots>& ids);
+  uint8_t DescendingMask(int kind) const;
+  void SetDescendingMask(int kind, uint8_t mask);
+  // The place of period p (0..47) in the period order; another period reads 0 and writes nothing.
+  uint8_t PeriodOrder(int period) const;
+  void SetPeriodOrder(int period, uint8_t place);
+  // The distribution's two department sets: bit d is 1 << (d % 8) of byte d / 8.
+  uint64_t DepartmentSelection() const { return GeneralQword(tod::kDepartmentSelectionOffset); }
+  void SetDepartmentSelection(uint64_t bits) { SetGeneralQword(tod::kDepartmentSelectionOffset, bits); }
+  uint64_t EmptyDepartmentSelection() const { return GeneralQword(tod::kEmptyDepartmentSelectionOffset); }
+  void SetEmptyDepartmentSelection(uint64_t bits) { SetGeneralQword(tod::kEmptyDepartmentSelectionOffset, bits); }
   // Counts of kinds 0..8: tables for 0..3, the general block for the others.
   int Count(int kind) const;
   void SetCount(int kind, int n);
@@ -110,6 +126,10 @@ class TimetableDocument {
   bool ResetDocument(Prompter& ui, bool allocate);
 
  private:
+  uint32_t GeneralDword(size_t offset) const { return GetDword(general.data() + offset); }
+  void SetGeneralDword(size_t offset, uint32_t v) { PutDword(general.data() + offset, v); }
+  uint64_t GeneralQword(size_t offset) const;
+  void SetGeneralQword(size_t offset, uint64_t bits);
   void ResetFixedRecord(int kind, int nameId);
   void ResetGeneralBlock();
   std::string LevelAbbreviation(int kind, int level) const;

@@ -192,7 +192,7 @@ void FixGeneralBlock(TimetableDocument& doc) {
     }
     if (seen != 0xFF) StoreDefaultSortBlock(block);
   }
-  doc.SetGeneralDword(tod::kLongRecordCountOffset, 0);
+  doc.SetLongRecordCount(0);
 }
 
 void FixLabels(TimetableDocument& doc, Prompter& ui) {

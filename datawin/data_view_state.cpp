@@ -31,8 +31,7 @@ void RememberPosition(const DataViewState& s, DataViewMemory& memory) {
 }
 
 int OrderFlags(const TimetableDocument& doc, int kind) {
-  if (!IsElementKind(kind)) return 0;
-  return doc.general[tod::kOrderFlagsOffset + kind];
+  return doc.OrderFlags(kind);
 }
 
 bool OrderCancelled(const TimetableDocument& doc, int kind) {

@@ -25,8 +25,6 @@ int FirstLabelMessage(int kind) {
 // Keys of other windows of the suite, shown with a variant digit in the "Orden:" area.
 bool IsVariantKey(int keyId) { return keyId == 1 || (keyId >= 123 && keyId <= 126); }
 
-size_t KindKeyOffset(int kind) { return tod::kSortKeysOffset + kSortKeySlots * kind; }
-
 }  // namespace
 
 std::span<const int> OfferedSortKeys(int kind) {
@@ -80,19 +78,19 @@ void SortKeys::RemoveLast() {
 SortKeys ReadSortKeys(const TimetableDocument& doc, int kind) {
   SortKeys keys;
   if (!IsElementKind(kind)) return keys;
-  std::copy_n(doc.general.begin() + KindKeyOffset(kind), kSortKeySlots, keys.ids.begin());
-  keys.descendingMask = doc.general[tod::kDescendingMasksOffset + kind];
+  keys.ids = doc.SortKeyIds(kind);
+  keys.descendingMask = doc.DescendingMask(kind);
   return keys;
 }
 
 void WriteSortKeys(TimetableDocument& doc, int kind, const SortKeys& keys) {
   if (!IsElementKind(kind)) return;
-  std::copy(keys.ids.begin(), keys.ids.end(), doc.general.begin() + KindKeyOffset(kind));
-  doc.general[tod::kDescendingMasksOffset + kind] = keys.descendingMask;
+  doc.SetSortKeyIds(kind, keys.ids);
+  doc.SetDescendingMask(kind, keys.descendingMask);
 }
 
 void SetOrderFlags(TimetableDocument& doc, int kind, uint8_t flags) {
-  if (IsElementKind(kind)) doc.general[tod::kOrderFlagsOffset + kind] = flags;
+  doc.SetOrderFlags(kind, flags);
 }
 
 bool IsOrderCancelled(const TimetableDocument& doc, int kind) {

@@ -12,7 +12,7 @@
 
 namespace zekodis {
 
-inline constexpr int kSortKeySlots = 8;
+inline constexpr int kSortKeySlots = static_cast<int>(tod::kSortKeySlots);
 inline constexpr uint8_t kEndOfKeys = 255;
 
 // Key ids: the field ids of the data windows plus ids that only sorting knows.

@@ -22,16 +22,6 @@ int KeyRank(uint32_t key) {
   return static_cast<int>((key >> kRankShift) & 0x0FFF);
 }
 
-uint64_t ReadSet(const TimetableDocument& doc, size_t offset) {
-  uint64_t bits = 0;
-  for (int i = 0; i < 8; ++i) bits |= uint64_t{doc.general[offset + i]} << (8 * i);
-  return bits;
-}
-
-void WriteSet(TimetableDocument& doc, size_t offset, uint64_t bits) {
-  for (int i = 0; i < 8; ++i) doc.general[offset + i] = static_cast<uint8_t>(bits >> (8 * i));
-}
-
 bool HasBit(uint64_t bits, int d) {
   return ((bits >> d) & 1) != 0;
 }
@@ -93,19 +83,6 @@ bool SortKeys(std::vector<uint32_t>& keys, std::vector<uint32_t>& scratch, int l
 }
 
 }  // namespace
-
-uint64_t DepartmentSelection(const TimetableDocument& doc) {
-  return ReadSet(doc, tod::kDepartmentSelectionOffset);
-}
-void SetDepartmentSelection(TimetableDocument& doc, uint64_t bits) {
-  WriteSet(doc, tod::kDepartmentSelectionOffset, bits);
-}
-uint64_t EmptyDepartmentSelection(const TimetableDocument& doc) {
-  return ReadSet(doc, tod::kEmptyDepartmentSelectionOffset);
-}
-void SetEmptyDepartmentSelection(TimetableDocument& doc, uint64_t bits) {
-  WriteSet(doc, tod::kEmptyDepartmentSelectionOffset, bits);
-}
 
 DistributionModel::DistributionModel(TimetableDocument& doc, Prompter& ui,
                                      RemovedNotesNotice& notice)
@@ -788,7 +765,7 @@ void DistributionModel::BuildDepartmentList() {
     int own = doc_.SubjectAt(s).Department();
     if (own < kDepartmentValues) used |= uint64_t{1} << own;
   }
-  uint64_t selection = DepartmentSelection(doc_);
+  uint64_t selection = doc_.DepartmentSelection();
   departmentList_.clear();
   for (int d = 0; d < kDistributionNoDepartment; ++d) {
     bool listed =
@@ -803,9 +780,9 @@ void DistributionModel::SetDepartmentSelected(int d, bool selected) {
   for (DepartmentListItem& item : departmentList_) {
     if (item.department != d) continue;
     item.selected = selected;
-    uint64_t bits = DepartmentSelection(doc_);
+    uint64_t bits = doc_.DepartmentSelection();
     bits = selected ? bits | (uint64_t{1} << d) : bits & ~(uint64_t{1} << d);
-    SetDepartmentSelection(doc_, bits);
+    doc_.SetDepartmentSelection(bits);
   }
 }
 
@@ -816,7 +793,7 @@ void DistributionModel::SelectListedDepartments(const std::vector<bool>& selecte
     item.selected = i < selected.size() && selected[i];
     if (item.selected) bits |= uint64_t{1} << item.department;
   }
-  SetDepartmentSelection(doc_, bits);
+  doc_.SetDepartmentSelection(bits);
 }
 
 bool DistributionModel::IsDepartmentSelected(int d) const {
@@ -840,7 +817,7 @@ TotalRowFigures DistributionModel::TotalRow() const {
 
 std::vector<int> DistributionModel::NoDepartmentDepartments() const {
   std::vector<int> departments = {kDistributionNoDepartment};
-  uint64_t chosen = EmptyDepartmentSelection(doc_);
+  uint64_t chosen = doc_.EmptyDepartmentSelection();
   for (const DepartmentListItem& item : departmentList_) {
     if (TeacherCount(item.department) == 0 && HasBit(chosen, item.department)) {
       departments.push_back(item.department);

@@ -15,13 +15,6 @@
 
 namespace zekodis {
 
-// The two 64-bit department sets of the general block: bit d is 1 << (d % 8) of byte d / 8.
-// Changing them does not mark the document modified.
-uint64_t DepartmentSelection(const TimetableDocument& doc);
-void SetDepartmentSelection(TimetableDocument& doc, uint64_t bits);
-uint64_t EmptyDepartmentSelection(const TimetableDocument& doc);
-void SetEmptyDepartmentSelection(TimetableDocument& doc, uint64_t bits);
-
 inline constexpr int kNoHighlight = -1;
 inline constexpr int kHighlightFirst = 0x80;  // HighlightDepartment: concerned subjects first
 

@@ -51,7 +51,7 @@ TEST(TodReaderTest, LoadsTheKeptParts) {
   EXPECT_EQ(doc.Count(kGroups), 0);
   EXPECT_EQ(doc.Count(kRooms), 1);
   for (int kind = 4; kind <= 8; ++kind) EXPECT_EQ(doc.Count(kind), 0) << kind;
-  EXPECT_EQ(doc.GeneralDword(tod::kLongRecordCountOffset), 0u);
+  EXPECT_EQ(doc.LongRecordCount(), 0u);
   EXPECT_EQ(doc.DistributionEntryCount(), 3);
   EXPECT_EQ(doc.NoteCount(), 2);
   EXPECT_EQ(doc.notesText, "Notas del centro\r\n");

@@ -114,7 +114,7 @@ TEST_F(DataViewStateTest, AreaTexts) {
 
 TEST_F(DataViewStateTest, OpeningSortsUnlessTheOrderIsCancelledOrNotToBeReordered) {
   for (int flags : {0x00, 0x80, 0x40, 0xC0, 0x03}) {
-    doc.general[tod::kOrderFlagsOffset + kTeachers] = static_cast<uint8_t>(flags);
+    doc.SetOrderFlags(kTeachers, static_cast<uint8_t>(flags));
     EXPECT_EQ(SortsOnOpening(doc, kTeachers), (flags & 0xC0) == 0) << flags;
     EXPECT_EQ(OrderCancelled(doc, kTeachers), (flags & 0x80) != 0) << flags;
   }

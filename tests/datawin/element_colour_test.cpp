@@ -37,7 +37,7 @@ TEST_F(ElementColourTest, SlotPerMode) {
   };
   for (const Case& c : cases) {
     for (int kind : {kSubjects, kTeachers}) {
-      doc.general[tod::kOrderFlagsOffset + kind] = c.cancelled ? 0x80 : 0x40;
+      doc.SetOrderFlags(kind, c.cancelled ? 0x80 : 0x40);
       const int first = kind == kTeachers ? 1 : 0;  // teacher record 0 is "sin profesor"
       for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(ElementColourSlot(doc, kind, first + i, c.mode), c.slots[i])

@@ -328,10 +328,10 @@ TEST(DistributionModelTest, SelectingDepartmentsClearsTheBitsOfUnlistedOnes) {
   OpenedDistribution o;
   ASSERT_TRUE(o.Open(b));
   EXPECT_EQ(Listed(*o.model, false), (std::vector<int>{0, 1, 5}));
-  EXPECT_EQ(DepartmentSelection(o.doc), (uint64_t{1} << 0) | (uint64_t{1} << 5) | (uint64_t{1} << 40));
+  EXPECT_EQ(o.doc.DepartmentSelection(), (uint64_t{1} << 0) | (uint64_t{1} << 5) | (uint64_t{1} << 40));
   o.model->SelectListedDepartments({false, true, true});
   EXPECT_EQ(Listed(*o.model, true), (std::vector<int>{1, 5}));
-  EXPECT_EQ(DepartmentSelection(o.doc), (uint64_t{1} << 1) | (uint64_t{1} << 5));
+  EXPECT_EQ(o.doc.DepartmentSelection(), (uint64_t{1} << 1) | (uint64_t{1} << 5));
   EXPECT_FALSE(o.doc.modified.IsDataModified());
 }
 

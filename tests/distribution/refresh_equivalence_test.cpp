@@ -165,8 +165,8 @@ void Apply(const Change& change, OpenedDistribution& o) {
       break;
     }
     case 5: {  // the view: selected departments, options, highlighted department
-      SetDepartmentSelection(o.doc, n[0]);
-      SetEmptyDepartmentSelection(o.doc, n[1]);
+      o.doc.SetDepartmentSelection(n[0]);
+      o.doc.SetEmptyDepartmentSelection(n[1]);
       o.model->BuildDepartmentList();
       o.model->options.teachersUnderSubjects = n[2] % 2 == 0;
       o.model->options.misplacedInDataOrder = n[2] % 3 == 0;

@@ -243,7 +243,7 @@ TEST_F(DistributionWindowTest, ClickingDepartmentsRebuildsTheLists) {
   ExpectSameRows(*view, kPaneTeachers, expected.model, expected.model.TeachersList());
   EXPECT_EQ(view->DepartmentItemTexts(items.size()).first,
             std::to_string(expected.model.TotalRow().hours));
-  EXPECT_EQ(DepartmentSelection(win::Document()) & 0xF, range ? 0xFu : 0u);
+  EXPECT_EQ(win::Document().DepartmentSelection() & 0xF, range ? 0xFu : 0u);
 
   for (size_t i = 0; i < items.size(); ++i) {
     if (IsSelected(departments, static_cast<int>(i)))
