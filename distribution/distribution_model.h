@@ -167,6 +167,7 @@ class DistributionModel {
 
   // --- Notes ---
   NoteTable Notes() { return NoteTable(doc_.notes, doc_.modified); }
+  NoteList Notes() const { return NoteList(doc_.notes); }
   void RemoveDuplicateNotes();
   // Uses the figures of the last Recount.
   void RemoveOrphanNotes();

@@ -35,22 +35,22 @@ NoteRecord RecordAt(const std::vector<uint8_t>& bytes, size_t offset, int ordina
 
 }  // namespace
 
-NoteRecord NoteTable::RecordAt(size_t offset, int ordinal) const {
-  return zekodis::RecordAt(bytes_, offset, ordinal);
+NoteRecord NoteList::RecordAt(size_t offset, int ordinal) const {
+  return zekodis::RecordAt(chain_, offset, ordinal);
 }
 
-std::vector<NoteRecord> NoteTable::Records() const {
+std::vector<NoteRecord> NoteList::Records() const {
   std::vector<NoteRecord> records;
   ForEachNote([&](const NoteRecord& r) { records.push_back(r); });
   return records;
 }
 
-std::optional<NoteRecord> NoteTable::FindNote(NoteKey key) const {
+std::optional<NoteRecord> NoteList::FindNote(NoteKey key) const {
   std::optional<NoteRecord> found;
   int ordinal = 0;
-  WalkNotes(bytes_, [&](size_t offset) {
-    if (!found && GetWord(&bytes_[offset + 1]) == key.owner &&
-        GetWord(&bytes_[offset + 3]) == key.item) {
+  WalkNotes(chain_, [&](size_t offset) {
+    if (!found && GetWord(&chain_[offset + 1]) == key.owner &&
+        GetWord(&chain_[offset + 3]) == key.item) {
       found = RecordAt(offset, ordinal);
     }
     ++ordinal;
@@ -58,8 +58,8 @@ std::optional<NoteRecord> NoteTable::FindNote(NoteKey key) const {
   return found;
 }
 
-size_t NoteTable::EndOffset() const {
-  return WalkNotes(bytes_, [](size_t) {});
+size_t NoteList::EndOffset() const {
+  return WalkNotes(chain_, [](size_t) {});
 }
 
 void NoteTable::DeleteNote(size_t offset) {

@@ -43,10 +43,10 @@ struct NoteRecord {
   std::string_view text;
 };
 
-// A view of the document's section 14 bytes; changes mark the document data-modified.
-class NoteTable {
+// A read-only view of the document's section 14 bytes.
+class NoteList {
  public:
-  NoteTable(std::vector<uint8_t>& bytes, ModifiedFlags& flags) : bytes_(bytes), flags_(flags) {}
+  explicit NoteList(const std::vector<uint8_t>& bytes) : chain_(bytes) {}
 
   // Every note in chain order.
   std::vector<NoteRecord> Records() const;
@@ -55,15 +55,26 @@ class NoteTable {
   void ForEachNote(F&& f) const {
     size_t offset = 0;
     int ordinal = 0;
-    while (offset < bytes_.size() && bytes_[offset] >= tod::kMinNoteLength &&
-           offset + bytes_[offset] <= bytes_.size()) {
+    while (offset < chain_.size() && chain_[offset] >= tod::kMinNoteLength &&
+           offset + chain_[offset] <= chain_.size()) {
       f(RecordAt(offset, ordinal++));
-      offset += bytes_[offset];
+      offset += chain_[offset];
     }
   }
   std::optional<NoteRecord> FindNote(NoteKey key) const;
   // Offset of the end byte.
   size_t EndOffset() const;
+
+ private:
+  NoteRecord RecordAt(size_t offset, int ordinal) const;
+
+  const std::vector<uint8_t>& chain_;
+};
+
+// The same view with changes; changes mark the document data-modified.
+class NoteTable : public NoteList {
+ public:
+  NoteTable(std::vector<uint8_t>& bytes, ModifiedFlags& flags) : NoteList(bytes), bytes_(bytes), flags_(flags) {}
 
   void DeleteNote(size_t offset);
   // Deletes the notes at these offsets (ascending) in one pass.
@@ -75,7 +86,6 @@ class NoteTable {
   bool StoreNote(Prompter& ui, NoteKey key, std::string_view text);
 
  private:
-  NoteRecord RecordAt(size_t offset, int ordinal) const;
   // Room for one more record of textLength characters; message 0 and false without memory.
   bool MakeRoom(Prompter& ui, size_t textLength);
 

@@ -85,7 +85,7 @@ std::string NoteLabels(const RemovedNote& note) {
   }
   std::string first;
   if (key.Teacher() != 0) {
-    first = Cut(const_cast<TimetableDocument&>(doc).TeacherAt(key.Teacher()).Abbreviation(),
+    first = Cut(doc.TeacherAt(key.Teacher()).Abbreviation(),
                 kLabelWidth);
   } else if (key.item >= kLevelRowItem) {
     first = Cut(doc.LevelLabel(kSubjects, key.item - kLevelRowItem), kLabelWidth);
@@ -93,7 +93,7 @@ std::string NoteLabels(const RemovedNote& note) {
   std::string second;
   if (key.IsSubjectItem()) {
     second =
-        Cut(const_cast<TimetableDocument&>(doc).SubjectAt(key.item).Abbreviation(), kLabelWidth);
+        Cut(doc.SubjectAt(key.item).Abbreviation(), kLabelWidth);
   }
   return Cut(first, kLabelWidth) + " " + Cut(second, kLabelWidth);
 }

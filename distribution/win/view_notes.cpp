@@ -65,13 +65,13 @@ CursorItem DistributionView::CursorItemOf(int p) const {
 bool DistributionView::RowHasNote(const DistributionRow& row, int pane) const {
   NoteKey key;
   if (pane == kPaneMisplaced || !KeyOf(row, nullptr, key)) return false;
-  return const_cast<DistributionModel&>(model_).Notes().FindNote(key).has_value();
+  return model_.Notes().FindNote(key).has_value();
 }
 
 bool DistributionView::CellHasNote(const DistributionRow& row, const DistributionCell& cell) const {
   NoteKey key;
   if (!KeyOf(row, &cell, key)) return false;
-  return const_cast<DistributionModel&>(model_).Notes().FindNote(key).has_value();
+  return model_.Notes().FindNote(key).has_value();
 }
 
 void DistributionView::RefreshNoteEdits() {
