@@ -13,6 +13,7 @@
 #include "shell/win/hover_popup.h"
 #include "shell/win/main_frame.h"
 #include "shell/win/program_state.h"
+#include "shell/win/shared_gdi.h"
 #include "shell/win/win_prompter.h"
 #include "shell/win/window_classes.h"
 
@@ -147,16 +148,9 @@ LRESULT DataWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       COLORREF colour;
       if (control == FieldControl(kFieldAbbreviation) && state_.currentRecord >= 0 &&
           ElementColour(state_.currentRecord, colour)) {
-        static HBRUSH brush = nullptr;
-        static COLORREF brushColour = 0;
-        if (brush == nullptr || brushColour != colour) {
-          if (brush != nullptr) DeleteObject(brush);
-          brush = CreateSolidBrush(colour);
-          brushColour = colour;
-        }
         SetTextColor(dc, RGB(0, 0, 0));
         SetBkColor(dc, colour);
-        return reinterpret_cast<LRESULT>(brush);
+        return reinterpret_cast<LRESULT>(SolidColourBrush(colour));
       }
       SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
       SetBkColor(dc, GetSysColor(COLOR_WINDOW));

@@ -99,10 +99,7 @@ INT_PTR FindTextDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 }  // namespace
 
-std::string& SearchText() {
-  static std::string text;
-  return text;
-}
+std::string& SearchText() { return Program().searchText; }
 
 SearchOptions CurrentSearchOptions() {
   return ReadSearchOptions(Settings());

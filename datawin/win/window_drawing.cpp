@@ -13,6 +13,7 @@
 #include "datawin/win/later_commands.h"
 #include "shell/messages.h"
 #include "shell/win/program_state.h"
+#include "shell/win/shared_gdi.h"
 
 namespace zekodis::win {
 namespace {
@@ -26,18 +27,6 @@ RECT ToRect(const DataRect& r) {
 void DrawLine(HDC dc, const std::string& text, RECT r, UINT format) {
   DrawTextA(dc, text.data(), static_cast<int>(text.size()), &r,
             format | DT_SINGLELINE | DT_NOPREFIX);
-}
-
-// A brush of one colour, kept until the colour changes.
-HBRUSH ColourBrush(COLORREF colour) {
-  static HBRUSH brush = nullptr;
-  static COLORREF current = 0;
-  if (brush == nullptr || current != colour) {
-    if (brush != nullptr) DeleteObject(brush);
-    brush = CreateSolidBrush(colour);
-    current = colour;
-  }
-  return brush;
 }
 
 // While a selection is shown, its elements are marked like the cursor.
@@ -166,7 +155,7 @@ void DataWindow::PaintList(HDC dc, const RECT& update) {
       FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
       SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     } else if (ElementColour(shown.record, colour)) {
-      FillRect(dc, &r, ColourBrush(colour));
+      FillRect(dc, &r, SolidColourBrush(colour));
       SetTextColor(dc, RGB(0, 0, 0));
     } else {
       SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -218,7 +207,7 @@ void DataWindow::DrawFieldButton(const DRAWITEMSTRUCT& item) {
   COLORREF colour;
   bool coloured = !disabled && ElementColour(state_.currentRecord, colour);
   if (coloured) {
-    FillRect(dc, &r, ColourBrush(colour));
+    FillRect(dc, &r, SolidColourBrush(colour));
     SetTextColor(dc, RGB(0, 0, 0));
   } else {
     FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));

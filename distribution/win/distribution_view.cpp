@@ -10,6 +10,7 @@
 #include "shell/win/hover_popup.h"
 #include "shell/win/main_frame.h"
 #include "shell/win/program_state.h"
+#include "shell/win/shared_gdi.h"
 #include "shell/win/win_prompter.h"
 #include "shell/win/window_classes.h"
 
@@ -160,11 +161,10 @@ LRESULT DistributionView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wParam);
       if (reinterpret_cast<HWND>(lParam) == movePrompt_ && moveMode) {
-        static HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
-        static HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        const COLORREF back = moveAll ? RGB(255, 0, 0) : RGB(0, 0, 255);
         SetTextColor(dc, moveAll ? RGB(0, 0, 0) : RGB(255, 255, 255));
-        SetBkColor(dc, moveAll ? RGB(255, 0, 0) : RGB(0, 0, 255));
-        return reinterpret_cast<LRESULT>(moveAll ? red : blue);
+        SetBkColor(dc, back);
+        return reinterpret_cast<LRESULT>(SolidColourBrush(back));
       }
       break;
     }

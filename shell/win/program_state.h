@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/timetable_document.h"
 #include "database/undo.h"
@@ -32,6 +34,7 @@ struct SharedGdiObjects {
   HBRUSH highlightBrush = nullptr;
   HBRUSH buttonFaceBrush = nullptr;
   HBRUSH infoBrush = nullptr;
+  std::vector<std::pair<COLORREF, HBRUSH>> colourBrushes;  // SolidColourBrush's, one per colour
   HFONT listFont = nullptr;
   SIZE listChar{};
   HFONT boldFont = nullptr;
@@ -60,6 +63,7 @@ struct ProgramState {
   uint32_t fixedDrives = 0;  // bit d: drive letter 'A' + d is a fixed disk
   std::string driveBuffer;   // 260 bytes per fixed drive, for the file manager
   std::string hoverText;     // what the hover popup shows next
+  std::string searchText;    // the text of the last search, for the find dialog and the lists
 };
 
 ProgramState& Program();

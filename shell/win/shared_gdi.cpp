@@ -106,6 +106,22 @@ void DeleteSystemBrushes() {
   }
 }
 
+HBRUSH SolidColourBrush(COLORREF colour) {
+  auto& brushes = Program().gdi.colourBrushes;
+  for (const auto& [kept, brush] : brushes) {
+    if (kept == colour) return brush;
+  }
+  HBRUSH brush = CreateSolidBrush(colour);
+  if (brush != nullptr) brushes.emplace_back(colour, brush);
+  return brush;
+}
+
+void DeleteColourBrushes() {
+  auto& brushes = Program().gdi.colourBrushes;
+  for (const auto& [colour, brush] : brushes) DeleteObject(brush);
+  brushes.clear();
+}
+
 void CreateSharedFonts() {
   SharedGdiObjects& gdi = Program().gdi;
   CreateListFont(gdi);

@@ -7,6 +7,10 @@ namespace zekodis::win {
 void LoadSharedCursors(HINSTANCE instance);
 void CreateSystemBrushes();
 void DeleteSystemBrushes();
+// A solid brush of the colour, made on first use and kept until DeleteColourBrushes at the end
+// of the run; callers never delete it.
+HBRUSH SolidColourBrush(COLORREF colour);
+void DeleteColourBrushes();
 // The list font (from the settings, scaled by its two adjustments), the bold variable-pitch
 // font, the fixed-pitch font and the data font made from it, and the print-font defaults.
 void CreateSharedFonts();

@@ -218,6 +218,7 @@ void Release() {
   program.driveBuffer.clear();
   program.driveBuffer.shrink_to_fit();
   DeleteSystemBrushes();
+  DeleteColourBrushes();
   if (Settings().IsOpen()) Settings().Close(Ui());
   DeleteSharedFonts();
   if (App().modelessDialog != nullptr) DestroyWindow(App().modelessDialog);
