@@ -437,7 +437,7 @@ TEST(TodReaderTest, TeacherCountZeroLoadsWithTheNoTeacherRecord) {
   ASSERT_EQ(LoadTod(file, doc, ui), 1);
   EXPECT_TRUE(ui.AskedIds().empty());
   EXPECT_EQ(doc.Count(kTeachers), 1);
-  EXPECT_EQ(doc.GeneralDword(tod::kCountsOffset + 4 * kTeachers), 1u);
+  EXPECT_EQ(GetDword(doc.general.data() + tod::kCountsOffset + 4 * kTeachers), 1u);
   EXPECT_EQ(doc.TeacherAt(0).Name().substr(0, 13), "Sin profesor ");
   EXPECT_EQ(doc.PositionOf(kTeachers, 0), 0);
   EXPECT_EQ(std::memcmp(doc.TeacherAt(0).bytes() + 145, kTeacherConstraintBlock.data(), 111), 0);
