@@ -1,68 +1,7 @@
 #include "distribution/view_commands.h"
 
-#include <algorithm>
-
 namespace zekodis {
 namespace {
-
-constexpr int kMenuCommands[] = {
-    kDvOpen, kDvSave, kDvSaveAs, kDvPrintDepartmentHoursList, kDvPrintDepartments,
-    kDvPrintTeachers, kDvPrintMisplaced, kDvPrintNoDepartment, kDvPrintNotes,
-    kDvPrintGeneralDepartments, kDvPrintGeneralTeachers, kDvPrintDepartmentHours, kDvClose,
-    kDvExit, kDvUndo,
-    // Distribution
-    kDvClearTeacher, kDvClearTeachersDepartments, kDvClearChosenTeachers,
-    kDvDeleteCursorSubject, kDvDeleteDepartmentSubjects, kDvDeleteNoDepartmentSubjects,
-    kDvDeleteChosenSubjects, kDvDuplicateCursorSubject, kDvChangeTeacher, kDvChangeTeacherAll,
-    kDvChangeDepartment, kDvChangeTeacherLevel, kDvOwnDepartment, kDvMoveUnassigned,
-    kDvEditTeacherHours, kDvSetAssignedHours, kDvMoveOne, kDvMoveAll, kDvCancelMode,
-    kDvEmptyDepartments, kDvHighlightDepartment, kDvAddSubjects, kDvBlockData,
-    // Notes
-    kDvDeleteCursorNote, kDvDeleteDepartmentNotes, kDvEditNotes, kDvPreviousNote, kDvNextNote,
-    kDvFindInNotes, kDvOriginNotes, kDvBlockNotes, kDvHideNotes, kDvEnlargeNote,
-    // Find and position
-    kDvFindSubject, kDvFindTeacher, kDvCellsLeft, kDvCellsRight, kDvRowUp, kDvRowDown,
-    kDvFirstRow, kDvLastRow, kDvRowStart, kDvRowEnd, kDvNextList, kDvPreviousList,
-    // View, size, bars, colours
-    kDvTeachersUnderSubjects, kDvSubjectsDataColour, kDvTeachersDataColour,
-    kDvMisplacedDataOrder, kDvNoSurplusHighlight, kDvWidenCells, kDvNarrowCells, kDvRaiseRows,
-    kDvLowerRows, kDvUpperLeftBarLeft, kDvUpperLeftBarRight, kDvUpperRightBarLeft,
-    kDvUpperRightBarRight, kDvLowerBarLeft, kDvLowerBarRight, kDvHorizontalBarUp,
-    kDvHorizontalBarDown, kDvBackgroundTable, kDvCursorColour,
-};
-
-// Commands whose dialogs and logic come later (changing the distribution, the notes, printing;
-// 1732 waits for the data windows' colour editor).
-constexpr int kNotBuiltYet[] = {
-    kDvBlockData, kDvEditTeacherHours, kDvClearTeacher, kDvClearTeachersDepartments,
-    kDvDeleteCursorSubject, kDvDeleteDepartmentSubjects, kDvDeleteNoDepartmentSubjects,
-    kDvDuplicateCursorSubject, kDvDeleteCursorNote, kDvDeleteDepartmentNotes, kDvChangeTeacher,
-    kDvChangeDepartment, kDvFindSubject, kDvPreviousNote, kDvNextNote, kDvFindTeacher,
-    kDvDeleteChosenSubjects, kDvClearChosenTeachers, kDvChangeTeacherAll, kDvMoveOne,
-    kDvMoveAll, kDvPrintDepartmentHoursList, kDvPrintDepartments,
-    kDvPrintTeachers, kDvPrintMisplaced, kDvPrintNoDepartment, kDvPrintNotes,
-    kDvPrintGeneralDepartments, kDvEditNotes, kDvOwnDepartment, kDvEmptyDepartments,
-    kDvMoveUnassigned, kDvAddSubjects, kDvOriginNotes, kDvBlockNotes, kDvFindInNotes,
-    kDvChangeTeacherLevel, kDvPrintGeneralTeachers, kDvSetAssignedHours,
-    kDvHighlightDepartment, kDvPrintDepartmentHours, kDvCursorColour,
-};
-
-// Outside MoveMode only: the commands that change the distribution or the notes, and finding.
-constexpr int kBlockedWhileMoving[] = {
-    kDvClearTeacher, kDvClearTeachersDepartments, kDvClearChosenTeachers,
-    kDvDeleteCursorSubject, kDvDeleteDepartmentSubjects, kDvDeleteNoDepartmentSubjects,
-    kDvDeleteChosenSubjects, kDvDuplicateCursorSubject, kDvChangeTeacher, kDvChangeTeacherAll,
-    kDvChangeDepartment, kDvChangeTeacherLevel, kDvOwnDepartment, kDvMoveUnassigned,
-    kDvEditTeacherHours, kDvSetAssignedHours, kDvMoveAll, kDvEmptyDepartments,
-    kDvHighlightDepartment, kDvAddSubjects, kDvFindSubject, kDvFindTeacher,
-    kDvDeleteCursorNote, kDvDeleteDepartmentNotes, kDvEditNotes, kDvPreviousNote, kDvNextNote,
-    kDvFindInNotes, kDvOriginNotes, kDvUndo, kDvCursorColour,
-};
-
-template <size_t N>
-bool Contains(const int (&ids)[N], int id) {
-  return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
 
 bool IsGridPane(ViewFocus f) { return PaneOfFocus(f) >= 0; }
 
@@ -74,20 +13,7 @@ bool IsNoteEdit(ViewFocus f) { return f == ViewFocus::kSubjectNote || f == ViewF
 
 bool ListHasRows(ViewFocus f) { return IsGridPane(f) || f == ViewFocus::kDepartmentList; }
 
-bool BarAllows(int id, const DistributionViewState& s) {
-  BarStep step;
-  if (!BarStepOfCommand(id, step)) return false;
-  if (step.bar == Bar::kUpperRight && s.options.teachersUnderSubjects) return false;
-  const BarRange& r = s.barRanges[static_cast<int>(step.bar)];
-  const int next = s.bars.Get(step.bar) + step.delta;
-  return r.min <= next && next <= r.max;
-}
-
 }  // namespace
-
-std::span<const int> DistributionMenuCommands() { return kMenuCommands; }
-
-bool DistributionCommandAvailable(int id) { return !Contains(kNotBuiltYet, id); }
 
 bool BarStepOfCommand(int id, BarStep& step) {
   if (id < kDvUpperLeftBarLeft || id > kDvHorizontalBarDown) return false;
@@ -98,18 +24,6 @@ bool BarStepOfCommand(int id, BarStep& step) {
   return true;
 }
 
-bool* ToggledOption(int id, ViewOptions& o) {
-  switch (id) {
-    case kDvTeachersUnderSubjects: return &o.teachersUnderSubjects;
-    case kDvHideNotes: return &o.notesHidden;
-    case kDvSubjectsDataColour: return &o.subjectsInDataColour;
-    case kDvTeachersDataColour: return &o.teachersInDataColour;
-    case kDvMisplacedDataOrder: return &o.misplacedInDataOrder;
-    case kDvNoSurplusHighlight: return &o.noSurplusHighlight;
-  }
-  return nullptr;
-}
-
 int DoubleClickCommand(bool ctrl, bool shift, bool alt) {
   if (ctrl && shift) return kDvChangeTeacherAll;
   if (ctrl) return kDvChangeDepartment;
@@ -118,64 +32,67 @@ int DoubleClickCommand(bool ctrl, bool shift, bool alt) {
   return kDvMoveOne;
 }
 
-bool DistributionStateAllows(int id, const DistributionViewState& s) {
-  if (s.moveMode && Contains(kBlockedWhileMoving, id)) return false;
-  if (IsScrollCommand(id)) return IsGridPane(s.focus) && ScrollCommandChanges(id, s.pane);
-  if (id >= kDvUpperLeftBarLeft && id <= kDvHorizontalBarDown) return BarAllows(id, s);
-  const bool occurrence = s.cursorOccurrence;
-  switch (id) {
-    case kDvSave: return s.hasFileName;
-    case kDvUndo: return s.undoAvailable;
-    case kDvWidenCells: return IsGridPane(s.focus) && CanStepCellUnit(s.cellUnit, 1, s.cw);
-    case kDvNarrowCells: return IsGridPane(s.focus) && CanStepCellUnit(s.cellUnit, -1, s.cw);
-    case kDvRaiseRows: return ListHasRows(s.focus) && CanStepRowHeight(s.rowHeight, 1, s.ch);
-    case kDvLowerRows: return ListHasRows(s.focus) && CanStepRowHeight(s.rowHeight, -1, s.ch);
-    case kDvEnlargeNote:
-      return IsNoteEdit(s.focus) && !s.options.notesHidden && s.noteAtNormalHeight;
-    case kDvCursorColour: return s.cursorHasColour;
-    // Changing the distribution
-    case kDvClearTeacher:
-      return InSubjectsOrTeachers(s.focus) && occurrence && s.cursorOccurrenceAssigned;
-    case kDvClearTeachersDepartments: return s.selectedHaveAssignedEntries;
-    case kDvDeleteDepartmentSubjects: return s.selectedHaveEntries;
-    case kDvDeleteNoDepartmentSubjects: return s.noDepartmentHasEntries;
-    case kDvDeleteChosenSubjects:
-    case kDvClearChosenTeachers:
-    case kDvOwnDepartment:
-    case kDvMoveUnassigned: return s.distributionEntries > 0;
-    case kDvDeleteCursorSubject:
-    case kDvChangeTeacher:
-    case kDvChangeDepartment:
-    case kDvChangeTeacherAll:
-    case kDvMoveAll: return occurrence;
-    case kDvMoveOne: return occurrence || s.moveMode;
-    case kDvCancelMode: return s.moveMode;
-    case kDvDuplicateCursorSubject: return s.cursorNamesSubject;
-    case kDvChangeTeacherLevel: return occurrence || s.focus == ViewFocus::kMisplacedPane;
-    case kDvFindSubject: return IsGridPane(s.focus);
-    case kDvFindTeacher:
-      return s.focus == ViewFocus::kTeachersPane ||
-             (s.focus == ViewFocus::kSubjectsPane && s.options.teachersUnderSubjects);
-    case kDvBlockData:
-    case kDvBlockNotes: return false;
-    // Notes
-    case kDvDeleteCursorNote: return InSubjectsOrTeachers(s.focus) && s.cursorItemHasNote;
-    case kDvDeleteDepartmentNotes: return s.selectedHaveNotes;
-    case kDvEditNotes: return s.anyDepartmentSelected;
-    case kDvPreviousNote:
-    case kDvNextNote: return InSubjectsOrTeachers(s.focus);
-    case kDvFindInNotes: return InSubjectsOrTeachers(s.focus) && s.selectedHaveNotes;
-    case kDvPrintDepartmentHours: return s.distributionEntries > 0;
-  }
-  return true;
+namespace distribution_rules {
+
+using State = DistributionViewState;
+
+bool HasFileName(const State& s) { return s.hasFileName; }
+bool HasUndo(const State& s) { return s.undoAvailable; }
+bool CanWidenCells(const State& s) {
+  return IsGridPane(s.focus) && CanStepCellUnit(s.cellUnit, 1, s.cw);
+}
+bool CanNarrowCells(const State& s) {
+  return IsGridPane(s.focus) && CanStepCellUnit(s.cellUnit, -1, s.cw);
+}
+bool CanRaiseRows(const State& s) {
+  return ListHasRows(s.focus) && CanStepRowHeight(s.rowHeight, 1, s.ch);
+}
+bool CanLowerRows(const State& s) {
+  return ListHasRows(s.focus) && CanStepRowHeight(s.rowHeight, -1, s.ch);
+}
+bool CanEnlargeNote(const State& s) {
+  return IsNoteEdit(s.focus) && !s.options.notesHidden && s.noteAtNormalHeight;
+}
+bool CursorHasColour(const State& s) { return s.cursorHasColour; }
+bool ScrollChanges(int id, const State& s) {
+  return IsGridPane(s.focus) && ScrollCommandChanges(id, s.pane);
+}
+bool BarCanStep(int id, const State& s) {
+  BarStep step;
+  if (!BarStepOfCommand(id, step)) return false;
+  if (step.bar == Bar::kUpperRight && s.options.teachersUnderSubjects) return false;
+  const BarRange& r = s.barRanges[static_cast<int>(step.bar)];
+  const int next = s.bars.Get(step.bar) + step.delta;
+  return r.min <= next && next <= r.max;
 }
 
-MenuItemState DistributionMenuItemState(int id, const DistributionViewState& s) {
-  MenuItemState state;
-  state.enabled = DistributionCommandAvailable(id) && DistributionStateAllows(id, s);
-  ViewOptions options = s.options;
-  if (const bool* option = ToggledOption(id, options)) state.checked = *option;
-  return state;
+bool CursorOccurrenceHasTeacher(const State& s) {
+  return InSubjectsOrTeachers(s.focus) && s.cursorOccurrence && s.cursorOccurrenceAssigned;
 }
+bool SelectedHaveAssignedEntries(const State& s) { return s.selectedHaveAssignedEntries; }
+bool SelectedHaveEntries(const State& s) { return s.selectedHaveEntries; }
+bool NoDepartmentHasEntries(const State& s) { return s.noDepartmentHasEntries; }
+bool HasDistribution(const State& s) { return s.distributionEntries > 0; }
+bool HasCursorOccurrence(const State& s) { return s.cursorOccurrence; }
+bool CanMoveOne(const State& s) { return s.cursorOccurrence || s.moveMode; }
+bool InMoveMode(const State& s) { return s.moveMode; }
+bool CursorNamesSubject(const State& s) { return s.cursorNamesSubject; }
+bool CanChangeTeacherLevel(const State& s) {
+  return s.cursorOccurrence || s.focus == ViewFocus::kMisplacedPane;
+}
+bool GridPaneFocused(const State& s) { return IsGridPane(s.focus); }
+bool TeacherRowsFocused(const State& s) {
+  return s.focus == ViewFocus::kTeachersPane ||
+         (s.focus == ViewFocus::kSubjectsPane && s.options.teachersUnderSubjects);
+}
+bool Never(const State&) { return false; }
+
+bool CursorItemHasNote(const State& s) { return InSubjectsOrTeachers(s.focus) && s.cursorItemHasNote; }
+bool SelectedHaveNotes(const State& s) { return s.selectedHaveNotes; }
+bool DepartmentSelected(const State& s) { return s.anyDepartmentSelected; }
+bool NotesPaneFocused(const State& s) { return InSubjectsOrTeachers(s.focus); }
+bool CanFindInNotes(const State& s) { return InSubjectsOrTeachers(s.focus) && s.selectedHaveNotes; }
+
+}  // namespace distribution_rules
 
 }  // namespace zekodis

@@ -1,9 +1,7 @@
 #pragma once
 // The distribution window's commands (menu DIROVERREPARTO, accelerator table DiroVerReparto,
-// context menu MenuContextoReparto): their ids, and whether each is enabled and checked in a
-// given state of the window.
-#include <span>
-
+// context menu MenuContextoReparto): their ids, the snapshot of the window their menu state
+// depends on, and the rules that enable and check them.
 #include "distribution/view_layout.h"
 #include "distribution/view_navigation.h"
 #include "distribution/view_settings.h"
@@ -131,16 +129,57 @@ struct DistributionViewState {
   bool cursorItemHasNote = false;
 };
 
-// The commands whose state UpdateDistributionMenu sets, in menu order.
-std::span<const int> DistributionMenuCommands();
+// When the window's commands are enabled and checked: the rules of its command table
+// (distribution/win/view_command_table.cpp). Whether a command is built yet and whether the
+// move mode blocks it are the table's; the rules only look at the snapshot.
+namespace distribution_rules {
+bool HasFileName(const DistributionViewState& s);  // "Grabar"
+bool HasUndo(const DistributionViewState& s);      // "Deshacer"
+// Sizes of the focused list: cells of a grid pane between 3 and 7 cw, rows of a grid pane or
+// the department list between ch + 1 and 2 ch.
+bool CanWidenCells(const DistributionViewState& s);
+bool CanNarrowCells(const DistributionViewState& s);
+bool CanRaiseRows(const DistributionViewState& s);
+bool CanLowerRows(const DistributionViewState& s);
+// A focused, shown note edit at its normal height.
+bool CanEnlargeNote(const DistributionViewState& s);
+bool CursorHasColour(const DistributionViewState& s);
+// The scrolling command `id` would change the focused grid pane.
+bool ScrollChanges(int id, const DistributionViewState& s);
+template <int Id>
+bool Scrolls(const DistributionViewState& s) { return ScrollChanges(Id, s); }
+// The bar command `id` has room to move its bar (the upper right bar is hidden while the
+// teachers are shown under the subjects).
+bool BarCanStep(int id, const DistributionViewState& s);
+template <int Id>
+bool BarSteps(const DistributionViewState& s) { return BarCanStep(Id, s); }
 
-MenuItemState DistributionMenuItemState(int id, const DistributionViewState& state);
+// Changing the distribution.
+bool CursorOccurrenceHasTeacher(const DistributionViewState& s);  // in subjects or teachers
+bool SelectedHaveAssignedEntries(const DistributionViewState& s);
+bool SelectedHaveEntries(const DistributionViewState& s);
+bool NoDepartmentHasEntries(const DistributionViewState& s);  // department 63
+bool HasDistribution(const DistributionViewState& s);         // at least one entry
+bool HasCursorOccurrence(const DistributionViewState& s);
+bool CanMoveOne(const DistributionViewState& s);  // the cursor occurrence, or the drop
+bool InMoveMode(const DistributionViewState& s);
+bool CursorNamesSubject(const DistributionViewState& s);  // a cell of a grid pane
+bool CanChangeTeacherLevel(const DistributionViewState& s);
+bool GridPaneFocused(const DistributionViewState& s);
+bool TeacherRowsFocused(const DistributionViewState& s);
+bool Never(const DistributionViewState& s);  // needs the block data, which no document holds
 
-// Whether the state allows the command, whether or not the program carries it out yet.
-bool DistributionStateAllows(int id, const DistributionViewState& state);
+// Notes.
+bool CursorItemHasNote(const DistributionViewState& s);  // in subjects or teachers
+bool SelectedHaveNotes(const DistributionViewState& s);
+bool DepartmentSelected(const DistributionViewState& s);
+bool NotesPaneFocused(const DistributionViewState& s);  // subjects or teachers
+bool CanFindInNotes(const DistributionViewState& s);
 
-// False for the commands the window does not carry out yet: they stay in the menus, greyed.
-bool DistributionCommandAvailable(int id);
+// Check mark of a view option.
+template <bool ViewOptions::*Option>
+bool OptionOn(const DistributionViewState& s) { return s.options.*Option; }
+}  // namespace distribution_rules
 
 // The bar and the direction (-1 left or up, +1 right or down) of the bar commands 2526-2533.
 struct BarStep {
@@ -148,9 +187,6 @@ struct BarStep {
   int delta = 0;
 };
 bool BarStepOfCommand(int id, BarStep& step);
-
-// The option a view command toggles, or nullptr for other ids.
-bool* ToggledOption(int id, ViewOptions& options);
 
 // The command a double click on a cell sends, by the modifier keys held.
 int DoubleClickCommand(bool ctrl, bool shift, bool alt);

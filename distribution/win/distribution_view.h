@@ -1,8 +1,9 @@
 #pragma once
-// The distribution window (class DiroVerReparto): the department list, the four grid panes with
-// their cell scroll bars, the two note edits, the description statics, the splitter bars, the
-// hidden drag image and the status bar. One object per open window, attached at creation; its
-// handlers are split by concern over the files of this folder.
+// The distribution window (class DiroVerReparto), a work window: the department list, the four
+// grid panes with their cell scroll bars, the two note edits, the description statics, the
+// splitter bars, the hidden drag image and the status bar. The window owns its object; its
+// handlers are split by concern over the files of this folder, its commands are the rows of
+// DistributionView::Commands().
 #include <windows.h>
 
 #include <array>
@@ -14,14 +15,23 @@
 #include "distribution/view_layout.h"
 #include "distribution/view_navigation.h"
 #include "distribution/view_settings.h"
+#include "distribution/win/row_drawing.h"
+#include "shell/command_table.h"
+#include "shell/win/work_window.h"
 
 namespace zekodis::win {
 
-LRESULT CALLBACK DistributionViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK DragImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+class DistributionView;
 
 // Opens the window over the frame (the frame has closed any other work window first).
 void OpenDistributionView();
+// The open distribution window's object, or nullptr.
+DistributionView* OpenDistributionViewObject();
+
+// A command of the window, with its id (one handler serves the rows of a family, as the
+// scrolling or the bar commands).
+using DistributionCommandHandler = void (*)(DistributionView& view, int id);
+using DistributionCommandTable = CommandTable<DistributionViewState, DistributionCommandHandler>;
 
 // Shows dialog NotasQuitadas before the model deletes notes.
 class WindowRemovedNotesNotice : public RemovedNotesNotice {
@@ -46,13 +56,10 @@ struct CursorItem {
   NoteKey key;
 };
 
-class DistributionView {
+class DistributionView : public WorkWindow<DistributionView> {
  public:
-  explicit DistributionView(HWND window);
-  DistributionView(const DistributionView&) = delete;
-  DistributionView& operator=(const DistributionView&) = delete;
+  DistributionView();
 
-  HWND hwnd() const { return hwnd_; }
   DistributionModel& model() { return model_; }
   const ViewOptions& options() const { return options_; }
   const ViewLayout& layout() const { return layout_; }
@@ -66,11 +73,14 @@ class DistributionView {
 
   // --- distribution_view.cpp ---
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  bool OnCreate();
-  void OnDestroy();
   void Close();
   // Closes the window and opens it again on the document as it is now.
   void Reopen();
+  // The frame saves or leaves the document: the note being typed is stored first.
+  void CommitEdits() override { CommitNoteEdit(); }
+  // Hooks of the work window.
+  int DefaultStatusId() const;
+  void OnMinimised();
 
   // --- view_children.cpp ---
   void CreateChildren();
@@ -86,7 +96,12 @@ class DistributionView {
   void ApplySizesToLists();
 
   // --- view_drawing.cpp ---
+  // The owner drawing of the lists: unpacks the item and draws its row as shown.
   void DrawItem(const DRAWITEMSTRUCT& item);
+  // What a row shows and how its list draws it (the screen's now, the printouts' later).
+  RowStyle PaneRowStyle(int pane, bool cursorRow) const;
+  PaneRow ShownPaneRow(int pane, const DistributionRow& row, const RowStyle& style) const;
+  DepartmentRow ShownDepartmentRow(size_t item, bool selected) const;
   void MeasureItem(MEASUREITEMSTRUCT& item) const;
   void PaintCaption(HDC dc) const;
   COLORREF DepartmentColour(int d) const;
@@ -113,7 +128,7 @@ class DistributionView {
                             WNDPROC original);
   void OnDepartmentClick(POINT point, bool shift);
   // The options enable the context menu of this window.
-  static bool ContextMenusEnabled();
+  bool ContextMenusOn() const;
   void ScrollPanesToHeading(int d);
   void ShowDescription(int pane, int row, int column, POINT point);
   void OnCellsScroll(int pane, int code);
@@ -143,6 +158,8 @@ class DistributionView {
   void RefreshDescriptions(int pane);
 
   // --- view_command_handlers.cpp ---
+  // The window's commands: the menu state and the dispatch both read them.
+  static const DistributionCommandTable& Commands();
   void OnCommand(int id, HWND control, int code);
   void UpdateMenu(HMENU menu);
   DistributionViewState StateSnapshot() const;
@@ -167,23 +184,31 @@ class DistributionView {
   bool pressOnCell = false;
   int pressPane = -1;
 
- private:
-  void OpenModel();
-  void CommandToggle(int id);
+  // The work of the commands (the handlers of the table's rows).
+  void CommandToggle(bool ViewOptions::*option);
   void CommandSize(int id);
   void CommandBar(int id);
   void CommandScroll(int id);
+  void CommandNextList(bool forward);
   void CommandBackgroundTable();
   void CommandEnlargeNote();
   void CommandUndo();
-  void CommandFrame(int id);
-  // The commands of the later parts of the window: each goes to its own entry point.
-  void RunLaterCommand(int id);
-  void SaveViewSizes();
-  // The status help of a command or message id in the window's own status bar.
-  void ShowStatus(int id);
+  void CommandOpen();
+  void CommandSave(bool withDialog);
 
-  HWND hwnd_;
+ private:
+  // Messages, by name.
+  bool OnCreate();
+  void OnDestroy();
+  void OnSetFocus();
+  void OnActivate(WPARAM state);
+  void OnCaptureChanged(HWND gaining);
+  void OnPaint();
+  LRESULT OnCtlColorStatic(HDC dc, HWND control);
+  void OnCellsScrollBar(HWND bar, int code);
+  void OpenModel();
+  void SaveViewSizes();
+
   WindowRemovedNotesNotice notice_;
   DistributionModel model_;
   ViewOptions options_;
@@ -203,12 +228,6 @@ class DistributionView {
   HWND movePrompt_ = nullptr;
   std::array<HWND, kBarCount> bars_{};
   HWND dragImage_ = nullptr;
-  HWND statusBar_ = nullptr;
-  HMENU contextMenu_ = nullptr;
-  HACCEL accelerators_ = nullptr;
 };
-
-// The open distribution window's object, or nullptr.
-DistributionView* OpenDistributionViewObject();
 
 }  // namespace zekodis::win

@@ -2,54 +2,50 @@
 
 #include <windowsx.h>
 
+#include <memory>
+
 #include "shell/win/window_classes.h"
 
 namespace zekodis::win {
-namespace {
 
-bool IsVertical(HWND bar) {
-  char name[32] = {};
-  GetClassNameA(bar, name, sizeof name);
-  return lstrcmpiA(name, kSplitterWestEastClass) == 0;
+HWND SplitterBar::CreateChild(HWND parent, bool westEast, int id) {
+  WindowSpec spec{westEast ? kSplitterWestEastClass : kSplitterNorthSouthClass,
+                  WS_CHILD | WS_VISIBLE, parent};
+  spec.menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+  return Create(std::make_unique<SplitterBar>(westEast), spec);
 }
 
-// Where the bar's edge is when the pointer is at `where` (the bar's client coordinates) and it
-// was grabbed `grab` pixels from its edge.
-int EdgeInParent(HWND bar, LPARAM where, int grab) {
-  POINT p{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
-  MapWindowPoints(bar, GetParent(bar), &p, 1);
-  return (IsVertical(bar) ? p.x : p.y) - grab;
-}
-
-void Notify(HWND bar, UINT message, int position) {
-  SendMessageA(GetParent(bar), message, static_cast<WPARAM>(GetDlgCtrlID(bar)),
-               static_cast<LPARAM>(position));
-}
-
-}  // namespace
-
-LRESULT CALLBACK SplitterBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT SplitterBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
-    case WM_LBUTTONDOWN:
-      SetWindowLongPtrA(bar, GWLP_USERDATA,
-                        IsVertical(bar) ? GET_X_LPARAM(lParam) : GET_Y_LPARAM(lParam));
-      SetCapture(bar);
-      return 0;
-    case WM_MOUSEMOVE:
-      if (GetCapture() == bar) {
-        Notify(bar, kSplitterDragging,
-               EdgeInParent(bar, lParam, static_cast<int>(GetWindowLongPtrA(bar, GWLP_USERDATA))));
-      }
-      return 0;
-    case WM_LBUTTONUP:
-      if (GetCapture() == bar) {
-        ReleaseCapture();
-        Notify(bar, kSplitterDropped,
-               EdgeInParent(bar, lParam, static_cast<int>(GetWindowLongPtrA(bar, GWLP_USERDATA))));
-      }
-      return 0;
+    case WM_LBUTTONDOWN: OnButtonDown(at); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(at); return 0;
+    case WM_LBUTTONUP: OnButtonUp(at); return 0;
   }
-  return DefWindowProcA(bar, message, wParam, lParam);
+  return Default(message, wParam, lParam);
+}
+
+void SplitterBar::OnButtonDown(POINT at) {
+  grab_ = westEast_ ? at.x : at.y;
+  SetCapture(Window());
+}
+
+void SplitterBar::OnMouseMove(POINT at) {
+  if (GetCapture() == Window()) Notify(kSplitterDragging, at);
+}
+
+void SplitterBar::OnButtonUp(POINT at) {
+  if (GetCapture() != Window()) return;
+  ReleaseCapture();
+  Notify(kSplitterDropped, at);
+}
+
+void SplitterBar::Notify(UINT message, POINT at) {
+  HWND parent = GetParent(Window());
+  MapWindowPoints(Window(), parent, &at, 1);
+  const int edge = (westEast_ ? at.x : at.y) - grab_;
+  SendMessageA(parent, message, static_cast<WPARAM>(GetDlgCtrlID(Window())),
+               static_cast<LPARAM>(edge));
 }
 
 }  // namespace zekodis::win

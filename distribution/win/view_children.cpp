@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "distribution/win/distribution_view.h"
+#include "distribution/win/drag_image.h"
 #include "distribution/win/splitter_bar.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
@@ -17,7 +18,6 @@ namespace zekodis::win {
 namespace {
 
 constexpr int kNoteLimit = 250;
-constexpr UINT_PTR kSubclassId = 1;
 
 HWND Child(HWND parent, const char* cls, const char* text, DWORD style, int id, DWORD ex = 0) {
   return CreateWindowExA(ex, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
@@ -25,29 +25,25 @@ HWND Child(HWND parent, const char* cls, const char* text, DWORD style, int id, 
                          nullptr);
 }
 
-DistributionView* ViewOf(HWND child) {
-  return reinterpret_cast<DistributionView*>(GetWindowLongPtrA(GetParent(child), GWLP_USERDATA));
+// The subclassed children carry the view as their reference data and their pane or edit as
+// the subclass id; the children go before the view does.
+DistributionView& ViewOf(DWORD_PTR data) { return *reinterpret_cast<DistributionView*>(data); }
+
+LRESULT CALLBACK PaneSubclass(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
+                              UINT_PTR pane, DWORD_PTR view) {
+  return ViewOf(view).OnPaneMessage(static_cast<int>(pane), list, message, wParam, lParam,
+                                    nullptr);
 }
 
-LRESULT CALLBACK PaneSubclass(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                              DWORD_PTR pane) {
-  DistributionView* view = ViewOf(list);
-  if (view == nullptr) return DefSubclassProc(list, message, wParam, lParam);
-  return view->OnPaneMessage(static_cast<int>(pane), list, message, wParam, lParam, nullptr);
+LRESULT CALLBACK DepartmentSubclass(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR view) {
+  return ViewOf(view).OnDepartmentListMessage(message, wParam, lParam, nullptr);
 }
 
-LRESULT CALLBACK DepartmentSubclass(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                    DWORD_PTR) {
-  DistributionView* view = ViewOf(list);
-  if (view == nullptr) return DefSubclassProc(list, message, wParam, lParam);
-  return view->OnDepartmentListMessage(message, wParam, lParam, nullptr);
-}
-
-LRESULT CALLBACK NoteSubclass(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                              DWORD_PTR which) {
-  DistributionView* view = ViewOf(edit);
-  if (view == nullptr) return DefSubclassProc(edit, message, wParam, lParam);
-  return view->OnNoteEditMessage(static_cast<int>(which), message, wParam, lParam, nullptr);
+LRESULT CALLBACK NoteSubclass(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR which,
+                              DWORD_PTR view) {
+  return ViewOf(view).OnNoteEditMessage(static_cast<int>(which), message, wParam, lParam,
+                                        nullptr);
 }
 
 int DialogUnitsX(int units) {
@@ -64,14 +60,15 @@ void DistributionView::CreateChildren() {
   ch_ = std::max<int>(1, gdi.listChar.cy);
   sizes_ = ReadViewSizes(Settings(), cw_, ch_);
 
-  HWND w = hwnd_;
+  HWND w = Window();
   const DWORD listStyle = WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED |
                           LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
   departmentList_ = Child(w, "LISTBOX", "",
                           WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED |
                               LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_MULTIPLESEL | LBS_MULTICOLUMN,
                           IDC_DV_DEPARTMENTS);
-  SetWindowSubclass(departmentList_, DepartmentSubclass, kSubclassId, 0);
+  const auto self = reinterpret_cast<DWORD_PTR>(this);
+  SetWindowSubclass(departmentList_, DepartmentSubclass, 0, self);
   const ListKind kinds[kPaneCount] = {ListKind::kSubjects, ListKind::kNoDepartment,
                                       ListKind::kTeachers, ListKind::kMisplaced};
   for (int p = 0; p < kPaneCount; ++p) {
@@ -79,7 +76,7 @@ void DistributionView::CreateChildren() {
     pane.kind = kinds[p];
     pane.list = Child(w, "LISTBOX", "", listStyle, PaneListId(p));
     pane.cells = Child(w, "SCROLLBAR", "", WS_VISIBLE | SBS_HORZ, PaneScrollBarId(p));
-    SetWindowSubclass(pane.list, PaneSubclass, kSubclassId, static_cast<DWORD_PTR>(p));
+    SetWindowSubclass(pane.list, PaneSubclass, static_cast<UINT_PTR>(p), self);
   }
   std::string noteLabel(LoadMessage(msg::kNoteCursorLabel));
   const int noteIds[2] = {IDC_DV_SUBJECT_NOTE, IDC_DV_TEACHER_NOTE};
@@ -91,7 +88,7 @@ void DistributionView::CreateChildren() {
                               ES_AUTOVSCROLL | ES_WANTRETURN,
                           noteIds[i]);
     SendMessageA(noteEdits_[i], EM_LIMITTEXT, kNoteLimit, 0);
-    SetWindowSubclass(noteEdits_[i], NoteSubclass, kSubclassId, static_cast<DWORD_PTR>(i));
+    SetWindowSubclass(noteEdits_[i], NoteSubclass, static_cast<UINT_PTR>(i), self);
   }
   const DWORD staticStyle = WS_VISIBLE | SS_NOPREFIX | SS_LEFTNOWORDWRAP;
   subjectDescription_ = Child(w, "STATIC", "", staticStyle, IDC_DV_SUBJECT_DESCRIPTION);
@@ -99,11 +96,10 @@ void DistributionView::CreateChildren() {
   movePrompt_ = Child(w, "STATIC", "", WS_VISIBLE | SS_NOPREFIX | SS_CENTER, IDC_DV_MOVE_PROMPT);
   for (int b = 0; b < kBarCount; ++b) {
     Bar bar = static_cast<Bar>(b);
-    const char* cls = bar == Bar::kHorizontal ? kSplitterNorthSouthClass : kSplitterWestEastClass;
-    bars_[b] = Child(w, cls, "", WS_VISIBLE, BarId(bar));
+    bars_[b] = SplitterBar::CreateChild(w, bar != Bar::kHorizontal, BarId(bar));
   }
-  dragImage_ = Child(w, kDistributionCellClass, "", 0, IDC_DV_DRAG_IMAGE);
-  statusBar_ = Child(w, STATUSCLASSNAMEA, "", WS_VISIBLE | SBARS_SIZEGRIP, IDC_DV_STATUS);
+  dragImage_ = DragImage::CreateChild(w, IDC_DV_DRAG_IMAGE);
+  SetStatusBar(Child(w, STATUSCLASSNAMEA, "", WS_VISIBLE | SBARS_SIZEGRIP, IDC_DV_STATUS));
   for (HWND child : {departmentList_, subjectDescription_, teacherDescription_, movePrompt_,
                      noteLabels_[0], noteLabels_[1], noteEdits_[0], noteEdits_[1]}) {
     SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -125,12 +121,12 @@ void DistributionView::ApplySizesToLists() {
 LayoutInput DistributionView::CurrentLayoutInput() const {
   LayoutInput in;
   RECT client;
-  GetClientRect(hwnd_, &client);
+  GetClientRect(Window(), &client);
   in.clientWidth = client.right;
   in.clientHeight = client.bottom;
-  if (statusBar_ != nullptr) {
+  if (StatusBar() != nullptr) {
     RECT r;
-    GetWindowRect(statusBar_, &r);
+    GetWindowRect(StatusBar(), &r);
     in.statusBarHeight = r.bottom - r.top;
   }
   in.cw = cw_;
@@ -155,7 +151,7 @@ void DistributionView::LayOut() {
   HDWP batch = BeginDeferWindowPos(kViewChildCount);
   for (int c = 0; c < kViewChildCount; ++c) {
     int id = ViewChildId(static_cast<ViewChild>(c));
-    HWND child = id != 0 ? GetDlgItem(hwnd_, id) : nullptr;
+    HWND child = id != 0 ? GetDlgItem(Window(), id) : nullptr;
     if (child == nullptr) continue;
     ChildPlace place = layout_.children[c];
     ViewRect& r = place.rect;
@@ -191,7 +187,7 @@ void DistributionView::LayOut() {
   }
   const ViewRect& caption = layout_.Child(kChildDepartmentCaption).rect;
   RECT captionRect{caption.left, caption.top, caption.right, caption.bottom};
-  InvalidateRect(hwnd_, &captionRect, TRUE);
+  InvalidateRect(Window(), &captionRect, TRUE);
 }
 
 void DistributionView::UpdateCellScrollBar(int p) {

@@ -1,9 +1,9 @@
-// Commands of the distribution window (menu DIROVERREPARTO, its keys and context menu): one line
-// each in OnCommand, the work in the named functions; the menu state from StateSnapshot.
+// Commands of the distribution window (menu DIROVERREPARTO, its keys and context menu): the
+// window's command table, one row each, the work in the named functions above it; the menu
+// state from StateSnapshot.
 #include <algorithm>
 
 #include "distribution/win/distribution_view.h"
-#include "distribution/win/later_commands.h"
 #include "distribution/win/view_dialogs.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
@@ -98,8 +98,9 @@ DistributionViewState DistributionView::StateSnapshot() const {
 void DistributionView::UpdateMenu(HMENU menu) {
   if (menu == nullptr) return;
   DistributionViewState state = StateSnapshot();
-  for (int id : DistributionMenuCommands()) {
-    MenuItemState item = DistributionMenuItemState(id, state);
+  for (const DistributionCommandTable::Row& row : Commands().Rows()) {
+    const int id = row.id;
+    MenuItemState item = Commands().StateOf(id, state, state.moveMode);
     EnableMenuItem(menu, static_cast<UINT>(id),
                    MF_BYCOMMAND | (item.enabled ? MF_ENABLED : MF_GRAYED));
     CheckMenuItem(menu, static_cast<UINT>(id),
@@ -111,12 +112,10 @@ void DistributionView::SaveViewSizes() {
   WriteViewSizes(Settings(), sizes_);
 }
 
-void DistributionView::CommandToggle(int id) {
-  bool* option = ToggledOption(id, options_);
-  if (option == nullptr) return;
+void DistributionView::CommandToggle(bool ViewOptions::*option) {
   CommitNoteEdit();
   ViewFocus focus = CurrentFocus();
-  *option = !*option;
+  options_.*option = !(options_.*option);
   WriteViewOptions(Settings(), options_);
   bool rebuild = model_.options.teachersUnderSubjects != options_.teachersUnderSubjects ||
                  model_.options.misplacedInDataOrder != options_.misplacedInDataOrder;
@@ -181,7 +180,7 @@ void DistributionView::OnBarDragged(int id, int position, bool dropped) {
     if (!dropped && clamped == sizes_.bars.Get(bar)) return;
     sizes_.bars.Set(bar, clamped);
     LayOut();
-    if (dropped) UpdateWindow(hwnd_);
+    if (dropped) UpdateWindow(Window());
   }
 }
 
@@ -204,7 +203,7 @@ void DistributionView::CommandBackgroundTable() {
   if (chosen < 0 || chosen == options_.backgroundTable) return;
   options_.backgroundTable = chosen;
   WriteViewOptions(Settings(), options_);
-  InvalidateRect(hwnd_, nullptr, TRUE);
+  InvalidateRect(Window(), nullptr, TRUE);
   InvalidateRect(departmentList_, nullptr, TRUE);
   for (GridPane& pane : panes_) InvalidateRect(pane.list, nullptr, TRUE);
 }
@@ -226,37 +225,158 @@ void DistributionView::CommandUndo() {
   Reopen();
 }
 
-// Opening and saving go through the frame's services; opening a file closes this window and
-// opens it again on the new document.
-void DistributionView::CommandFrame(int id) {
+void DistributionView::CommandNextList(bool forward) {
+  FocusCycleState cycle{options_.teachersUnderSubjects, options_.notesHidden,
+                        IsWindowEnabled(noteEdits_[0]) != FALSE,
+                        IsWindowEnabled(noteEdits_[1]) != FALSE};
+  FocusPlace(NextFocus(CurrentFocus(), cycle, forward));
+}
+
+// Opening a file goes through the frame's services and closes this window; it opens again on
+// the new document when that has subjects.
+void DistributionView::CommandOpen() {
   CommitNoteEdit();
-  HWND frame = App().frame;
-  switch (id) {
-    case kDvOpen:
-      Close();
-      OpenWithDialog(frame);
-      UpdateFrameMenu();
-      ShowFileNameInStatus();
-      if (Document().Count(kSubjects) > 0) OpenDistributionView();
-      return;
-    case kDvSave:
-      SaveUnderCurrentName(hwnd_);
-      return;
-    case kDvSaveAs:
-      SaveWithDialog(hwnd_);
-      return;
-    case kDvExit:
-      if (frame != nullptr) SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(id), 0);
-      return;
-    default: {
-      // Help runs in the frame, which forgets the help context afterwards.
-      int context = Program().helpContext;
-      if (frame != nullptr) SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(id), 0);
-      Program().helpContext = context;
-      return;
-    }
+  Close();  // the object is gone from here on
+  OpenWithDialog(App().frame);
+  UpdateFrameMenu();
+  ShowFileNameInStatus();
+  if (Document().Count(kSubjects) > 0) OpenDistributionView();
+}
+
+void DistributionView::CommandSave(bool withDialog) {
+  CommitNoteEdit();
+  if (withDialog) {
+    SaveWithDialog(Window());
+  } else {
+    SaveUnderCurrentName(Window());
   }
 }
+
+namespace {
+
+using namespace distribution_rules;
+using View = DistributionView;
+
+void Scroll(View& v, int id) { v.CommandScroll(id); }
+void StepBar(View& v, int id) { v.CommandBar(id); }
+void Resize(View& v, int id) { v.CommandSize(id); }
+template <bool ViewOptions::*Option>
+void Toggle(View& v, int) { v.CommandToggle(Option); }
+// Exit and help run in the frame.
+void InFrame(View& v, int id) {
+  v.CommitNoteEdit();
+  ForwardCommandToFrame(id);
+}
+
+constexpr bool kBlocked = true;  // move mode blocks the command
+
+// Rows without a handler are the commands whose dialogs and logic the window does not have yet
+// (changing the distribution, the notes, finding, the printouts; 1732 waits for the data
+// windows' colour editor).
+constexpr DistributionCommandTable::Row kRows[] = {
+    // Archivo
+    {kDvOpen, nullptr, [](View& v, int) { v.CommandOpen(); }},
+    {kDvSave, HasFileName, [](View& v, int) { v.CommandSave(false); }},
+    {kDvSaveAs, nullptr, [](View& v, int) { v.CommandSave(true); }},
+    {kDvPrintDepartmentHoursList},
+    {kDvPrintDepartments},
+    {kDvPrintTeachers},
+    {kDvPrintMisplaced},
+    {kDvPrintNoDepartment},
+    {kDvPrintNotes},
+    {kDvPrintGeneralDepartments},
+    {kDvPrintGeneralTeachers},
+    {kDvPrintDepartmentHours, HasDistribution},
+    {kDvClose, nullptr, [](View& v, int) { v.Close(); }},
+    {kDvExit, nullptr, InFrame},
+    // Edición
+    {kDvUndo, HasUndo, [](View& v, int) { v.CommandUndo(); }, nullptr, kBlocked},
+    {kDvClearTeacher, CursorOccurrenceHasTeacher, nullptr, nullptr, kBlocked},
+    {kDvClearTeachersDepartments, SelectedHaveAssignedEntries, nullptr, nullptr, kBlocked},
+    {kDvClearChosenTeachers, HasDistribution, nullptr, nullptr, kBlocked},
+    {kDvDeleteCursorSubject, HasCursorOccurrence, nullptr, nullptr, kBlocked},
+    {kDvDeleteDepartmentSubjects, SelectedHaveEntries, nullptr, nullptr, kBlocked},
+    {kDvDeleteNoDepartmentSubjects, NoDepartmentHasEntries, nullptr, nullptr, kBlocked},
+    {kDvDeleteChosenSubjects, HasDistribution, nullptr, nullptr, kBlocked},
+    {kDvDuplicateCursorSubject, CursorNamesSubject, nullptr, nullptr, kBlocked},
+    {kDvAddSubjects, nullptr, nullptr, nullptr, kBlocked},
+    {kDvBlockData, Never},
+    // Reparto
+    {kDvChangeTeacher, HasCursorOccurrence, nullptr, nullptr, kBlocked},
+    {kDvChangeTeacherAll, HasCursorOccurrence, nullptr, nullptr, kBlocked},
+    {kDvChangeDepartment, HasCursorOccurrence, nullptr, nullptr, kBlocked},
+    {kDvChangeTeacherLevel, CanChangeTeacherLevel, nullptr, nullptr, kBlocked},
+    {kDvOwnDepartment, HasDistribution, nullptr, nullptr, kBlocked},
+    {kDvMoveUnassigned, HasDistribution, nullptr, nullptr, kBlocked},
+    {kDvEditTeacherHours, nullptr, nullptr, nullptr, kBlocked},
+    {kDvSetAssignedHours, nullptr, nullptr, nullptr, kBlocked},
+    {kDvMoveOne, CanMoveOne},
+    {kDvMoveAll, HasCursorOccurrence, nullptr, nullptr, kBlocked},
+    {kDvCancelMode, InMoveMode, [](View& v, int) { v.EndMoveMode(); }},
+    {kDvEmptyDepartments, nullptr, nullptr, nullptr, kBlocked},
+    {kDvHighlightDepartment, nullptr, nullptr, nullptr, kBlocked},
+    // Notas
+    {kDvEditNotes, DepartmentSelected, nullptr, nullptr, kBlocked},
+    {kDvDeleteCursorNote, CursorItemHasNote, nullptr, nullptr, kBlocked},
+    {kDvDeleteDepartmentNotes, SelectedHaveNotes, nullptr, nullptr, kBlocked},
+    {kDvPreviousNote, NotesPaneFocused, nullptr, nullptr, kBlocked},
+    {kDvNextNote, NotesPaneFocused, nullptr, nullptr, kBlocked},
+    {kDvFindInNotes, CanFindInNotes, nullptr, nullptr, kBlocked},
+    {kDvOriginNotes, nullptr, nullptr, nullptr, kBlocked},
+    {kDvBlockNotes, Never},
+    // Buscar y Posición
+    {kDvFindSubject, GridPaneFocused, nullptr, nullptr, kBlocked},
+    {kDvFindTeacher, TeacherRowsFocused, nullptr, nullptr, kBlocked},
+    {kDvNextList, nullptr, [](View& v, int) { v.CommandNextList(true); }},
+    {kDvPreviousList, nullptr, [](View& v, int) { v.CommandNextList(false); }},
+    {kDvCellsLeft, Scrolls<kDvCellsLeft>, Scroll},
+    {kDvCellsRight, Scrolls<kDvCellsRight>, Scroll},
+    {kDvRowUp, Scrolls<kDvRowUp>, Scroll},
+    {kDvRowDown, Scrolls<kDvRowDown>, Scroll},
+    {kDvFirstRow, Scrolls<kDvFirstRow>, Scroll},
+    {kDvLastRow, Scrolls<kDvLastRow>, Scroll},
+    {kDvRowStart, Scrolls<kDvRowStart>, Scroll},
+    {kDvRowEnd, Scrolls<kDvRowEnd>, Scroll},
+    // Tamaño
+    {kDvWidenCells, CanWidenCells, Resize},
+    {kDvNarrowCells, CanNarrowCells, Resize},
+    {kDvRaiseRows, CanRaiseRows, Resize},
+    {kDvLowerRows, CanLowerRows, Resize},
+    {kDvUpperLeftBarLeft, BarSteps<kDvUpperLeftBarLeft>, StepBar},
+    {kDvUpperLeftBarRight, BarSteps<kDvUpperLeftBarRight>, StepBar},
+    {kDvUpperRightBarLeft, BarSteps<kDvUpperRightBarLeft>, StepBar},
+    {kDvUpperRightBarRight, BarSteps<kDvUpperRightBarRight>, StepBar},
+    {kDvLowerBarLeft, BarSteps<kDvLowerBarLeft>, StepBar},
+    {kDvLowerBarRight, BarSteps<kDvLowerBarRight>, StepBar},
+    {kDvHorizontalBarUp, BarSteps<kDvHorizontalBarUp>, StepBar},
+    {kDvHorizontalBarDown, BarSteps<kDvHorizontalBarDown>, StepBar},
+    {kDvEnlargeNote, CanEnlargeNote, [](View& v, int) { v.CommandEnlargeNote(); }},
+    // Ver
+    {kDvTeachersUnderSubjects, nullptr, Toggle<&ViewOptions::teachersUnderSubjects>,
+     OptionOn<&ViewOptions::teachersUnderSubjects>},
+    {kDvHideNotes, nullptr, Toggle<&ViewOptions::notesHidden>,
+     OptionOn<&ViewOptions::notesHidden>},
+    {kDvSubjectsDataColour, nullptr, Toggle<&ViewOptions::subjectsInDataColour>,
+     OptionOn<&ViewOptions::subjectsInDataColour>},
+    {kDvTeachersDataColour, nullptr, Toggle<&ViewOptions::teachersInDataColour>,
+     OptionOn<&ViewOptions::teachersInDataColour>},
+    {kDvMisplacedDataOrder, nullptr, Toggle<&ViewOptions::misplacedInDataOrder>,
+     OptionOn<&ViewOptions::misplacedInDataOrder>},
+    {kDvNoSurplusHighlight, nullptr, Toggle<&ViewOptions::noSurplusHighlight>,
+     OptionOn<&ViewOptions::noSurplusHighlight>},
+    {kDvBackgroundTable, nullptr, [](View& v, int) { v.CommandBackgroundTable(); }},
+    {kDvCursorColour, CursorHasColour, nullptr, nullptr, kBlocked},
+    // Ayuda
+    {kCmdHelp, nullptr, InFrame},
+    {kCmdHelpContents, nullptr, InFrame},
+    {kCmdHelpIndex, nullptr, InFrame},
+};
+
+constexpr DistributionCommandTable kCommands{kRows};
+
+}  // namespace
+
+const DistributionCommandTable& DistributionView::Commands() { return kCommands; }
 
 void DistributionView::OnCommand(int id, HWND control, int code) {
   if (control != nullptr) {
@@ -272,99 +392,9 @@ void DistributionView::OnCommand(int id, HWND control, int code) {
     }
     return;
   }
-  if (IsScrollCommand(id)) return CommandScroll(id);
-  BarStep step;
-  if (BarStepOfCommand(id, step)) return CommandBar(id);
-  if (ToggledOption(id, options_) != nullptr) return CommandToggle(id);
-  switch (id) {
-    case kDvWidenCells:
-    case kDvNarrowCells:
-    case kDvRaiseRows:
-    case kDvLowerRows:
-      CommandSize(id);
-      break;
-    case kDvNextList:
-    case kDvPreviousList: {
-      FocusCycleState cycle{options_.teachersUnderSubjects, options_.notesHidden,
-                            IsWindowEnabled(noteEdits_[0]) != FALSE,
-                            IsWindowEnabled(noteEdits_[1]) != FALSE};
-      FocusPlace(NextFocus(CurrentFocus(), cycle, id == kDvNextList));
-      break;
-    }
-    case kDvEnlargeNote:
-      CommandEnlargeNote();
-      break;
-    case kDvBackgroundTable:
-      CommandBackgroundTable();
-      break;
-    case kDvCancelMode:
-      EndMoveMode();
-      break;
-    case kDvUndo:
-      CommandUndo();
-      break;
-    case kDvClose:
-      Close();
-      break;
-    case kDvOpen:
-    case kDvSave:
-    case kDvSaveAs:
-    case kDvExit:
-    case kCmdHelp:
-    case kCmdHelpContents:
-    case kCmdHelpIndex:
-      CommandFrame(id);
-      break;
-    default:
-      RunLaterCommand(id);
-      break;
-  }
-}
-
-void DistributionView::RunLaterCommand(int id) {
-  if (!DistributionCommandAvailable(id) ||
-      !DistributionMenuItemState(id, StateSnapshot()).enabled) {
-    return;
-  }
-  CommitNoteEdit();
-  switch (id) {
-    case kDvEditNotes:
-    case kDvDeleteCursorNote:
-    case kDvDeleteDepartmentNotes:
-    case kDvPreviousNote:
-    case kDvNextNote:
-    case kDvFindInNotes:
-    case kDvOriginNotes:
-      RunNotesCommand(*this, id);
-      break;
-    case kDvAddSubjects:
-    case kDvEditTeacherHours:
-    case kDvBlockData:
-    case kDvBlockNotes:
-      RunAddingCommand(*this, id);
-      break;
-    case kDvFindSubject:
-    case kDvFindTeacher:
-      RunFindCommand(*this, id);
-      break;
-    case kDvCursorColour:
-      EditCursorColour(*this);
-      break;
-    case kDvPrintDepartmentHoursList:
-    case kDvPrintDepartments:
-    case kDvPrintTeachers:
-    case kDvPrintMisplaced:
-    case kDvPrintNoDepartment:
-    case kDvPrintNotes:
-    case kDvPrintGeneralDepartments:
-    case kDvPrintGeneralTeachers:
-    case kDvPrintDepartmentHours:
-      RunDistributionPrintout(*this, id);
-      break;
-    default:
-      RunDistributionChange(*this, id);
-      break;
-  }
+  // A command not built yet arrives only by a key or a message: it is ignored. The handler
+  // may close the window: nothing of the object is used after it.
+  if (DistributionCommandHandler handler = kCommands.HandlerOf(id)) handler(*this, id);
 }
 
 }  // namespace zekodis::win

@@ -12,7 +12,7 @@
 #include "distribution/description_text.h"
 #include "distribution/row_text.h"
 #include "distribution/win/distribution_view.h"
-#include "distribution/win/later_commands.h"
+#include "distribution/win/occurrence_drop.h"
 #include "shell/messages.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/program_state.h"
@@ -125,7 +125,7 @@ LRESULT DistributionView::OnPaneMessage(int p, HWND list, UINT message, WPARAM w
       if (column < 0) return 0;
       int command = DoubleClickCommand((wParam & MK_CONTROL) != 0, (wParam & MK_SHIFT) != 0,
                                        KeyDown(VK_MENU));
-      PostMessageA(hwnd_, WM_COMMAND, static_cast<WPARAM>(command), 0);
+      PostMessageA(Window(), WM_COMMAND, static_cast<WPARAM>(command), 0);
       return 0;
     }
     case WM_MOUSEMOVE:
@@ -141,7 +141,7 @@ LRESULT DistributionView::OnPaneMessage(int p, HWND list, UINT message, WPARAM w
       break;
     case WM_RBUTTONDOWN: {
       int row = ItemAt(list, point);
-      bool menus = ContextMenusEnabled();
+      bool menus = ContextMenusOn();
       if (row >= 0) SendMessageA(list, LB_SETCURSEL, row, 0);
       SyncPaneFromList(p);
       int column =
@@ -164,7 +164,7 @@ LRESULT DistributionView::OnPaneMessage(int p, HWND list, UINT message, WPARAM w
         suppressContextMenu = false;
         return 0;
       }
-      SendMessageA(hwnd_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), lParam);
+      SendMessageA(Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), lParam);
       return 0;
     case WM_MOUSEWHEEL:
       if (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) {
@@ -210,7 +210,7 @@ LRESULT DistributionView::OnPaneMessage(int p, HWND list, UINT message, WPARAM w
   return DefSubclassProc(list, message, wParam, lParam);
 }
 
-bool DistributionView::ContextMenusEnabled() {
+bool DistributionView::ContextMenusOn() const {
   return (Settings().ContextMenuBits() & kContextMenusOfDistribution) != 0;
 }
 
@@ -300,8 +300,8 @@ void DistributionView::StartDrag(int p, bool all) {
   EnableWindow(panes_[kPaneMisplaced].list, FALSE);
   RefreshNoteEdits();
   InvalidateRect(departmentList_, nullptr, TRUE);
-  SetCapture(hwnd_);
-  SetTimer(hwnd_, kAutoScrollTimer, 200, nullptr);
+  SetCapture(Window());
+  SetTimer(Window(), kAutoScrollTimer, 200, nullptr);
 }
 
 void DistributionView::FollowDrag(POINT client) {
@@ -317,8 +317,8 @@ void DistributionView::EndMoveMode() {
   if (!moveMode) return;
   moveMode = false;
   dragging = false;
-  KillTimer(hwnd_, kAutoScrollTimer);
-  if (GetCapture() == hwnd_) ReleaseCapture();
+  KillTimer(Window(), kAutoScrollTimer);
+  if (GetCapture() == Window()) ReleaseCapture();
   ShowWindow(dragImage_, SW_HIDE);
   SetWindowTextA(movePrompt_, "");
   InvalidateRect(movePrompt_, nullptr, TRUE);
@@ -330,7 +330,7 @@ void DistributionView::EndMoveMode() {
 
 void DistributionView::DropDrag(POINT client) {
   POINT screen = client;
-  ClientToScreen(hwnd_, &screen);
+  ClientToScreen(Window(), &screen);
   for (int p : {kPaneSubjects, kPaneNoDepartment, kPaneTeachers}) {
     HWND list = panes_[p].list;
     RECT r;
@@ -349,7 +349,7 @@ void DistributionView::DropDrag(POINT client) {
 void DistributionView::OnAutoScrollTimer() {
   if (!dragging) return;
   POINT screen = lastDragPoint;
-  ClientToScreen(hwnd_, &screen);
+  ClientToScreen(Window(), &screen);
   for (int p : {kPaneSubjects, kPaneNoDepartment, kPaneTeachers}) {
     HWND list = panes_[p].list;
     if (!IsWindowVisible(list)) continue;
@@ -370,33 +370,6 @@ void DistributionView::OnAutoScrollTimer() {
     }
     UpdateCellScrollBar(p);
   }
-}
-
-LRESULT CALLBACK DragImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SETFOCUS:
-      if (GetParent(window) != nullptr) SetFocus(GetParent(window));
-      return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(window, &ps);
-      RECT r;
-      GetClientRect(window, &r);
-      char text[64] = {};
-      int length = GetWindowTextA(window, text, sizeof text);
-      HFONT font = Program().gdi.listFont != nullptr
-                       ? Program().gdi.listFont
-                       : static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
-      HGDIOBJ old = SelectObject(dc, font);
-      SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
-      SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-      ExtTextOutA(dc, 2, 1, ETO_OPAQUE | ETO_CLIPPED, &r, text, static_cast<UINT>(length), nullptr);
-      SelectObject(dc, old);
-      EndPaint(window, &ps);
-      return 0;
-    }
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
 }
 
 }  // namespace zekodis::win

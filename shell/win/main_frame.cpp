@@ -22,6 +22,7 @@
 #include "shell/win/win_prompter.h"
 #include "shell/win/window_base.h"
 #include "shell/win/window_classes.h"
+#include "shell/win/work_window.h"
 #include "resources/resource_ids.h"
 
 namespace zekodis::win {
@@ -242,8 +243,7 @@ int AskSave(HWND owner) {
 }
 
 void CommitWorkWindowEdits() {
-  HWND child = App().activeChild;
-  if (child != nullptr && IsWindow(child)) SendMessageA(child, kCommitWorkWindowEdits, 0, 0);
+  if (WorkWindowHooks* open = ActiveWorkWindow()) open->CommitEdits();
 }
 
 bool CloseWorkWindow() {

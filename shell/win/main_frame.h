@@ -39,9 +39,7 @@ void OnFrameMenuSelect(HMENU menu, UINT item, UINT flags);
 int AskSave(HWND owner);
 // Asks the open work window to close; true when one is still open.
 bool CloseWorkWindow();
-// Sent to the open work window before the document is saved or left: it stores what one of its
-// edits still holds.
-inline constexpr UINT kCommitWorkWindowEdits = WM_APP + 60;
+// Before the document is saved or left: the open work window stores what its edits still hold.
 void CommitWorkWindowEdits();
 
 // --- Commands (frame_command_handlers.cpp) ---

@@ -2,6 +2,7 @@
 
 #include "datawin/win/data_window.h"
 #include "distribution/win/distribution_view.h"
+#include "distribution/win/drag_image.h"
 #include "distribution/win/splitter_bar.h"
 #include "shell/win/editor_host.h"
 #include "shell/win/hover_popup.h"
@@ -33,14 +34,14 @@ const ClassEntry kClasses[] = {
     {kFileManagerClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kFileManagerClass},
     {kDataWindowClass, DataWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kDataListClass, ElementListProc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW, nullptr},
-    {kDistributionClass, DistributionViewProc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
+    {kDistributionClass, DistributionView::Proc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
      kDistributionClass},
     {kDataCellClass, CursorCellProc, kSized, IDC_ARROW, COLOR_HIGHLIGHT, nullptr},
-    {kDistributionCellClass, DragImageProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
+    {kDistributionCellClass, DragImage::Proc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kLabelCellClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kHoverPopupClass, HoverPopupProc, kSized, IDC_ARROW, COLOR_INFOBK, nullptr},
-    {kSplitterNorthSouthClass, SplitterBarProc, kSized, IDC_SIZENS, COLOR_3DLIGHT, nullptr},
-    {kSplitterWestEastClass, SplitterBarProc, kSized, IDC_SIZEWE, COLOR_WINDOW, nullptr},
+    {kSplitterNorthSouthClass, SplitterBar::Proc, kSized, IDC_SIZENS, COLOR_3DLIGHT, nullptr},
+    {kSplitterWestEastClass, SplitterBar::Proc, kSized, IDC_SIZEWE, COLOR_WINDOW, nullptr},
 };
 
 bool Register(HINSTANCE instance, const ClassEntry& entry) {

@@ -8,6 +8,22 @@
 #include "shell/win/program_state.h"
 
 namespace zekodis::win {
+namespace {
+
+// The window property that holds a work window's hooks.
+constexpr char kHooksProperty[] = "ZekodisWorkWindow";
+
+}  // namespace
+
+WorkWindowHooks* ActiveWorkWindow() {
+  HWND child = App().activeChild;
+  if (child == nullptr || !IsWindow(child)) return nullptr;
+  return static_cast<WorkWindowHooks*>(GetPropA(child, kHooksProperty));
+}
+
+void RecordWorkWindowHooks(HWND window, WorkWindowHooks* hooks) {
+  SetPropA(window, kHooksProperty, hooks);
+}
 
 void ShowWorkWindowStatus(HWND statusBar, int id) {
   if (statusBar == nullptr) return;
@@ -39,6 +55,7 @@ void LeaveWorkWindow(HWND window, int place) {
 }
 
 void ForgetWorkWindow(HWND window) {
+  RemovePropA(window, kHooksProperty);
   if (App().activeChild == window) {
     App().activeChild = nullptr;
     App().activeChildAccelerators = nullptr;

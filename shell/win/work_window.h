@@ -13,9 +13,9 @@
 // and may hide OnMinimised() and WantsContextMenu(). Its OnMessage handles its own messages and
 // passes the rest to OnWorkWindowMessage.
 //
-// On the frame's side: OpenWorkWindow creates, records and shows it at its stored place;
+// On the frame's side: Open creates, records and shows it at its stored place;
 // LeaveWorkWindow stores the place and gives the activation back to the frame before the
-// window is destroyed.
+// window is destroyed; ActiveWorkWindow reaches the open one's hooks (WorkWindowHooks).
 #include <windows.h>
 #include <windowsx.h>
 
@@ -40,6 +40,21 @@ void LeaveWorkWindow(HWND window, int place);
 // The window no longer takes the program's keys (on WM_DESTROY).
 void ForgetWorkWindow(HWND window);
 
+// What the frame asks of the open work window, whatever its class. Every work window has
+// these; a window overrides the ones it needs.
+class WorkWindowHooks {
+ public:
+  virtual ~WorkWindowHooks() = default;
+  // Stores what the window's edits still hold: the frame asks before the document is saved
+  // or left.
+  virtual void CommitEdits() {}
+};
+
+// The hooks of the open work window, or nullptr when none is open.
+WorkWindowHooks* ActiveWorkWindow();
+// Makes `hooks` the ones ActiveWorkWindow finds for `window` (Open does it).
+void RecordWorkWindowHooks(HWND window, WorkWindowHooks* hooks);
+
 struct WorkWindowSpec {
   const char* className = nullptr;
   std::string title;
@@ -48,7 +63,7 @@ struct WorkWindowSpec {
 };
 
 template <typename T>
-class WorkWindow : public WindowImpl<T> {
+class WorkWindow : public WindowImpl<T>, public WorkWindowHooks {
  public:
   // The window, or nullptr (the object is gone then too).
   static HWND Open(std::unique_ptr<T> object, const WorkWindowSpec& spec);
@@ -86,11 +101,13 @@ HWND WorkWindow<T>::Open(std::unique_ptr<T> object, const WorkWindowSpec& spec) 
                     spec.title.c_str()};
   window.place = {place.x, place.y, place.width, place.height};
   window.menu = spec.menu;
+  WorkWindowHooks* hooks = object.get();  // owned by the window once it is created
   HWND created = WindowImpl<T>::Create(std::move(object), window);
   if (created == nullptr) {
     if (spec.menu != nullptr) DestroyMenu(spec.menu);
     return nullptr;
   }
+  RecordWorkWindowHooks(created, hooks);
   ShowAsWorkWindow(created, place.maximised);
   return created;
 }

@@ -147,7 +147,7 @@ class DistributionWindowTest : public ::testing::Test {
   }
 
   void Command(DistributionView& view, int id) {
-    SendMessageA(view.hwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+    SendMessageA(view.Window(), WM_COMMAND, static_cast<WPARAM>(id), 0);
   }
 
   int FocusedId() { return GetDlgCtrlID(GetFocus()); }
@@ -162,8 +162,8 @@ TEST_F(DistributionWindowTest, OpensWithTheFiguresOfTheModel) {
   TestFrame frame(0, 0, 1280, 1000);
   DistributionView* view = Open(frame.hwnd());
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(win::App().activeChild, view->hwnd());
-  EXPECT_EQ(WindowText(view->hwnd()), "Reparto de asignaturas por departamentos");
+  EXPECT_EQ(win::App().activeChild, view->Window());
+  EXPECT_EQ(WindowText(view->Window()), "Reparto de asignaturas por departamentos");
   ExpectedModel expected(bytes);
   ASSERT_TRUE(expected.notice.WasShown(RemovedNotesForm::kOrphans));
   EXPECT_EQ(removedTitle, "Notas borradas");
@@ -269,8 +269,8 @@ TEST_F(DistributionWindowTest, TeachersUnderSubjectsAndHiddenNotes) {
   ExpectSameRows(*view, kPaneSubjects, under.model, under.model.SubjectsList());
   EXPECT_FALSE(IsWindowVisible(view->pane(kPaneTeachers).list));
   EXPECT_FALSE(IsWindowVisible(view->noteEdit(1)));
-  view->UpdateMenu(GetMenu(view->hwnd()));
-  EXPECT_TRUE(GetMenuState(GetMenu(view->hwnd()), kDvTeachersUnderSubjects, MF_BYCOMMAND) &
+  view->UpdateMenu(GetMenu(view->Window()));
+  EXPECT_TRUE(GetMenuState(GetMenu(view->Window()), kDvTeachersUnderSubjects, MF_BYCOMMAND) &
               MF_CHECKED);
   Command(*view, kDvTeachersUnderSubjects);
   ExpectedModel apart(bytes);
@@ -318,7 +318,7 @@ TEST_F(DistributionWindowTest, BarsAndSizesStayWithinTheirLimitsAndPersist) {
   DistributionView* view = Open(frame.hwnd());
   ASSERT_NE(view, nullptr);
   int cw = view->cw();
-  HMENU menu = GetMenu(view->hwnd());
+  HMENU menu = GetMenu(view->Window());
   auto enabled = [&](int id) {
     view->UpdateMenu(menu);
     return !(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED);
@@ -327,7 +327,7 @@ TEST_F(DistributionWindowTest, BarsAndSizesStayWithinTheirLimitsAndPersist) {
     for (int i = 0; i < 2000 && enabled(id); ++i) Command(*view, id);
   };
   auto drop = [&](int bar, int position) {
-    SendMessageA(view->hwnd(), win::kSplitterDropped, static_cast<WPARAM>(bar), position);
+    SendMessageA(view->Window(), win::kSplitterDropped, static_cast<WPARAM>(bar), position);
   };
   drop(IDC_DV_UPPER_LEFT_BAR, 0);
   EXPECT_EQ(view->layout().bars.upperLeft, 4 * cw);
@@ -360,7 +360,7 @@ TEST_F(DistributionWindowTest, BarsAndSizesStayWithinTheirLimitsAndPersist) {
   EXPECT_EQ(view->sizes().rowHeights[PaneRowSlot(kPaneSubjects)], 2 * view->ch());
 
   ViewSizes kept = view->sizes();
-  SendMessageA(view->hwnd(), WM_CLOSE, 0, 0);
+  SendMessageA(view->Window(), WM_CLOSE, 0, 0);
   EXPECT_EQ(win::OpenDistributionViewObject(), nullptr);
   EXPECT_EQ(win::Settings().DistributionPaneSize(2), kept.bars.lower);
   EXPECT_EQ(win::Settings().DistributionPaneSize(1), 500);
@@ -384,7 +384,7 @@ TEST_F(DistributionWindowTest, ANoteTypedForALevelRowIsMarkedAndSaved) {
   HWND list = view->pane(kPaneSubjects).list;
   SetFocus(list);
   SendMessageA(list, LB_SETCURSEL, row, 0);
-  SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
+  SendMessageA(view->Window(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(list));
   // The cursor past the row's last cell stands for the row itself.
   for (int k = 0; k <= level.cellCount; ++k) SendMessageA(list, WM_KEYDOWN, VK_RIGHT, 0);
@@ -463,7 +463,7 @@ class DistributionNotesTest : public DistributionWindowTest {
     HWND list = view->pane(kPaneSubjects).list;
     SetFocus(list);
     SendMessageA(list, LB_SETCURSEL, row, 0);
-    SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
+    SendMessageA(view->Window(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list));
     for (int k = 0; k <= level.cellCount; ++k) SendMessageA(list, WM_KEYDOWN, VK_RIGHT, 0);
     HWND edit = view->noteEdit(0);
@@ -518,7 +518,7 @@ TEST_F(DistributionNotesTest, ADepartmentSelectionChangeKeepsTheNoteOnItsRow) {
   ASSERT_GE(classics, 0);
   // The selection changes while the edit keeps the focus (the list notifies its parent).
   SendMessageA(departments, LB_SETSEL, FALSE, classics);
-  SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_DEPARTMENTS, LBN_SELCHANGE),
+  SendMessageA(view->Window(), WM_COMMAND, MAKEWPARAM(IDC_DV_DEPARTMENTS, LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(departments));
   EXPECT_EQ(view->ListOf(kPaneSubjects).rows.front().department, kEconomy);
   LeaveTheEdit();
@@ -536,7 +536,7 @@ TEST_F(DistributionNotesTest, ClosingAfterTheCursorMovedKeepsTheNoteOnItsRow) {
   SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON | MK_CONTROL, MAKELPARAM(r.left + 2, r.top + 2));
   EXPECT_EQ(view->pane(kPaneSubjects).scroll.selectedRow, 0);
   EXPECT_EQ(GetFocus(), view->noteEdit(0));
-  SendMessageA(view->hwnd(), WM_CLOSE, 0, 0);
+  SendMessageA(view->Window(), WM_CLOSE, 0, 0);
   EXPECT_EQ(win::OpenDistributionViewObject(), nullptr);
   ExpectNoteKeptOnItsRow();
 }
@@ -592,7 +592,7 @@ TEST_F(DistributionNotesTest, AHeadingNoteRepaintsTheHeadingInEveryPane) {
   HWND subjects = view->pane(kPaneSubjects).list;
   SetFocus(subjects);
   SendMessageA(subjects, LB_SETCURSEL, 0, 0);  // Classics' heading
-  SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
+  SendMessageA(view->Window(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(subjects));
   HWND edit = view->noteEdit(0);
   SetFocus(edit);
@@ -708,7 +708,7 @@ TEST_F(DistributionWindowTest, TheContextMenuFollowsTheOption) {
     g_menuSeen = false;
     UINT_PTR timer = SetTimer(nullptr, 0, 50, EndShownMenu);
     RECT r = WindowRect(view->pane(kPaneSubjects).list);
-    SendMessageA(view->hwnd(), WM_CONTEXTMENU,
+    SendMessageA(view->Window(), WM_CONTEXTMENU,
                  reinterpret_cast<WPARAM>(view->pane(kPaneSubjects).list),
                  MAKELPARAM(r.left + 20, r.top + 20));
     Settle();
@@ -739,12 +739,12 @@ TEST_F(DistributionWindowTest, DraggingACellStartsMoveModeAndEscapeEndsIt) {
   EXPECT_FALSE(IsWindowEnabled(view->pane(kPaneMisplaced).list));
   EXPECT_FALSE(IsWindowEnabled(view->noteEdit(0)));
   int subject = subjects.CellsOf(subjects.rows[row])[0].index;
-  EXPECT_EQ(WindowText(GetDlgItem(view->hwnd(), IDC_DV_MOVE_PROMPT)),
+  EXPECT_EQ(WindowText(GetDlgItem(view->Window(), IDC_DV_MOVE_PROMPT)),
             Cp1252("¿Destino? ") + ShortText(win::Document(), kSubjects, subject));
   Command(*view, kDvCancelMode);
   EXPECT_FALSE(view->moveMode);
   EXPECT_TRUE(IsWindowEnabled(view->departmentList()));
-  EXPECT_EQ(WindowText(GetDlgItem(view->hwnd(), IDC_DV_MOVE_PROMPT)), "");
+  EXPECT_EQ(WindowText(GetDlgItem(view->Window(), IDC_DV_MOVE_PROMPT)), "");
 }
 
 TEST_F(DistributionWindowTest, BackgroundTableDialogAndCellScrolling) {
@@ -777,8 +777,8 @@ TEST_F(DistributionWindowTest, BackgroundTableDialogAndCellScrolling) {
   EXPECT_EQ(GetScrollPos(teachers.cells, SB_CTL), 1);
   Command(*view, kDvCellsLeft);
   EXPECT_EQ(teachers.scroll.firstColumn, 0);
-  view->UpdateMenu(GetMenu(view->hwnd()));
-  EXPECT_TRUE(GetMenuState(GetMenu(view->hwnd()), kDvCellsLeft, MF_BYCOMMAND) & MF_GRAYED);
+  view->UpdateMenu(GetMenu(view->Window()));
+  EXPECT_TRUE(GetMenuState(GetMenu(view->Window()), kDvCellsLeft, MF_BYCOMMAND) & MF_GRAYED);
 
   Command(*view, kDvNoSurplusHighlight);
   EXPECT_TRUE(win::Settings().Flag(opt::kNoSurplusHighlight));
@@ -792,14 +792,14 @@ TEST_F(DistributionWindowTest, Screenshots) {
     TestFrame frame(0, 0, size.cx, size.cy);
     DistributionView* view = Open(frame.hwnd());
     ASSERT_NE(view, nullptr);
-    MoveWindow(view->hwnd(), 0, 0, size.cx, size.cy, TRUE);
+    MoveWindow(view->Window(), 0, 0, size.cx, size.cy, TRUE);
     SelectAll(*view);
     SetFocus(view->pane(kPaneSubjects).list);
     SendMessageA(view->pane(kPaneSubjects).list, LB_SETCURSEL, 1, 0);
-    SendMessageA(view->hwnd(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
+    SendMessageA(view->Window(), WM_COMMAND, MAKEWPARAM(IDC_DV_SUBJECTS, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(view->pane(kPaneSubjects).list));
     SaveScreenshot("distribution-" + std::to_string(size.cx) + "x" + std::to_string(size.cy));
-    SendMessageA(view->hwnd(), WM_CLOSE, 0, 0);
+    SendMessageA(view->Window(), WM_CLOSE, 0, 0);
   }
 }
 

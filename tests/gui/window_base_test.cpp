@@ -15,6 +15,7 @@
 #include "shell/settings_file.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/frame_places.h"
+#include "shell/win/main_frame.h"
 #include "shell/win/window_base.h"
 #include "shell/win/work_window.h"
 
@@ -118,6 +119,9 @@ class WorkProbe : public win::WorkWindow<WorkProbe> {
   int layOuts = 0;
   int lastCommand = 0;
   int minimised = 0;
+  int commits = 0;
+
+  void CommitEdits() override { ++commits; }
 
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -178,6 +182,23 @@ TEST(WorkWindowGuiTest, OpensAsTheWorkWindowAndShowsMenuHelpInItsOwnStatusBar) {
   SendMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(window));
   EXPECT_EQ(win::App().activeChild, nullptr);
+}
+
+TEST(WorkWindowGuiTest, TheFrameAsksTheOpenWorkWindowToCommitItsEdits) {
+  TestFrame frame;
+  RegisterClassOnce(kWorkProbeClass, WorkProbe::Proc);
+  win::CommitWorkWindowEdits();  // none open: nothing to ask
+  EXPECT_EQ(win::ActiveWorkWindow(), nullptr);
+  auto object = std::make_unique<WorkProbe>();
+  WorkProbe* probe = object.get();
+  HWND window = WorkProbe::Open(std::move(object), {kWorkProbeClass, "probe", nullptr,
+                                                    kPlaceWorkWindow});
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(win::ActiveWorkWindow(), probe);
+  win::CommitWorkWindowEdits();
+  EXPECT_EQ(probe->commits, 1);
+  SendMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(win::ActiveWorkWindow(), nullptr);
 }
 
 }  // namespace
