@@ -1,167 +1,74 @@
 #include "datawin/data_menu.h"
 
-#include <algorithm>
-
 #include "database/element_kind.h"
 #include "datawin/data_layout.h"
 
-namespace zekodis {
+namespace zekodis::data_rules {
 namespace {
 
-constexpr int kCommonCommands[] = {
-    // File
-    kDwOpen, kDwSave, kDwSaveAs, kDwOpenData, kDwSaveData, kDwDataFileOther, kDwAddData,
-    kDwExportDbf, kDwExportSdf, kDwExportDel, kDwImportAbbreviation, kDwImportName,
-    kDwImportAbbrNameFormatCode, kDwImportAbbrNameCode, kDwPrintFields, kDwUndo, kDwClose,
-    kDwExit,
-    // Edit
-    kDwAdd, kDwAddKey, kDwInsert, kDwDelete, kDwReplace, kDwDefinePattern, kDwAddModeDrag,
-    kDwAddModePattern, kDwSkipAddConfirmation, kDwDuplicateByLevels, kDwEnterNone,
-    kDwEnterNorth, kDwEnterSouth, kDwEnterEast, kDwEnterWest, kDwEditLevels, kDwEditTypes,
-    kDwChangeCase, kDwCancel,
-    // Order
-    kDwSort, kDwReorder, kDwCancelOrder, kDwNoReorderOnEntry, kDwMove, kDwSelectedFirst,
-    kDwSelectedLast, kDwFirstEqualOrder, kDwLastEqualOrder, kDwNextEqualOrder,
-    // Find and selection
-    kDwFind, kDwGoTo, kDwNextEqualField, kDwPreviousEqualField, kDwFirstElement,
-    kDwLastElement, kDwSelect, kDwSelectAll, kDwInvertSelection, kDwRecoverCurrentSelection,
-    kDwSaveSelectionAs, kDwRecoverSelection, kDwSelectByLevelsTypes, kDwSelectEqualValue,
-    kDwSelectPreviousNextEqual,
-    // View
-    kDwNames, kDwWider, kDwNarrower, kDwTaller, kDwLower, kDwSizeToDialogs, kDwRepaint,
-    kDwElementColours, kDwCursorColour, kDwTooltips, kDwFieldHelp, kDwEditor, kDwHelp,
-};
-constexpr int kSubjectCommands[] = {kDwSelectByTeacherLevels, kDwEqualAbbreviation,
-                                    kDwDistributionMembership};
-constexpr int kTeacherCommands[] = {kDwEditPosts, kDwSelectByPosts, kDwAbbreviations};
-
-// Commands whose logic belongs to later pieces of the data windows (fields editing, sorting,
-// moving, selection, find, import/export, levels editors, case tools, printing, element
-// files, the cursor colour editor).
-constexpr int kNotBuiltYet[] = {
-    kDwReplace, kDwExportDbf, kDwExportSdf, kDwExportDel, kDwImportAbbreviation,
-    kDwImportName, kDwImportAbbrNameFormatCode, kDwImportAbbrNameCode, kDwOpenData,
-    kDwSaveData, kDwDataFileOther, kDwAddData, kDwSkipAddConfirmation, kDwDelete,
-    kDwPrintFields, kDwAddModeDrag, kDwAddModePattern, kDwDefinePattern, kDwInvertSelection,
-    kDwInsert, kDwNextEqualField, kDwPreviousEqualField, kDwEditLevels, kDwEditTypes,
-    kDwRecoverCurrentSelection, kDwSelectAll, kDwAdd, kDwAddKey,
-    kDwChangeCase, kDwCursorColour, kDwSaveSelectionAs, kDwRecoverSelection, kDwSelect,
-    kDwDuplicateByLevels, kDwAbbreviations, kDwSelectEqualValue, kDwSelectByLevelsTypes,
-    kDwSelectPreviousNextEqual, kDwSelectByTeacherLevels, kDwEditPosts, kDwSelectByPosts,
-    kDwDistributionMembership, kDwEqualAbbreviation,
-};
-
-constexpr int kNotWhileMoving[] = {
-    kDwOpen, kDwOpenData, kDwSaveData, kDwDataFileOther, kDwAddData, kDwImportName,
-    kDwImportAbbrNameFormatCode, kDwImportAbbrNameCode, kDwSort, kDwEditLevels, kDwEditTypes,
-    kDwDuplicateByLevels,
-};
-
-template <size_t N>
-bool Contains(const int (&ids)[N], int id) {
-  return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
-
-std::span<const int> Commands(int kind) {
-  static const auto subjects = [] {
-    std::vector<int> v(std::begin(kCommonCommands), std::end(kCommonCommands));
-    v.insert(v.end(), std::begin(kSubjectCommands), std::end(kSubjectCommands));
-    return v;
-  }();
-  static const auto teachers = [] {
-    std::vector<int> v(std::begin(kCommonCommands), std::end(kCommonCommands));
-    v.insert(v.end(), std::begin(kTeacherCommands), std::end(kTeacherCommands));
-    return v;
-  }();
-  return kind == kTeachers ? std::span<const int>(teachers) : std::span<const int>(subjects);
+bool EditableRows(const DataMenuSnapshot& s) { return s.count > s.firstEditablePosition; }
+bool CursorEditable(const DataMenuSnapshot& s) {
+  return s.currentPosition >= 0 && s.currentPosition >= s.firstEditablePosition;
 }
 
 }  // namespace
 
-std::span<const int> DataMenuCommands(int kind) { return Commands(kind); }
-
-bool DataCommandAvailable(int id) { return !Contains(kNotBuiltYet, id); }
-
-bool DataCommandRunsWhileMoving(int id) {
-  return id == kDwEnter || id == kDwMove || id == kDwCancel;
+bool CanWiden(const DataMenuSnapshot& s) { return s.canWiden; }
+bool CanNarrow(const DataMenuSnapshot& s) { return s.canNarrow; }
+bool CanRaise(const DataMenuSnapshot& s) { return s.canRaise; }
+bool CanLower(const DataMenuSnapshot& s) { return s.canLower; }
+bool HasFileName(const DataMenuSnapshot& s) { return s.hasFileName; }
+bool NotMoving(const DataMenuSnapshot& s) { return !s.moving; }
+bool NotMovingWithEditableRows(const DataMenuSnapshot& s) { return !s.moving && EditableRows(s); }
+bool NotMovingWithColourSlot(const DataMenuSnapshot& s) {
+  return !s.moving && s.currentHasColourSlot;
 }
-
-int EnterDirectionOfCommand(int id) {
-  return id >= kDwEnterNone && id <= kDwEnterWest ? id - kDwEnterNone : -1;
+bool NotMovingOnEditable(const DataMenuSnapshot& s) { return !s.moving && CursorEditable(s); }
+bool HasTwoElements(const DataMenuSnapshot& s) { return s.count >= 2; }
+bool CanInsert(const DataMenuSnapshot& s) {
+  return !s.moving && s.count < s.capacity && CursorEditable(s);
 }
-
-bool DataStateAllows(int id, const DataMenuState& s) {
-  const bool still = !s.moving;
-  const bool editableRows = s.count > s.firstEditablePosition;
-  const bool cursorEditable =
-      s.currentPosition >= 0 && s.currentPosition >= s.firstEditablePosition;
-  if (Contains(kNotWhileMoving, id)) return still;
-  switch (id) {
-    case kDwWider: return s.canWiden;
-    case kDwNarrower: return s.canNarrow;
-    case kDwTaller: return s.canRaise;
-    case kDwLower: return s.canLower;
-    case kDwSave: return s.hasFileName;
-    case kDwExportDbf:
-    case kDwExportSdf:
-    case kDwExportDel:
-    case kDwPrintFields: return still && editableRows;
-    case kDwCursorColour: return still && s.currentHasColourSlot;
-    case kDwDefinePattern:
-    case kDwReplace: return still && cursorEditable;
-    case kDwFind: return s.count >= 2;
-    case kDwInsert: return still && s.count < s.capacity && cursorEditable;
-    case kDwMove: return cursorEditable;
-    case kDwCancelOrder: return still && s.inSortOrder;
-    case kDwReorder: return still && s.firstSortKeyDefined;
-    case kDwSelectPreviousNextEqual: return still && s.inSortOrder && s.count >= 2;
-    case kDwFirstEqualOrder:
-    case kDwLastEqualOrder:
-    case kDwNextEqualOrder: return s.inSortOrder && s.count >= 2;
-    case kDwNextEqualField:
-    case kDwPreviousEqualField:
-    case kDwRecoverSelection:
-    case kDwSelectEqualValue:
-    case kDwSelectByLevelsTypes: return still && editableRows;
-    case kDwGoTo: return editableRows;
-    case kDwSelectedFirst:
-    case kDwSelectedLast:
-    case kDwInvertSelection:
-    case kDwSaveSelectionAs: return still && s.selectionShown;
-    case kDwRecoverCurrentSelection:
-      return still && s.storedCurrentSelection && !s.selectionShown;
-    case kDwFirstElement: return s.count > 0 && s.currentPosition > 0;
-    case kDwLastElement: return s.count > 0 && s.currentPosition < s.count - 1;
-    case kDwAbbreviations: return s.kind == kTeachers && still && s.count >= 2;
-    case kDwChangeCase:
-      return still && (s.currentFieldId == kFieldAbbreviation || s.currentFieldId == kFieldName) &&
-             cursorEditable;
-    case kDwEqualAbbreviation: return s.kind == kSubjects && editableRows;
-    case kDwDistributionMembership: return s.kind == kSubjects && editableRows && still;
-    case kDwDelete: return still && cursorEditable;
-    case kDwSelect: return still && s.currentPosition >= 0;
-    case kDwSelectAll: return still && s.count > 0;
-    case kDwAdd:
-    case kDwAddKey: return still && s.count < s.capacity;
-    case kDwUndo: return still && s.undoAvailable;
-  }
-  return true;
+bool OnEditable(const DataMenuSnapshot& s) { return CursorEditable(s); }
+bool NotMovingInSortOrder(const DataMenuSnapshot& s) { return !s.moving && s.inSortOrder; }
+bool NotMovingWithFirstKey(const DataMenuSnapshot& s) {
+  return !s.moving && s.firstSortKeyDefined;
 }
-
-MenuItemState DataMenuItemState(int id, const DataMenuState& s) {
-  MenuItemState state;
-  state.enabled = DataCommandAvailable(id) && DataStateAllows(id, s);
-  switch (id) {
-    case kDwNames: state.checked = s.namesFlag; break;
-    case kDwNoReorderOnEntry: state.checked = s.noReorderOnEntry; break;
-    case kDwTooltips: state.checked = s.tooltipsOn; break;
-    case kDwSkipAddConfirmation: state.checked = s.skipAddConfirmation; break;
-    case kDwAddModeDrag: state.checked = s.addMode == 1; break;
-    case kDwAddModePattern: state.checked = s.addMode == 2; break;
-    default:
-      if (EnterDirectionOfCommand(id) >= 0) state.checked = EnterDirectionOfCommand(id) == s.enterDirection;
-  }
-  return state;
+bool InSortOrderWithTwo(const DataMenuSnapshot& s) { return s.inSortOrder && s.count >= 2; }
+bool NotMovingInSortOrderWithTwo(const DataMenuSnapshot& s) {
+  return !s.moving && InSortOrderWithTwo(s);
 }
+bool HasEditableRows(const DataMenuSnapshot& s) { return EditableRows(s); }
+bool NotMovingWithSelection(const DataMenuSnapshot& s) { return !s.moving && s.selectionShown; }
+bool CanRecoverCurrentSelection(const DataMenuSnapshot& s) {
+  return !s.moving && s.storedCurrentSelection && !s.selectionShown;
+}
+bool NotAtFirst(const DataMenuSnapshot& s) { return s.count > 0 && s.currentPosition > 0; }
+bool NotAtLast(const DataMenuSnapshot& s) {
+  return s.count > 0 && s.currentPosition < s.count - 1;
+}
+bool TeachersNotMovingWithTwo(const DataMenuSnapshot& s) {
+  return s.kind == kTeachers && !s.moving && s.count >= 2;
+}
+bool CanChangeCase(const DataMenuSnapshot& s) {
+  bool textField = s.currentFieldId == kFieldAbbreviation || s.currentFieldId == kFieldName;
+  return !s.moving && textField && CursorEditable(s);
+}
+bool SubjectsWithEditableRows(const DataMenuSnapshot& s) {
+  return s.kind == kSubjects && EditableRows(s);
+}
+bool SubjectsNotMovingWithEditableRows(const DataMenuSnapshot& s) {
+  return !s.moving && SubjectsWithEditableRows(s);
+}
+bool NotMovingWithCursor(const DataMenuSnapshot& s) { return !s.moving && s.currentPosition >= 0; }
+bool NotMovingWithElements(const DataMenuSnapshot& s) { return !s.moving && s.count > 0; }
+bool NotMovingWithRoom(const DataMenuSnapshot& s) { return !s.moving && s.count < s.capacity; }
+bool NotMovingWithUndo(const DataMenuSnapshot& s) { return !s.moving && s.undoAvailable; }
 
-}  // namespace zekodis
+bool NamesOn(const DataMenuSnapshot& s) { return s.namesFlag; }
+bool NoReorderOnEntryOn(const DataMenuSnapshot& s) { return s.noReorderOnEntry; }
+bool TooltipsOn(const DataMenuSnapshot& s) { return s.tooltipsOn; }
+bool SkipAddConfirmationOn(const DataMenuSnapshot& s) { return s.skipAddConfirmation; }
+bool AddModeDragOn(const DataMenuSnapshot& s) { return s.addMode == 1; }
+bool AddModePatternOn(const DataMenuSnapshot& s) { return s.addMode == 2; }
+
+}  // namespace zekodis::data_rules

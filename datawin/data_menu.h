@@ -1,11 +1,8 @@
 #pragma once
 // The data windows' commands (menus DIROVERDATA / DIROVERDATP, the accelerator tables of the
-// same names, context menu MenuContextoDatos): their ids, and whether each is enabled and
-// checked in a given state of the window.
-#include <span>
-
+// same names, context menu MenuContextoDatos): their ids, and the rules that enable and check
+// them in a given state of the window.
 #include "resources/resource_ids.h"
-#include "shell/frame_commands.h"
 
 namespace zekodis {
 
@@ -100,8 +97,11 @@ enum DataCommand : int {
   kDwAddKey = IDM_DW_ADD_KEY,
 };
 
+// The direction the cursor takes after Enter in a field ("Dirección Intro", 1221..1225).
+enum EnterDirection : int { kEnterNone = 0, kEnterNorth, kEnterSouth, kEnterEast, kEnterWest };
+
 // What the menu state depends on, taken when a menu opens.
-struct DataMenuState {
+struct DataMenuSnapshot {
   int kind = 0;
   int count = 0;
   int capacity = 0;
@@ -126,26 +126,55 @@ struct DataMenuState {
   bool noReorderOnEntry = false;
   bool tooltipsOn = false;
   bool skipAddConfirmation = false;
-  int enterDirection = 0;  // 0..4
-  int addMode = 0;         // 0 none, 1 "Arrastre", 2 "Patrón"
+  int enterDirection = kEnterNone;
+  int addMode = 0;  // 0 none, 1 "Arrastre", 2 "Patrón"
 };
 
-// The commands whose state UpdateDataMenu sets, for kind (the subjects-only ones for kind 0,
-// the teachers-only ones for kind 3).
-std::span<const int> DataMenuCommands(int kind);
+// When the data window's commands are enabled and checked (the rules of its command table,
+// datawin/win/data_command_handlers.cpp). "Editable rows": count > FirstEditablePosition; "on
+// an editable element": the cursor at or after FirstEditablePosition.
+namespace data_rules {
+bool CanWiden(const DataMenuSnapshot& s);   // the four cell size steps, short of their limits
+bool CanNarrow(const DataMenuSnapshot& s);
+bool CanRaise(const DataMenuSnapshot& s);
+bool CanLower(const DataMenuSnapshot& s);
+bool HasFileName(const DataMenuSnapshot& s);  // "Grabar"
+bool NotMoving(const DataMenuSnapshot& s);    // file commands, sort, editors, duplicate
+bool NotMovingWithEditableRows(const DataMenuSnapshot& s);  // export, print, equal field...
+bool NotMovingWithColourSlot(const DataMenuSnapshot& s);    // cursor colour
+bool NotMovingOnEditable(const DataMenuSnapshot& s);        // replace, define pattern, delete
+bool HasTwoElements(const DataMenuSnapshot& s);             // find
+bool CanInsert(const DataMenuSnapshot& s);                  // insert
+bool OnEditable(const DataMenuSnapshot& s);                 // move
+bool NotMovingInSortOrder(const DataMenuSnapshot& s);       // cancel order
+bool NotMovingWithFirstKey(const DataMenuSnapshot& s);      // reorder
+bool InSortOrderWithTwo(const DataMenuSnapshot& s);         // equal-order navigation
+bool NotMovingInSortOrderWithTwo(const DataMenuSnapshot& s);  // select previous-next equal
+bool HasEditableRows(const DataMenuSnapshot& s);            // go to
+bool NotMovingWithSelection(const DataMenuSnapshot& s);     // selected first/last, invert, save
+bool CanRecoverCurrentSelection(const DataMenuSnapshot& s);
+bool NotAtFirst(const DataMenuSnapshot& s);                 // "Primer elemento"
+bool NotAtLast(const DataMenuSnapshot& s);                  // "Último elemento"
+bool TeachersNotMovingWithTwo(const DataMenuSnapshot& s);   // abbreviations
+bool CanChangeCase(const DataMenuSnapshot& s);              // abbreviation or name field
+bool SubjectsWithEditableRows(const DataMenuSnapshot& s);   // equal abbreviation
+bool SubjectsNotMovingWithEditableRows(const DataMenuSnapshot& s);  // distribution membership
+bool NotMovingWithCursor(const DataMenuSnapshot& s);        // select
+bool NotMovingWithElements(const DataMenuSnapshot& s);      // select all
+bool NotMovingWithRoom(const DataMenuSnapshot& s);          // add
+bool NotMovingWithUndo(const DataMenuSnapshot& s);          // undo
 
-MenuItemState DataMenuItemState(int id, const DataMenuState& state);
-
-// Whether the state allows the command, whether or not the program carries it out yet.
-bool DataStateAllows(int id, const DataMenuState& state);
-
-// False for the commands the window does not carry out yet: they stay in the menus, greyed.
-bool DataCommandAvailable(int id);
-
-// While a move is under way every command is ignored except Enter, Move (F9) and Escape.
-bool DataCommandRunsWhileMoving(int id);
-
-// Enter direction of commands 1221..1225 (0..4), or -1 for other ids.
-int EnterDirectionOfCommand(int id);
+// Check marks.
+bool NamesOn(const DataMenuSnapshot& s);
+bool NoReorderOnEntryOn(const DataMenuSnapshot& s);
+bool TooltipsOn(const DataMenuSnapshot& s);
+bool SkipAddConfirmationOn(const DataMenuSnapshot& s);
+bool AddModeDragOn(const DataMenuSnapshot& s);
+bool AddModePatternOn(const DataMenuSnapshot& s);
+template <int Direction>
+bool EnterDirectionIs(const DataMenuSnapshot& s) {
+  return s.enterDirection == Direction;
+}
+}  // namespace data_rules
 
 }  // namespace zekodis

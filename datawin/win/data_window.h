@@ -1,8 +1,9 @@
 #pragma once
-// The subjects and teachers window (class DiroVerDat): the title strip with its three statics,
-// the element list (class DiroVerDatLis) with the floating cursor cell (class ProgDatCas), the
-// field panel, and the status bar. One object per open window, attached at creation; its
-// handlers are split by concern over the files of this folder.
+// The subjects and teachers window (class DiroVerDat), a work window: the title strip with its
+// three statics, the element list (class DiroVerDatLis) with the floating cursor cell (class
+// ProgDatCas), the field panel, and the status bar. One object per open window, owned by the
+// window; its handlers are split by concern over the files of this folder, its commands are the
+// rows of DataCommands() (data_command_handlers.cpp).
 #include <windows.h>
 
 #include <array>
@@ -14,20 +15,17 @@
 #include "datawin/data_menu.h"
 #include "datawin/data_view_state.h"
 #include "datawin/hover_help.h"
+#include "shell/command_table.h"
+#include "shell/win/work_window.h"
 
 namespace zekodis::win {
 
-LRESULT CALLBACK DataWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ElementListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK CursorCellProc(HWND cell, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The frame's command of a kind's window (1101 subjects, 1104 teachers): its help context and
 // its status text.
 constexpr int DataWindowCommand(int kind) { return 1101 + kind; }
-
-// Opens the data window of kind (0 subjects, 3 teachers) over the frame; the frame has closed
-// any other work window first.
-void OpenDataWindowOf(int kind);
 
 // An edit box the user may type into (not read-only).
 bool AcceptsTyping(HWND edit);
@@ -40,16 +38,19 @@ struct FieldControlPlace {
   FieldPlace place;
 };
 
-class DataWindow {
- public:
-  DataWindow(HWND window, int kind);
-  DataWindow(const DataWindow&) = delete;
-  DataWindow& operator=(const DataWindow&) = delete;
+class DataWindow;
+using DataCommandHandler = void (*)(DataWindow& window);
+using DataCommandTable = CommandTable<DataMenuSnapshot, DataCommandHandler>;
 
-  HWND hwnd() const { return hwnd_; }
+// The data window's commands, one row each: menus, keys and the context menu all read it.
+const DataCommandTable& DataCommands();
+
+class DataWindow : public WorkWindow<DataWindow> {
+ public:
+  explicit DataWindow(int kind);
+
   HWND list() const { return list_; }
   HWND cursorCell() const { return cursorCell_; }
-  HWND statusBar() const { return statusBar_; }
   int kind() const { return state_.kind; }
   const DataViewState& state() const { return state_; }
   const DataLayout& layout() const { return layout_; }
@@ -62,8 +63,11 @@ class DataWindow {
 
   // --- data_window.cpp ---
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  bool OnCreate();
-  void OnDestroy();
+  // The work window's hooks (shell/win/work_window.h).
+  void UpdateMenu(HMENU menu) { UpdateDataMenu(menu); }
+  int DefaultStatusId() const { return DataWindowCommand(state_.kind); }
+  // A Ctrl+right press or a right press with context menus off showed help instead.
+  bool WantsContextMenu();
   void Close();
   // Closes the window and opens it again for the same kind on the document as it is now.
   void Reopen();
@@ -134,13 +138,15 @@ class DataWindow {
   // The element popup of a right click: its description and its background colour number.
   void ShowElementInfo(int position, POINT listPoint);
 
-  // --- window_commands.cpp ---
+  // --- data_command_handlers.cpp ---
+  // A command of the menus, the keys or the context menu, or a field's notification.
   void OnCommand(int id, HWND control, int code);
   // The enabled and checked states of the window's commands (and, for subjects, the frame's).
   void UpdateDataMenu(HMENU menu);
-  DataMenuState MenuSnapshot() const;
+  DataMenuSnapshot MenuSnapshot() const;
   bool CommandEnabled(int id) const;
-  void ShowStatus(int id);
+
+  // --- window_commands.cpp ---
   void OnFieldNotification(int fieldId, int code);
   void SetCurrentField(int index);
   void FocusField(int index);
@@ -148,6 +154,8 @@ class DataWindow {
   void OnEnter();
   void AdvanceAfterEnter();
   void OnEscape();
+  // "Mover" (F9, a double click): starts a move, or during one carries it out at the cursor.
+  void CommandMove();
   void StartMove();
   void CarryOutMove(int targetPosition);
   void EndMove();
@@ -170,19 +178,32 @@ class DataWindow {
 
   HoverTimer hover;  // when the hover help shows and goes
 
- private:
+  // The view commands and the window's file commands (window_commands.cpp).
   void CommandSize(int id);
   void CommandNames();
   void CommandCopySizeToDialogs();
+  void CommandRepaint();
   void CommandColours();
   void CommandTooltips();
   void CommandUndo();
-  void CommandFrame(int id);
+  void CommandOpen();
+  void CommandSave();
+  void CommandSaveAs();
   void CommandFirstLast(int id);
-  void RunLaterCommand(int id);
+
+ private:
+  // --- data_window.cpp ---
+  bool OnCreate();
+  void OnDestroy();
+  void OnSetFocus();
+  void OnActivate(WPARAM state);
+  void OnPaint();
+  LRESULT OnControlColour(HDC dc, HWND control);
+  void OnSpinScroll(WPARAM code, HWND bar);
+  void OnButtonDown(UINT message, WPARAM keys, LPARAM where);
+
   void ApplyCellSize();
 
-  HWND hwnd_;
   DataViewState state_;
   DataLayout layout_;
   DataMetrics metrics_;
@@ -191,16 +212,15 @@ class DataWindow {
   HWND cursorCell_ = nullptr;
   std::array<HWND, 3> areaStatics_{};  // areas 1, 2, 3
   std::vector<FieldControlPlace> fields_;
-  HWND statusBar_ = nullptr;
-  HMENU contextMenu_ = nullptr;
-  HACCEL accelerators_ = nullptr;
   HFONT labelFont_ = nullptr;
   HFONT dataFont_ = nullptr;
   HFONT titleFont_ = nullptr;
 };
 
-// The open data window's object, or nullptr.
-DataWindow* OpenDataWindowObject();
+// The object of a data window (nullptr for any other window).
+DataWindow* DataWindowOf(HWND window);
+// The open work window's object when it is a data window, or nullptr.
+DataWindow* ActiveDataWindow();
 // The cursor position of each kind, kept for the whole run.
 DataViewMemory& DataWindowMemory();
 

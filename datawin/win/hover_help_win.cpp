@@ -18,11 +18,11 @@ constexpr int kElementInfoWidthLimit = 90;
 }  // namespace
 
 void DataWindow::StartHoverTimer() {
-  SetTimer(hwnd_, kHoverTimerId, kHoverTickMs, nullptr);
+  SetTimer(Window(), kHoverTimerId, kHoverTickMs, nullptr);
 }
 
 void DataWindow::StopHoverTimer() {
-  KillTimer(hwnd_, kHoverTimerId);
+  KillTimer(Window(), kHoverTimerId);
   if (hover.Stop() == HoverAction::kHide) HideHoverText();
 }
 
@@ -31,8 +31,8 @@ void DataWindow::OnHoverTimer() {
   GetCursorPos(&at);
   HoverSpot spot;
   HWND under = WindowFromPoint(at);
-  if (under == hwnd_ || (under != nullptr && GetParent(under) == hwnd_)) {
-    ScreenToClient(hwnd_, &at);
+  if (under == Window() || (under != nullptr && GetParent(under) == Window())) {
+    ScreenToClient(Window(), &at);
     spot = HoverSpotAt(layout_, at.x, at.y);
   }
   switch (hover.Tick(GetTickCount(), spot)) {
@@ -58,7 +58,7 @@ void DataWindow::ShowSpotHelp(const HoverSpot& spot, bool lasting) {
   if (text.empty()) return;
   DataRect r = HoverSpotRect(layout_, spot);
   POINT at{(r.left + r.right) / 2, r.top};
-  ShowHoverText(hwnd_, at, kHoverWidthLimit, text, lasting);
+  ShowHoverText(Window(), at, kHoverWidthLimit, text, lasting);
 }
 
 void DataWindow::ShowCurrentFieldHelp() {

@@ -10,7 +10,7 @@
 #include "datawin/data_menu.h"
 #include "datawin/list_navigation.h"
 #include "datawin/win/data_window.h"
-#include "datawin/win/later_commands.h"
+#include "datawin/win/selection_stubs.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/program_state.h"
 #include "shell/win/scroll_target.h"
@@ -23,14 +23,12 @@ constexpr UINT kEdgeCheckMs = 50;
 constexpr DWORD kEdgeScrollMs = 200;
 constexpr int kWeeklyHoursLimit = 252;
 
+// The data window a child belongs to: the list's parent, or the cursor cell's parent's.
 DataWindow* WindowOf(HWND child) {
-  HWND parent = GetParent(child);
-  while (parent != nullptr && GetWindowLongPtrA(parent, GWLP_USERDATA) == 0) {
-    parent = GetParent(parent);
+  for (HWND parent = GetParent(child); parent != nullptr; parent = GetParent(parent)) {
+    if (DataWindow* window = DataWindowOf(parent)) return window;
   }
-  if (parent == nullptr) return nullptr;
-  DataWindow* window = OpenDataWindowObject();
-  return window != nullptr && window->hwnd() == parent ? window : nullptr;
+  return nullptr;
 }
 
 bool KeyDown(int key) {
@@ -193,7 +191,7 @@ void DataWindow::OnListButtonDown(POINT point, WPARAM keys, bool doubleClick) {
   // The move command starts a move on an editable element, and during one carries it out at
   // the clicked position.
   if (doubleClick && (state_.Moving() || position >= state_.firstEditablePosition)) {
-    PostMessageA(hwnd_, WM_COMMAND, kDwMove, 0);
+    PostMessageA(Window(), WM_COMMAND, kDwMove, 0);
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include "datawin/cell_size.h"
 #include "datawin/win/data_window.h"
-#include "datawin/win/later_commands.h"
+#include "datawin/win/window_sorting.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
@@ -69,10 +69,10 @@ void DataWindow::CreateChildren() {
   const DWORD staticStyle = WS_VISIBLE | SS_NOPREFIX | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE;
   const int areaIds[3] = {kDwSelectionCountId, kDwPositionId, kDwSortKeysId};
   for (int a = 0; a < 3; ++a) {
-    areaStatics_[a] = Child(hwnd_, "STATIC", "", staticStyle, areaIds[a]);
+    areaStatics_[a] = Child(Window(), "STATIC", "", staticStyle, areaIds[a]);
     SendMessageA(areaStatics_[a], WM_SETFONT, reinterpret_cast<WPARAM>(titleFont_), FALSE);
   }
-  list_ = Child(hwnd_, kDataListClass, "", WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP,
+  list_ = Child(Window(), kDataListClass, "", WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP,
                 kDwElementListId);
   cursorCell_ = Child(list_, kDataCellClass, "", WS_BORDER, kDwCursorCellId);
 
@@ -82,33 +82,33 @@ void DataWindow::CreateChildren() {
     f.spec = spec;
     const DWORD common = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
     if (spec.control == FieldControl::kButton) {
-      f.control = Child(hwnd_, "BUTTON", "", common | BS_OWNERDRAW | BS_NOTIFY, spec.id);
+      f.control = Child(Window(), "BUTTON", "", common | BS_OWNERDRAW | BS_NOTIFY, spec.id);
     } else {
       DWORD style = common | ES_AUTOHSCROLL | ES_READONLY;
       if (spec.control == FieldControl::kNumber) style |= ES_NUMBER;
-      f.control = Child(hwnd_, "EDIT", "", style, spec.id);
+      f.control = Child(Window(), "EDIT", "", style, spec.id);
       SendMessageA(f.control, EM_LIMITTEXT, FieldTextLimit(spec.id), 0);
     }
     if (spec.control == FieldControl::kNumber) {
-      f.spin = Child(hwnd_, "SCROLLBAR", "", WS_VISIBLE | SBS_VERT, spec.id + kDwSpinIdOffset);
+      f.spin = Child(Window(), "SCROLLBAR", "", WS_VISIBLE | SBS_VERT, spec.id + kDwSpinIdOffset);
     }
     SendMessageA(f.control, WM_SETFONT, reinterpret_cast<WPARAM>(dataFont_), FALSE);
     fields_.push_back(f);
   }
-  statusBar_ = Child(hwnd_, STATUSCLASSNAMEA, "", WS_VISIBLE | SBARS_SIZEGRIP, kDwStatusBarId);
+  SetStatusBar(Child(Window(), STATUSCLASSNAMEA, "", WS_VISIBLE | SBARS_SIZEGRIP, kDwStatusBarId));
 }
 
 void DataWindow::LayOut() {
-  if (list_ == nullptr || IsIconic(hwnd_)) return;
+  if (list_ == nullptr || IsIconic(Window())) return;
   RECT client;
-  GetClientRect(hwnd_, &client);
+  GetClientRect(Window(), &client);
   int statusHeight = 0;
-  if (statusBar_ != nullptr) {
+  if (StatusBar() != nullptr) {
     RECT r;
-    GetWindowRect(statusBar_, &r);
+    GetWindowRect(StatusBar(), &r);
     statusHeight = r.bottom - r.top;
   }
-  HDC dc = GetDC(hwnd_);
+  HDC dc = GetDC(Window());
   HGDIOBJ old = SelectObject(dc, labelFont_);
   LabelWidthFn labelWidth = [dc](std::string_view text) {
     RECT r{0, 0, 0, 0};
@@ -119,7 +119,7 @@ void DataWindow::LayOut() {
   layout_ =
       ComputeDataLayout(state_.kind, metrics_, client.right, client.bottom, statusHeight, labelWidth);
   SelectObject(dc, old);
-  ReleaseDC(hwnd_, dc);
+  ReleaseDC(Window(), dc);
 
   for (int a = 0; a < 3; ++a) Place(areaStatics_[a], layout_.areas[a + 1]);
   Place(list_, layout_.list);
@@ -129,7 +129,7 @@ void DataWindow::LayOut() {
     Place(fields_[i].spin, layout_.fields[i].spin);
   }
   ApplyCellSize();
-  InvalidateRect(hwnd_, nullptr, TRUE);
+  InvalidateRect(Window(), nullptr, TRUE);
 }
 
 // The list's geometry for its client size and the kind's cell size; the first column goes back
@@ -206,10 +206,10 @@ void DataWindow::ShowAreaTexts() {
   SetWindowTextA(areaStatics_[2], SortKeysText(state_.kind).c_str());
   RECT area4{layout_.areas[4].left, layout_.areas[4].top, layout_.areas[4].right,
              layout_.areas[4].bottom};
-  InvalidateRect(hwnd_, &area4, TRUE);
+  InvalidateRect(Window(), &area4, TRUE);
   RECT area0{layout_.areas[0].left, layout_.areas[0].top, layout_.areas[0].right,
              layout_.areas[0].bottom};
-  InvalidateRect(hwnd_, &area0, TRUE);
+  InvalidateRect(Window(), &area0, TRUE);
 }
 
 void DataWindow::LoadFields(int fieldId) {

@@ -1,7 +1,6 @@
-// Commands of the data window (menus DIROVERDATA / DIROVERDATP, their keys and the context menu
-// MenuContextoDatos): one line each in OnCommand, the work in the named functions; the menu
-// state from a snapshot of the window. Also the field panel's focus notifications, Tab and
-// Enter between fields, Escape and the move mode.
+// The data window's own work behind its commands: the field panel's focus notifications, Tab and
+// Enter between fields, Escape, the move mode, the view commands and the file commands. The
+// commands' table is data_command_handlers.cpp.
 #include <windows.h>
 
 #include <algorithm>
@@ -9,14 +8,16 @@
 #include "database/undo.h"
 #include "database/win/undo_dialog_win.h"
 #include "datawin/cell_size.h"
-#include "datawin/data_menu.h"
 #include "datawin/element_colour.h"
 #include "datawin/win/colour_dialog.h"
 #include "datawin/win/data_window.h"
-#include "datawin/win/later_commands.h"
+#include "datawin/win/editing_stubs.h"
+#include "datawin/win/selection_stubs.h"
+#include "datawin/win/window_sorting.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/document_services.h"
+#include "shell/win/frame_entry_points.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/main_frame.h"
 #include "shell/win/program_state.h"
@@ -26,8 +27,6 @@ namespace zekodis::win {
 namespace {
 
 constexpr int kTooltipsStillReachable = 367;
-
-enum EnterDirection { kEnterNone = 0, kEnterNorth, kEnterSouth, kEnterEast, kEnterWest };
 
 bool KeyDown(int key) {
   return (GetKeyState(key) & 0x8000) != 0;
@@ -47,149 +46,6 @@ int DataWindow::FieldIndexOfControl(HWND control) const {
   return -1;
 }
 
-DataMenuState DataWindow::MenuSnapshot() const {
-  TimetableDocument& doc = Document();
-  const int kind = state_.kind;
-  DataMenuState s;
-  s.kind = kind;
-  s.count = doc.Count(kind);
-  s.capacity = static_cast<int>(kCapacity[kind & 3]);
-  s.firstEditablePosition = state_.firstEditablePosition;
-  s.currentPosition = state_.currentPosition;
-  s.moving = state_.Moving();
-  if (state_.currentField >= 0 && state_.currentField < static_cast<int>(fields_.size())) {
-    s.currentFieldId = fields_[state_.currentField].spec.id;
-  }
-  s.hasFileName = !doc.fileName.empty();
-  s.undoAvailable = Undo().HasSnapshot();
-  CellSize size = StoredCellSize(doc, kind);
-  s.canWiden = CanApplySizeCommand(kDwWider, size, metrics_.W, metrics_.H);
-  s.canNarrow = CanApplySizeCommand(kDwNarrower, size, metrics_.W, metrics_.H);
-  s.canRaise = CanApplySizeCommand(kDwTaller, size, metrics_.W, metrics_.H);
-  s.canLower = CanApplySizeCommand(kDwLower, size, metrics_.W, metrics_.H);
-  s.currentHasColourSlot = state_.currentRecord >= 0 && ElementSlot(state_.currentRecord) >= 0;
-  s.inSortOrder = !OrderCancelled(doc, kind);
-  s.firstSortKeyDefined = FirstSortKeyDefined(kind);
-  s.selectionShown = state_.selectionCount > 0;
-  s.storedCurrentSelection = StoredCurrentSelection(kind);
-  s.namesFlag = size.names;
-  s.noReorderOnEntry = (OrderFlags(doc, kind) & kNoReorderOnEntryBit) != 0;
-  s.tooltipsOn = Settings().Flag(opt::HoverHelp(kind));
-  s.skipAddConfirmation = SkipAddConfirmation(kind);
-  s.enterDirection = Settings().CursorMoveAfterEdit();
-  s.addMode = Settings().NewElementSource(kind);
-  return s;
-}
-
-void DataWindow::UpdateDataMenu(HMENU menu) {
-  if (menu != nullptr) {
-    DataMenuState state = MenuSnapshot();
-    for (int id : DataMenuCommands(state_.kind)) {
-      MenuItemState item = DataMenuItemState(id, state);
-      EnableMenuItem(menu, static_cast<UINT>(id),
-                     MF_BYCOMMAND | (item.enabled ? MF_ENABLED : MF_GRAYED));
-      CheckMenuItem(menu, static_cast<UINT>(id),
-                    MF_BYCOMMAND | (item.checked ? MF_CHECKED : MF_UNCHECKED));
-    }
-  }
-  if (state_.kind == kSubjects) UpdateFrameMenu();
-}
-
-bool DataWindow::CommandEnabled(int id) const {
-  return DataMenuItemState(id, MenuSnapshot()).enabled;
-}
-
-void DataWindow::OnCommand(int id, HWND control, int code) {
-  if (control != nullptr) {
-    if (FieldIndexOfControl(control) >= 0) OnFieldNotification(id, code);
-    return;
-  }
-  if (state_.Moving() && !DataCommandRunsWhileMoving(id)) return;
-  if (EnterDirectionOfCommand(id) >= 0) {
-    Settings().SetCursorMoveAfterEdit(static_cast<uint8_t>(EnterDirectionOfCommand(id)));
-    return;
-  }
-  switch (id) {
-    case kDwNextField:
-    case kDwPreviousField:
-      StepField(id == kDwNextField);
-      break;
-    case kDwEnter:
-      OnEnter();
-      break;
-    case kDwCancel:
-      OnEscape();
-      break;
-    case kDwMove:
-      if (state_.Moving()) {
-        CarryOutMove(state_.currentPosition);
-      } else {
-        StartMove();
-      }
-      break;
-    case kDwAltUp:
-    case kDwAltDown:
-    case kDwAltLeft:
-    case kDwAltRight:
-      break;
-    case kDwFieldHelp:
-      ShowCurrentFieldHelp();
-      break;
-    case kDwTooltips:
-      CommandTooltips();
-      break;
-    case kDwWider:
-    case kDwNarrower:
-    case kDwTaller:
-    case kDwLower:
-      CommandSize(id);
-      break;
-    case kDwSizeToDialogs:
-      CommandCopySizeToDialogs();
-      break;
-    case kDwNames:
-      CommandNames();
-      break;
-    case kDwRepaint:
-      InvalidateRect(hwnd_, nullptr, TRUE);
-      InvalidateRect(list_, nullptr, TRUE);
-      break;
-    case kDwElementColours:
-      CommandColours();
-      break;
-    case kDwCursorColour:
-      if (CommandEnabled(id)) EditCursorColour(*this);
-      break;
-    case kDwFirstElement:
-    case kDwLastElement:
-      CommandFirstLast(id);
-      break;
-    case kDwUndo:
-      CommandUndo();
-      break;
-    case kDwClose:
-      Close();
-      break;
-    case kDwOpen:
-    case kDwSave:
-    case kDwSaveAs:
-    case kDwExit:
-    case kDwHelp:
-    case kDwEditor:
-      CommandFrame(id);
-      break;
-    default:
-      RunLaterCommand(id);
-      break;
-  }
-}
-
-void DataWindow::RunLaterCommand(int id) {
-  if (!DataCommandAvailable(id) || !CommandEnabled(id)) return;
-  if (RunOrderCommand(*this, id) || RunFindCommand(*this, id)) return;
-  RunDataCommand(*this, id);
-}
-
 // --- Fields ---
 
 void DataWindow::SetCurrentField(int index) {
@@ -200,7 +56,7 @@ void DataWindow::SetCurrentField(int index) {
     if (i < 0 || i >= static_cast<int>(fields_.size())) continue;
     const DataRect& r = fields_[i].place.label;
     RECT rect{r.left, r.top, r.right, r.bottom};
-    InvalidateRect(hwnd_, &rect, TRUE);
+    InvalidateRect(Window(), &rect, TRUE);
   }
   ShowStatus(fields_[index].spec.statusMessage);
 }
@@ -246,7 +102,7 @@ void DataWindow::OnFieldNotification(int fieldId, int code) {
     OpenFieldChooser(*this, fieldId);
     if (enterAdvances) {
       enterAdvances = false;
-      PostMessageA(hwnd_, WM_COMMAND, kDwEnter, 0);
+      PostMessageA(Window(), WM_COMMAND, kDwEnter, 0);
     } else {
       SetFocus(list_);
     }
@@ -266,7 +122,7 @@ void DataWindow::OnEnter() {
   }
   if (fields_.empty() || state_.currentRecord < 0) return;
   HWND focus = GetFocus();
-  if (focus == list_ || focus == hwnd_) {
+  if (focus == list_ || focus == Window()) {
     const FieldControlPlace& f = fields_[state_.currentField];
     if (IsWindowEnabled(f.control)) SetFocus(f.control);
     return;
@@ -335,6 +191,14 @@ void DataWindow::OnEscape() {
 
 // --- Move mode ---
 
+void DataWindow::CommandMove() {
+  if (state_.Moving()) {
+    CarryOutMove(state_.currentPosition);
+  } else {
+    StartMove();
+  }
+}
+
 void DataWindow::StartMove() {
   if (!state_.CursorEditable()) return;
   state_.moveSource = state_.currentRecord;
@@ -374,12 +238,17 @@ void DataWindow::CommandSize(int id) {
 
 void DataWindow::CommandNames() {
   bool names = ToggleNamesFlag(Document(), state_.kind);
-  CheckMenuItem(GetMenu(hwnd_), kDwNames, MF_BYCOMMAND | (names ? MF_CHECKED : MF_UNCHECKED));
+  CheckMenuItem(GetMenu(Window()), kDwNames, MF_BYCOMMAND | (names ? MF_CHECKED : MF_UNCHECKED));
   InvalidateRect(list_, nullptr, TRUE);
 }
 
 void DataWindow::CommandCopySizeToDialogs() {
   CopyCellSizeToDialogs(Ui(), Document(), state_.kind, DataWindowTitle(state_.kind));
+}
+
+void DataWindow::CommandRepaint() {
+  InvalidateRect(Window(), nullptr, TRUE);
+  InvalidateRect(list_, nullptr, TRUE);
 }
 
 void DataWindow::CommandColours() {
@@ -390,7 +259,7 @@ void DataWindow::CommandColours() {
   ModifiedFlags& flags = Document().modified;
   flags.set_word(flags.word() | ModifiedFlags::KindMarks(state_.kind));
   InvalidateRect(list_, nullptr, TRUE);
-  InvalidateRect(hwnd_, nullptr, TRUE);
+  InvalidateRect(Window(), nullptr, TRUE);
   LoadFields(0);
 }
 
@@ -420,48 +289,34 @@ void DataWindow::CommandFirstLast(int id) {
 
 void DataWindow::CommandUndo() {
   if (!Undo().HasSnapshot()) return;
-  if (UndoDialog(hwnd_, Undo(), Document(), Ui()) < 0) return;
+  if (UndoDialog(Window(), Undo(), Document(), Ui()) < 0) return;
   UpdateFrameMenu();
   Reopen();
 }
 
 // Opening and saving go through the frame's services; after a file is opened the window opens
 // again on the new document.
-void DataWindow::CommandFrame(int id) {
-  HWND frame = App().frame;
-  switch (id) {
-    case kDwOpen: {
-      int kind = state_.kind;
-      bool opened = OpenWithDialog(hwnd_) == 1;
-      UpdateFrameMenu();
-      ShowFileNameInStatus();
-      // A cancelled or failed open leaves the document, and so the window, as they were.
-      if (!opened) return;
-      if (OpenDataWindowObject() == this) {
-        Reopen();
-      } else {
-        OpenDataWindowOf(kind);
-      }
-      return;
-    }
-    case kDwSave:
-      SaveUnderCurrentName(hwnd_);
-      return;
-    case kDwSaveAs:
-      SaveWithDialog(hwnd_);
-      ShowStatus(DataWindowCommand(state_.kind));
-      return;
-    case kDwExit:
-      if (frame != nullptr) SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(id), 0);
-      return;
-    default: {
-      // Help and the editor run in the frame, which forgets the help context afterwards.
-      int context = Program().helpContext;
-      if (frame != nullptr) SendMessageA(frame, WM_COMMAND, static_cast<WPARAM>(id), 0);
-      Program().helpContext = context;
-      return;
-    }
+void DataWindow::CommandOpen() {
+  int kind = state_.kind;
+  bool opened = OpenWithDialog(Window()) == 1;
+  UpdateFrameMenu();
+  ShowFileNameInStatus();
+  // A cancelled or failed open leaves the document, and so the window, as they were.
+  if (!opened) return;
+  if (ActiveDataWindow() == this) {
+    Reopen();
+  } else {
+    OpenDataWindow(kind);
   }
+}
+
+void DataWindow::CommandSave() {
+  SaveUnderCurrentName(Window());
+}
+
+void DataWindow::CommandSaveAs() {
+  SaveWithDialog(Window());
+  ShowStatus(DataWindowCommand(state_.kind));
 }
 
 }  // namespace zekodis::win

@@ -10,7 +10,7 @@
 #include "datawin/element_colour.h"
 #include "datawin/field_button_text.h"
 #include "datawin/win/data_window.h"
-#include "datawin/win/later_commands.h"
+#include "datawin/win/window_sorting.h"
 #include "shell/messages.h"
 #include "shell/win/program_state.h"
 #include "shell/win/shared_gdi.h"

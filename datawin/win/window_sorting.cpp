@@ -1,17 +1,14 @@
-// What the data window takes from sorting: the sort on opening, the order area of the title
-// strip, the colour groups before the list is painted, the order commands and carrying out a
-// move.
+#include "datawin/win/window_sorting.h"
+
 #include <windows.h>
 
 #include "database/modified_flags.h"
-#include "datawin/data_menu.h"
 #include "datawin/colour_groups.h"
 #include "datawin/element_colour.h"
 #include "datawin/element_moves.h"
 #include "datawin/element_sort.h"
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
-#include "datawin/win/later_commands.h"
 #include "datawin/win/sort_dialog.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
@@ -40,52 +37,72 @@ void RecomputeColourGroupsIfDue(int kind) {
   doc.modified.ClearKindMarks(kind);
 }
 
-bool RunOrderCommand(DataWindow& window, int command) {
-  TimetableDocument& doc = Document();
-  const int kind = window.kind();
-  const int position = window.state().currentPosition;
-  const int record = window.state().currentRecord;
-  switch (command) {
-    case kDwSort:
-      if (ChooseSortKeys(kind, window.hwnd()) != 1) return true;
-      doc.modified.set_word(doc.modified.word() | ModifiedFlags::KindMarks(kind));
-      window.SetCursorToRecord(record);
-      break;
-    case kDwCancelOrder:
-      CancelOrder(doc, kind);
-      break;
-    case kDwReorder:
-      Reorder(doc, kind);
-      window.SetCursorToRecord(record);
-      break;
-    case kDwNoReorderOnEntry:
-      ToggleNoReorderOnOpen(doc, kind);
-      break;
-    case kDwSelectedFirst:
-    case kDwSelectedLast: {
-      RecordSelection selection(doc, kind, window.state().selectionCount > 0);
-      GatherSelection(doc, kind, command == kDwSelectedLast, selection, record);
-      window.SetCursorToRecord(record);
-      break;
-    }
-    case kDwFirstEqualOrder:
-      window.SetCursorToPosition(FirstEqualPosition(doc, kind, position));
-      break;
-    case kDwLastEqualOrder:
-      window.SetCursorToPosition(LastEqualPosition(doc, kind, position));
-      break;
-    case kDwNextEqualOrder: {
-      int found = GoToNextEqualPair(doc, Ui(), kind, position);
-      if (found >= 0) window.SetCursorToPosition(found);
-      break;
-    }
-    default:
-      return false;
-  }
-  window.UpdateDataMenu(GetMenu(window.hwnd()));
+namespace {
+
+// After an order command: the menu's states, the title strip and the list.
+void ShowNewOrder(DataWindow& window) {
+  window.UpdateDataMenu(GetMenu(window.Window()));
   window.ShowAreaTexts();
   InvalidateRect(window.list(), nullptr, TRUE);
-  return true;
+}
+
+void GatherSelected(DataWindow& window, bool last) {
+  TimetableDocument& doc = Document();
+  const int record = window.state().currentRecord;
+  RecordSelection selection(doc, window.kind(), window.state().selectionCount > 0);
+  GatherSelection(doc, window.kind(), last, selection, record);
+  window.SetCursorToRecord(record);
+  ShowNewOrder(window);
+}
+
+}  // namespace
+
+void CommandSort(DataWindow& window) {
+  TimetableDocument& doc = Document();
+  const int kind = window.kind();
+  const int record = window.state().currentRecord;
+  if (ChooseSortKeys(kind, window.Window()) != 1) return;
+  doc.modified.set_word(doc.modified.word() | ModifiedFlags::KindMarks(kind));
+  window.SetCursorToRecord(record);
+  ShowNewOrder(window);
+}
+
+void CommandCancelOrder(DataWindow& window) {
+  CancelOrder(Document(), window.kind());
+  ShowNewOrder(window);
+}
+
+void CommandReorder(DataWindow& window) {
+  const int record = window.state().currentRecord;
+  Reorder(Document(), window.kind());
+  window.SetCursorToRecord(record);
+  ShowNewOrder(window);
+}
+
+void CommandNoReorderOnEntry(DataWindow& window) {
+  ToggleNoReorderOnOpen(Document(), window.kind());
+  ShowNewOrder(window);
+}
+
+void CommandSelectedFirst(DataWindow& window) { GatherSelected(window, false); }
+void CommandSelectedLast(DataWindow& window) { GatherSelected(window, true); }
+
+void CommandFirstEqualOrder(DataWindow& window) {
+  window.SetCursorToPosition(
+      FirstEqualPosition(Document(), window.kind(), window.state().currentPosition));
+  ShowNewOrder(window);
+}
+
+void CommandLastEqualOrder(DataWindow& window) {
+  window.SetCursorToPosition(
+      LastEqualPosition(Document(), window.kind(), window.state().currentPosition));
+  ShowNewOrder(window);
+}
+
+void CommandNextEqualOrder(DataWindow& window) {
+  int found = GoToNextEqualPair(Document(), Ui(), window.kind(), window.state().currentPosition);
+  if (found >= 0) window.SetCursorToPosition(found);
+  ShowNewOrder(window);
 }
 
 int MoveElement(DataWindow& window, int source, int destination) {

@@ -1,12 +1,10 @@
 #include "shell/win/frame_entry_points.h"
 
-#include "datawin/win/data_window.h"
 #include "distribution/win/distribution_view.h"
 #include "shell/win/app_windows.h"
 
 namespace zekodis::win {
 
-void OpenDataWindow(int kind) { OpenDataWindowOf(kind); }
 void OpenDistributionWindow() { OpenDistributionView(); }
 void ShowHelpForContext(int) {}
 void CloseHelpWindow() {}

@@ -6,7 +6,9 @@
 
 namespace zekodis::win {
 
-void OpenDataWindow(int kind);           // "Asignaturas", "Profesores"
+// "Asignaturas", "Profesores": opens the data window of a kind (0 subjects, 3 teachers), or
+// brings it forward when it is open (datawin/win/data_window.cpp).
+void OpenDataWindow(int kind);
 void OpenDistributionWindow();           // "Reparto"
 void ShowHelpForContext(int context);
 void CloseHelpWindow();

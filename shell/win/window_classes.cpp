@@ -32,7 +32,7 @@ const ClassEntry kClasses[] = {
     {kFrameClass, FrameWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kFrameClass},
     {kEditorClass, EditorWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kEditorClass},
     {kFileManagerClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kFileManagerClass},
-    {kDataWindowClass, DataWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
+    {kDataWindowClass, DataWindow::Proc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kDataListClass, ElementListProc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kDistributionClass, DistributionView::Proc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
      kDistributionClass},

@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-#include <set>
-
 #include "database/element_kind.h"
 #include "datawin/data_layout.h"
 
 namespace zekodis {
 namespace {
 
-// A window with ten subjects, the cursor on the third, nothing special going on.
-DataMenuState Ready() {
-  DataMenuState s;
+using namespace data_rules;
+using DataRule = bool (*)(const DataMenuSnapshot&);
+
+// A subjects window with ten subjects, the cursor on the third in the name field, a selection
+// shown, the list in the order of its first key, room to grow, something to undo.
+DataMenuSnapshot Ready() {
+  DataMenuSnapshot s;
   s.kind = kSubjects;
   s.count = 10;
   s.capacity = 4092;
@@ -27,173 +27,249 @@ DataMenuState Ready() {
   s.inSortOrder = true;
   s.firstSortKeyDefined = true;
   s.selectionShown = true;
-  s.storedCurrentSelection = true;
   return s;
 }
 
-bool Allows(int id, const DataMenuState& s) { return DataStateAllows(id, s); }
-
-TEST(DataMenuTest, RulesOfTheMenuStateTable) {
-  using Change = std::function<void(DataMenuState&)>;
-  const Change moving = [](DataMenuState& s) { s.moving = true; };
-  const Change noEditableRows = [](DataMenuState& s) {
-    s.kind = kTeachers;
-    s.firstEditablePosition = 1;
-    s.count = 1;
-    s.currentPosition = 0;
-  };
-  const Change onTeacherOne = [](DataMenuState& s) {
-    s.kind = kTeachers;
-    s.firstEditablePosition = 1;
-    s.currentPosition = 0;
-  };
-  const Change full = [](DataMenuState& s) { s.count = s.capacity = 10; };
-  const Change orderCancelled = [](DataMenuState& s) { s.inSortOrder = false; };
-  const Change oneElement = [](DataMenuState& s) {
-    s.count = 1;
-    s.currentPosition = 0;
-  };
-  const Change noSelection = [](DataMenuState& s) { s.selectionShown = false; };
-  const Change empty = [](DataMenuState& s) {
-    s.count = 0;
-    s.currentPosition = -1;
-  };
-  struct Case {
-    int id;
-    Change change;
-    bool enabled;
-  };
-  const Case cases[] = {
-      {kDwSave, [](DataMenuState& s) { s.hasFileName = false; }, false},
-      {kDwWider, [](DataMenuState& s) { s.canWiden = false; }, false},
-      {kDwLower, [](DataMenuState& s) { s.canLower = false; }, false},
-      {kDwOpen, moving, false},
-      {kDwDataFileOther, moving, false},
-      {kDwImportAbbreviation, moving, true},
-      {kDwImportName, moving, false},
-      {kDwSort, moving, false},
-      {kDwDuplicateByLevels, moving, false},
-      {kDwExportDbf, noEditableRows, false},
-      {kDwPrintFields, moving, false},
-      {kDwCursorColour, [](DataMenuState& s) { s.currentHasColourSlot = false; }, false},
-      {kDwDefinePattern, onTeacherOne, false},
-      {kDwReplace, onTeacherOne, false},
-      {kDwReplace, moving, false},
-      {kDwFind, oneElement, false},
-      {kDwFind, moving, true},
-      {kDwInsert, full, false},
-      {kDwInsert, onTeacherOne, false},
-      {kDwMove, onTeacherOne, false},
-      {kDwMove, moving, true},
-      {kDwCancelOrder, orderCancelled, false},
-      {kDwReorder, [](DataMenuState& s) { s.firstSortKeyDefined = false; }, false},
-      {kDwSelectPreviousNextEqual, moving, false},
-      {kDwFirstEqualOrder, moving, true},
-      {kDwLastEqualOrder, orderCancelled, false},
-      {kDwNextEqualOrder, oneElement, false},
-      {kDwNextEqualField, noEditableRows, false},
-      {kDwRecoverSelection, moving, false},
-      {kDwGoTo, moving, true},
-      {kDwGoTo, noEditableRows, false},
-      {kDwSelectedFirst, noSelection, false},
-      {kDwInvertSelection, moving, false},
-      {kDwRecoverCurrentSelection, noSelection, true},
-      {kDwRecoverCurrentSelection,
-       [](DataMenuState& s) {
-         s.selectionShown = false;
-         s.storedCurrentSelection = false;
-       },
-       false},
-      {kDwRecoverCurrentSelection,
-       [](DataMenuState& s) {
-         s.selectionShown = false;
-         s.moving = true;
-       },
-       false},
-      {kDwFirstElement, [](DataMenuState& s) { s.currentPosition = 0; }, false},
-      {kDwLastElement, [](DataMenuState& s) { s.currentPosition = 9; }, false},
-      {kDwLastElement, empty, false},
-      {kDwAbbreviations, [](DataMenuState& s) { s.kind = kTeachers; }, true},
-      {kDwAbbreviations, [](DataMenuState& s) { s.kind = kTeachers; s.count = 1; }, false},
-      {kDwChangeCase, [](DataMenuState& s) { s.currentFieldId = kFieldCode; }, false},
-      {kDwChangeCase, [](DataMenuState& s) { s.currentFieldId = kFieldAbbreviation; }, true},
-      {kDwEqualAbbreviation, moving, true},
-      {kDwDistributionMembership, moving, false},
-      {kDwDelete, onTeacherOne, false},
-      {kDwSelect, empty, false},
-      {kDwSelectAll, empty, false},
-      {kDwAdd, full, false},
-      {kDwAddKey, moving, false},
-      {kDwUndo, [](DataMenuState& s) { s.undoAvailable = false; }, false},
-      {kDwUndo, moving, false},
-      {kDwRepaint, moving, true},
-  };
-  for (const Case& c : cases) {
-    // Ready() shows a selection and is a subjects window.
-    if (c.id != kDwRecoverCurrentSelection && c.id != kDwAbbreviations) {
-      EXPECT_TRUE(Allows(c.id, Ready())) << c.id;
-    }
-    DataMenuState s = Ready();
-    c.change(s);
-    EXPECT_EQ(Allows(c.id, s), c.enabled) << c.id;
-  }
+// Teachers: teacher 1 at position 0 is fixed, so the editable rows start at 1.
+DataMenuSnapshot Teachers(int count, int position) {
+  DataMenuSnapshot s = Ready();
+  s.kind = kTeachers;
+  s.firstEditablePosition = 1;
+  s.count = count;
+  s.currentPosition = position;
+  return s;
 }
 
-TEST(DataMenuTest, AnEmptyTableDisablesEveryElementCommand) {
-  DataMenuState s = Ready();
+struct RuleCase {
+  const char* name;
+  DataRule rule;
+  bool expected;
+};
+
+void ExpectRules(const DataMenuSnapshot& s, std::initializer_list<RuleCase> cases) {
+  for (const RuleCase& c : cases) EXPECT_EQ(c.rule(s), c.expected) << c.name;
+}
+
+TEST(DataRulesTest, AReadyWindowAllowsEveryCommandOfTheTable) {
+  ExpectRules(Ready(), {{"not moving", NotMoving, true},
+                        {"export", NotMovingWithEditableRows, true},
+                        {"cursor colour", NotMovingWithColourSlot, true},
+                        {"replace", NotMovingOnEditable, true},
+                        {"insert", CanInsert, true},
+                        {"cancel order", NotMovingInSortOrder, true},
+                        {"reorder", NotMovingWithFirstKey, true},
+                        {"select previous-next equal", NotMovingInSortOrderWithTwo, true},
+                        {"selected first", NotMovingWithSelection, true},
+                        {"case", CanChangeCase, true},
+                        {"distribution membership", SubjectsNotMovingWithEditableRows, true},
+                        {"select", NotMovingWithCursor, true},
+                        {"select all", NotMovingWithElements, true},
+                        {"add", NotMovingWithRoom, true},
+                        {"undo", NotMovingWithUndo, true},
+                        {"find", HasTwoElements, true},
+                        {"move", OnEditable, true},
+                        {"equal order", InSortOrderWithTwo, true},
+                        {"go to", HasEditableRows, true},
+                        {"first element", NotAtFirst, true},
+                        {"last element", NotAtLast, true},
+                        {"equal abbreviation", SubjectsWithEditableRows, true},
+                        {"save", HasFileName, true}});
+}
+
+TEST(DataRulesTest, AMoveGreysTheCommandsThatWaitForIt) {
+  DataMenuSnapshot s = Ready();
+  s.moving = true;
+  ExpectRules(s, {{"open, sort, editors", NotMoving, false},
+                  {"export", NotMovingWithEditableRows, false},
+                  {"cursor colour", NotMovingWithColourSlot, false},
+                  {"replace", NotMovingOnEditable, false},
+                  {"insert", CanInsert, false},
+                  {"cancel order", NotMovingInSortOrder, false},
+                  {"reorder", NotMovingWithFirstKey, false},
+                  {"select previous-next equal", NotMovingInSortOrderWithTwo, false},
+                  {"selected first", NotMovingWithSelection, false},
+                  {"case", CanChangeCase, false},
+                  {"distribution membership", SubjectsNotMovingWithEditableRows, false},
+                  {"select", NotMovingWithCursor, false},
+                  {"select all", NotMovingWithElements, false},
+                  {"add", NotMovingWithRoom, false},
+                  {"undo", NotMovingWithUndo, false},
+                  // These leave the move alone.
+                  {"find", HasTwoElements, true},
+                  {"move", OnEditable, true},
+                  {"equal order", InSortOrderWithTwo, true},
+                  {"go to", HasEditableRows, true},
+                  {"first element", NotAtFirst, true},
+                  {"equal abbreviation", SubjectsWithEditableRows, true}});
+}
+
+TEST(DataRulesTest, AnEmptyTableGreysEveryElementCommandButAdd) {
+  DataMenuSnapshot s = Ready();
   s.count = 0;
   s.currentPosition = -1;
   s.selectionShown = false;
-  for (int id : {kDwDelete, kDwSelect, kDwSelectAll, kDwInsert, kDwMove, kDwReplace,
-                 kDwDefinePattern, kDwChangeCase, kDwFirstElement, kDwLastElement, kDwFind,
-                 kDwGoTo, kDwExportDbf}) {
-    EXPECT_FALSE(Allows(id, s)) << id;
-  }
-  EXPECT_TRUE(Allows(kDwAdd, s));
+  ExpectRules(s, {{"delete, replace", NotMovingOnEditable, false},
+                  {"select", NotMovingWithCursor, false},
+                  {"select all", NotMovingWithElements, false},
+                  {"insert", CanInsert, false},
+                  {"move", OnEditable, false},
+                  {"case", CanChangeCase, false},
+                  {"first element", NotAtFirst, false},
+                  {"last element", NotAtLast, false},
+                  {"find", HasTwoElements, false},
+                  {"go to", HasEditableRows, false},
+                  {"export", NotMovingWithEditableRows, false},
+                  {"add", NotMovingWithRoom, true}});
 }
 
-TEST(DataMenuTest, ChecksAndCommandsNotBuiltYet) {
-  DataMenuState s = Ready();
-  s.namesFlag = true;
-  s.enterDirection = 3;
-  s.addMode = 2;
-  s.tooltipsOn = true;
-  EXPECT_TRUE(DataMenuItemState(kDwNames, s).checked);
-  EXPECT_TRUE(DataMenuItemState(kDwTooltips, s).checked);
-  EXPECT_TRUE(DataMenuItemState(kDwEnterEast, s).checked);
-  EXPECT_FALSE(DataMenuItemState(kDwEnterSouth, s).checked);
-  EXPECT_TRUE(DataMenuItemState(kDwAddModePattern, s).checked);
-  EXPECT_FALSE(DataMenuItemState(kDwAddModeDrag, s).checked);
-  EXPECT_FALSE(DataMenuItemState(kDwNoReorderOnEntry, s).checked);
-  // Allowed by the state but waiting for their pieces.
-  EXPECT_FALSE(DataMenuItemState(kDwReplace, s).enabled);
-  EXPECT_FALSE(DataMenuItemState(kDwDelete, s).enabled);
-  EXPECT_TRUE(DataMenuItemState(kDwWider, s).enabled);
-  EXPECT_TRUE(DataMenuItemState(kDwSizeToDialogs, s).enabled);
-  EXPECT_EQ(EnterDirectionOfCommand(kDwEnterNone), 0);
-  EXPECT_EQ(EnterDirectionOfCommand(kDwEnterWest), 4);
-  EXPECT_EQ(EnterDirectionOfCommand(kDwNames), -1);
+TEST(DataRulesTest, TeacherOneIsNotEditable) {
+  // The cursor on teacher 1 of eight.
+  ExpectRules(Teachers(8, 0), {{"delete, replace", NotMovingOnEditable, false},
+                               {"insert", CanInsert, false},
+                               {"move", OnEditable, false},
+                               {"case", CanChangeCase, false},
+                               {"select", NotMovingWithCursor, true},
+                               {"go to", HasEditableRows, true},
+                               {"first element", NotAtFirst, false}});
+  // Teacher 1 alone: no editable rows, but an element.
+  ExpectRules(Teachers(1, 0), {{"go to", HasEditableRows, false},
+                               {"export", NotMovingWithEditableRows, false},
+                               {"select all", NotMovingWithElements, true},
+                               {"last element", NotAtLast, false}});
+  ExpectRules(Teachers(8, 1), {{"move", OnEditable, true}, {"delete", NotMovingOnEditable, true}});
 }
 
-TEST(DataMenuTest, OnlyEnterMoveAndEscapeRunDuringAMove) {
-  const std::set<int> run = {kDwEnter, kDwMove, kDwCancel};
-  for (int kind : {kSubjects, kTeachers}) {
-    for (int id : DataMenuCommands(kind)) EXPECT_EQ(DataCommandRunsWhileMoving(id), run.count(id) > 0) << id;
-  }
-  EXPECT_TRUE(DataCommandRunsWhileMoving(kDwEnter));
+TEST(DataRulesTest, AFullTableTakesNoMoreElements) {
+  DataMenuSnapshot s = Ready();
+  s.capacity = 10;
+  ExpectRules(s, {{"add", NotMovingWithRoom, false}, {"insert", CanInsert, false}});
+  s.capacity = 11;
+  ExpectRules(s, {{"add", NotMovingWithRoom, true}, {"insert", CanInsert, true}});
 }
 
-TEST(DataMenuTest, KindSpecificCommandsAreListedForTheirKindOnly) {
-  const auto has = [](int kind, int id) {
-    const std::span<const int> ids = DataMenuCommands(kind);
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+TEST(DataRulesTest, EqualOrderNeedsTheSortOrderAndTwoElements) {
+  struct Case {
+    bool inSortOrder;
+    int count;
+    bool expected;
   };
-  EXPECT_TRUE(has(kSubjects, kDwDistributionMembership));
-  EXPECT_FALSE(has(kTeachers, kDwDistributionMembership));
-  EXPECT_TRUE(has(kTeachers, kDwEditPosts));
-  EXPECT_FALSE(has(kSubjects, kDwAbbreviations));
-  const std::span<const int> ids = DataMenuCommands(kTeachers);
-  EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+  for (const Case& c : {Case{true, 2, true}, Case{false, 10, false}, Case{true, 1, false}}) {
+    DataMenuSnapshot s = Ready();
+    s.inSortOrder = c.inSortOrder;
+    s.count = c.count;
+    s.currentPosition = 0;
+    EXPECT_EQ(InSortOrderWithTwo(s), c.expected) << c.count;
+    EXPECT_EQ(NotMovingInSortOrderWithTwo(s), c.expected) << c.count;
+    EXPECT_EQ(NotMovingInSortOrder(s), c.inSortOrder);
+  }
+  DataMenuSnapshot s = Ready();
+  s.firstSortKeyDefined = false;
+  EXPECT_FALSE(NotMovingWithFirstKey(s));
+}
+
+TEST(DataRulesTest, SelectionCommandsFollowTheShownAndTheStoredSelection) {
+  struct Case {
+    bool shown;
+    bool stored;
+    bool moving;
+    bool withSelection;  // selected first/last, invert, save selection
+    bool recover;        // recover the current selection
+  };
+  for (const Case& c : {Case{true, false, false, true, false}, Case{true, true, false, true, false},
+                        Case{false, true, false, false, true}, Case{false, false, false, false, false},
+                        Case{false, true, true, false, false}, Case{true, true, true, false, false}}) {
+    DataMenuSnapshot s = Ready();
+    s.selectionShown = c.shown;
+    s.storedCurrentSelection = c.stored;
+    s.moving = c.moving;
+    EXPECT_EQ(NotMovingWithSelection(s), c.withSelection) << c.shown << c.stored << c.moving;
+    EXPECT_EQ(CanRecoverCurrentSelection(s), c.recover) << c.shown << c.stored << c.moving;
+  }
+}
+
+TEST(DataRulesTest, FirstAndLastElementNeedTheCursorAwayFromThatEnd) {
+  struct Case {
+    int position;
+    bool first;
+    bool last;
+  };
+  for (const Case& c : {Case{0, false, true}, Case{5, true, true}, Case{9, true, false}}) {
+    DataMenuSnapshot s = Ready();
+    s.currentPosition = c.position;
+    EXPECT_EQ(NotAtFirst(s), c.first) << c.position;
+    EXPECT_EQ(NotAtLast(s), c.last) << c.position;
+  }
+}
+
+TEST(DataRulesTest, CaseChangesWorkOnTheAbbreviationAndTheName) {
+  struct Case {
+    int field;
+    bool expected;
+  };
+  for (const Case& c : {Case{kFieldAbbreviation, true}, Case{kFieldName, true},
+                        Case{kFieldCode, false}, Case{kFieldFormat, false}}) {
+    DataMenuSnapshot s = Ready();
+    s.currentFieldId = c.field;
+    EXPECT_EQ(CanChangeCase(s), c.expected) << c.field;
+  }
+}
+
+TEST(DataRulesTest, KindCommandsAreGreyedInTheOtherKind) {
+  ExpectRules(Teachers(8, 3), {{"abbreviations", TeachersNotMovingWithTwo, true},
+                               {"equal abbreviation", SubjectsWithEditableRows, false},
+                               {"distribution", SubjectsNotMovingWithEditableRows, false}});
+  ExpectRules(Teachers(1, 0), {{"abbreviations", TeachersNotMovingWithTwo, false}});
+  ExpectRules(Ready(), {{"abbreviations", TeachersNotMovingWithTwo, false}});
+}
+
+TEST(DataRulesTest, StateOfTheWindowOrItsDocument) {
+  struct Case {
+    const char* name;
+    DataRule rule;
+    void (*clear)(DataMenuSnapshot&);
+  };
+  for (const Case& c : {
+           Case{"save", HasFileName, [](DataMenuSnapshot& s) { s.hasFileName = false; }},
+           Case{"undo", NotMovingWithUndo, [](DataMenuSnapshot& s) { s.undoAvailable = false; }},
+           Case{"wider", CanWiden, [](DataMenuSnapshot& s) { s.canWiden = false; }},
+           Case{"narrower", CanNarrow, [](DataMenuSnapshot& s) { s.canNarrow = false; }},
+           Case{"taller", CanRaise, [](DataMenuSnapshot& s) { s.canRaise = false; }},
+           Case{"lower", CanLower, [](DataMenuSnapshot& s) { s.canLower = false; }},
+           Case{"cursor colour", NotMovingWithColourSlot,
+                [](DataMenuSnapshot& s) { s.currentHasColourSlot = false; }},
+       }) {
+    DataMenuSnapshot s = Ready();
+    EXPECT_TRUE(c.rule(s)) << c.name;
+    c.clear(s);
+    EXPECT_FALSE(c.rule(s)) << c.name;
+  }
+}
+
+TEST(DataRulesTest, CheckMarksShowTheOptions) {
+  DataMenuSnapshot s = Ready();
+  ExpectRules(s, {{"names", NamesOn, false},
+                  {"no reorder", NoReorderOnEntryOn, false},
+                  {"tooltips", TooltipsOn, false},
+                  {"skip confirmation", SkipAddConfirmationOn, false},
+                  {"drag", AddModeDragOn, false},
+                  {"pattern", AddModePatternOn, false},
+                  {"enter none", EnterDirectionIs<kEnterNone>, true},
+                  {"enter east", EnterDirectionIs<kEnterEast>, false}});
+  s.namesFlag = s.noReorderOnEntry = s.tooltipsOn = s.skipAddConfirmation = true;
+  s.addMode = 2;
+  s.enterDirection = 3;
+  ExpectRules(s, {{"names", NamesOn, true},
+                  {"no reorder", NoReorderOnEntryOn, true},
+                  {"tooltips", TooltipsOn, true},
+                  {"skip confirmation", SkipAddConfirmationOn, true},
+                  {"drag", AddModeDragOn, false},
+                  {"pattern", AddModePatternOn, true},
+                  {"enter none", EnterDirectionIs<kEnterNone>, false},
+                  {"enter east", EnterDirectionIs<kEnterEast>, true},
+                  {"enter south", EnterDirectionIs<kEnterSouth>, false}});
+  s.addMode = 1;
+  EXPECT_TRUE(AddModeDragOn(s));
+  EXPECT_FALSE(AddModePatternOn(s));
 }
 
 }  // namespace

@@ -79,13 +79,13 @@ class DataWindowTest : public ::testing::Test {
   // Opens the window of kind with the frame's command (as "Asignaturas" or "Profesores").
   DataWindow* Open(HWND frame, int kind) {
     SendMessageA(frame, WM_COMMAND, kind == kSubjects ? kCmdSubjects : kCmdTeachers, 0);
-    WaitUntil([] { return win::OpenDataWindowObject() != nullptr; }, 5000);
+    WaitUntil([] { return win::ActiveDataWindow() != nullptr; }, 5000);
     Settle();
-    return win::OpenDataWindowObject();
+    return win::ActiveDataWindow();
   }
 
   static void Command(DataWindow& window, int id) {
-    SendMessageA(window.hwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+    SendMessageA(window.Window(), WM_COMMAND, static_cast<WPARAM>(id), 0);
   }
 
   static void Key(DataWindow& window, WPARAM key) {
@@ -101,7 +101,7 @@ class DataWindowTest : public ::testing::Test {
     state[VK_CONTROL] = ctrl ? 0x80 : 0;
     SetKeyboardState(state);
     MSG message{window.list(), WM_KEYDOWN, key, 0};
-    bool translated = TranslateAcceleratorA(window.hwnd(), keys, &message) != 0;
+    bool translated = TranslateAcceleratorA(window.Window(), keys, &message) != 0;
     state[VK_CONTROL] = 0;
     SetKeyboardState(state);
     DestroyAcceleratorTable(keys);
@@ -109,12 +109,12 @@ class DataWindowTest : public ::testing::Test {
   }
 
   static std::string AreaText(DataWindow& window, int id) {
-    return WindowText(GetDlgItem(window.hwnd(), id));
+    return WindowText(GetDlgItem(window.Window(), id));
   }
 
   static bool Greyed(DataWindow& window, int id) {
-    window.UpdateDataMenu(GetMenu(window.hwnd()));
-    return (GetMenuState(GetMenu(window.hwnd()), static_cast<UINT>(id), MF_BYCOMMAND) &
+    window.UpdateDataMenu(GetMenu(window.Window()));
+    return (GetMenuState(GetMenu(window.Window()), static_cast<UINT>(id), MF_BYCOMMAND) &
             MF_GRAYED) != 0;
   }
 
@@ -137,8 +137,8 @@ TEST_F(DataWindowTest, CellsShowTheElementsInDisplayOrder) {
   for (int kind : {kSubjects, kTeachers}) {
     DataWindow* window = Open(frame.hwnd(), kind);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(win::App().activeChild, window->hwnd());
-    EXPECT_EQ(WindowText(window->hwnd()), kind == kSubjects ? "Asignaturas" : "Profesores");
+    EXPECT_EQ(win::App().activeChild, window->Window());
+    EXPECT_EQ(WindowText(window->Window()), kind == kSubjects ? "Asignaturas" : "Profesores");
     const int count = win::Document().Count(kind);
     ASSERT_GT(count, 10);
     EXPECT_EQ(AreaText(*window, kDwPositionId), "1/" + std::to_string(count));
@@ -158,8 +158,8 @@ TEST_F(DataWindowTest, CellsShowTheElementsInDisplayOrder) {
       EXPECT_EQ(win::Document().RecordAtPosition(kTeachers, 0), 0);
       EXPECT_EQ(window->state().firstEditablePosition, 1);
     }
-    SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(win::OpenDataWindowObject(), nullptr);
+    SendMessageA(window->Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(win::ActiveDataWindow(), nullptr);
     EXPECT_EQ(win::App().activeChild, nullptr);
   }
 }
@@ -176,9 +176,9 @@ TEST_F(DataWindowTest, TheFrameKeysOpenBothWindows) {
     MSG message{frame.hwnd(), WM_KEYDOWN, static_cast<WPARAM>(letter), 0};
     EXPECT_NE(TranslateAcceleratorA(frame.hwnd(), keys, &message), 0);
     Settle();
-    DataWindow* window = win::OpenDataWindowObject();
+    DataWindow* window = win::ActiveDataWindow();
     ASSERT_NE(window, nullptr) << letter;
-    EXPECT_EQ(WindowText(window->hwnd()), title);
+    EXPECT_EQ(WindowText(window->Window()), title);
   }
   state[VK_CONTROL] = 0;
   SetKeyboardState(state);
@@ -279,8 +279,8 @@ TEST_F(DataWindowTest, EnterInAFieldMovesByTheEnterDirection) {
   };
   for (const Case& c : cases) {
     Command(*window, c.command);
-    window->UpdateDataMenu(GetMenu(window->hwnd()));
-    EXPECT_TRUE(GetMenuState(GetMenu(window->hwnd()), c.command, MF_BYCOMMAND) & MF_CHECKED);
+    window->UpdateDataMenu(GetMenu(window->Window()));
+    EXPECT_TRUE(GetMenuState(GetMenu(window->Window()), c.command, MF_BYCOMMAND) & MF_CHECKED);
     window->SetCursorToPosition(5);
     window->FocusField(1);
     ASSERT_EQ(GetFocus(), window->FieldControl(kFieldName));
@@ -305,8 +305,8 @@ TEST_F(DataWindowTest, ThePlaceIsStoredOnClosingAndUsedOnOpening) {
   POINT origin{0, 0};
   ClientToScreen(frame.hwnd(), &origin);
   RECT frameRect = WindowRect(frame.hwnd());
-  MoveWindow(window->hwnd(), frameRect.left + 30, origin.y + 40, 700, 500, TRUE);
-  SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);
+  MoveWindow(window->Window(), frameRect.left + 30, origin.y + 40, 700, 500, TRUE);
+  SendMessageA(window->Window(), WM_CLOSE, 0, 0);
   WindowPlacement p = win::Settings().Placement(kPlaceWorkWindow);
   EXPECT_EQ(p.left, 30);
   EXPECT_EQ(p.top, 40);
@@ -315,7 +315,7 @@ TEST_F(DataWindowTest, ThePlaceIsStoredOnClosingAndUsedOnOpening) {
   EXPECT_FALSE(p.IsMaximised());
   window = Open(frame.hwnd(), kTeachers);
   ASSERT_NE(window, nullptr);
-  RECT r = WindowRect(window->hwnd());
+  RECT r = WindowRect(window->Window());
   EXPECT_EQ(r.left, frameRect.left + 30);
   EXPECT_EQ(r.top, origin.y + 40);
   EXPECT_EQ(r.right - r.left, 700);
@@ -375,8 +375,8 @@ TEST_F(DataWindowTest, SizeCommandsPersistInTheDocumentAndStopAtTheirLimits) {
   // Names instead of abbreviations: the flag of the pair, a check mark, names in the cells.
   Command(*window, kDwNames);
   EXPECT_TRUE(StoredCellSize(doc, kSubjects).names);
-  window->UpdateDataMenu(GetMenu(window->hwnd()));
-  EXPECT_TRUE(GetMenuState(GetMenu(window->hwnd()), kDwNames, MF_BYCOMMAND) & MF_CHECKED);
+  window->UpdateDataMenu(GetMenu(window->Window()));
+  EXPECT_TRUE(GetMenuState(GetMenu(window->Window()), kDwNames, MF_BYCOMMAND) & MF_CHECKED);
   std::vector<DataWindow::ShownCell> cells = window->VisibleCells();
   ASSERT_FALSE(cells.empty());
   RecordView first(doc.RecordAt(kSubjects, cells[0].record));
@@ -386,7 +386,7 @@ TEST_F(DataWindowTest, SizeCommandsPersistInTheDocumentAndStopAtTheirLimits) {
 
   // A stored width beyond 40W is put back to 9W on the next opening.
   StoreCellSize(doc, kSubjects, 41 * W, H + 2);
-  SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);
+  SendMessageA(window->Window(), WM_CLOSE, 0, 0);
   window = Open(frame.hwnd(), kSubjects);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(StoredCellSize(doc, kSubjects).width, 9 * W);
@@ -458,7 +458,7 @@ TEST_F(DataWindowTest, EnterOrADoubleClickCarriesOutTheMoveAndTheOrderIsThenCanc
     EXPECT_TRUE(OrderCancelled(win::Document(), kSubjects));
     // The order area shows no keys while the order is cancelled.
     EXPECT_EQ(AreaText(*window, kDwSortKeysId), "Orden: ");
-    SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);
+    SendMessageA(window->Window(), WM_CLOSE, 0, 0);
   }
 }
 
@@ -520,8 +520,8 @@ TEST_F(DataWindowTest, OrderCommandsCancelReorderAndWalkEqualElements) {
   EXPECT_EQ(window->state().currentPosition, 5);
 
   Command(*window, kDwNoReorderOnEntry);
-  window->UpdateDataMenu(GetMenu(window->hwnd()));
-  EXPECT_TRUE(GetMenuState(GetMenu(window->hwnd()), kDwNoReorderOnEntry, MF_BYCOMMAND) &
+  window->UpdateDataMenu(GetMenu(window->Window()));
+  EXPECT_TRUE(GetMenuState(GetMenu(window->Window()), kDwNoReorderOnEntry, MF_BYCOMMAND) &
               MF_CHECKED);
   EXPECT_FALSE(SortsOnOpening(doc, kSubjects));
 }
@@ -707,7 +707,7 @@ TEST_F(DataWindowTest, ColourDialogSetsTheModeAndTable) {
   EXPECT_EQ(win::Settings().ListColouring(kSubjects), 0x50 | (2 << 2) | 1);
   // Coloured by levels: the cursor colour command still waits for its editor.
   EXPECT_TRUE(Greyed(*window, kDwCursorColour));
-  MoveWindow(window->hwnd(), 0, 0, 1024, 768, TRUE);
+  MoveWindow(window->Window(), 0, 0, 1024, 768, TRUE);
   SaveScreenshot("data-window-subjects-coloured-by-level");
 }
 
@@ -779,7 +779,7 @@ TEST_F(DataWindowTest, TheWeeklyHoursSpinAndWheelLeaveTheShownHours) {
   ASSERT_LT(hours, 252);
   ASSERT_GT(hours, 0);
   HWND box = window->FieldControl(kFieldWeeklyHours);
-  HWND spin = GetDlgItem(window->hwnd(), kDwWeeklyHoursSpinId);
+  HWND spin = GetDlgItem(window->Window(), kDwWeeklyHoursSpinId);
   ASSERT_NE(spin, nullptr);
   const std::string shown = std::to_string(hours);
   EXPECT_EQ(WindowText(box), shown);
@@ -787,12 +787,12 @@ TEST_F(DataWindowTest, TheWeeklyHoursSpinAndWheelLeaveTheShownHours) {
   SetFocus(box);
   ASSERT_EQ(GetFocus(), box);
   for (int code : {SB_LINEUP, SB_PAGEUP, SB_LINEDOWN, SB_PAGEDOWN}) {
-    SendMessageA(window->hwnd(), WM_VSCROLL, static_cast<WPARAM>(code),
+    SendMessageA(window->Window(), WM_VSCROLL, static_cast<WPARAM>(code),
                  reinterpret_cast<LPARAM>(spin));
     EXPECT_EQ(WindowText(box), shown) << code;
   }
   for (int notches : {1, -1, 3}) {
-    SendMessageA(window->hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), 0);
+    SendMessageA(window->Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), 0);
     EXPECT_EQ(WindowText(box), shown) << notches;
   }
   EXPECT_EQ(win::Document().TeacherAt(record).WeeklyHours(), hours);
@@ -808,7 +808,7 @@ TEST_F(DataWindowTest, OpeningAFileReopensTheWindowAndAnOpenThatFailsKeepsIt) {
   TestFrame frame(0, 0, 1024, 768);
   DataWindow* window = Open(frame.hwnd(), kSubjects);
   ASSERT_NE(window, nullptr);
-  const HWND before = window->hwnd();
+  const HWND before = window->Window();
   const int count = win::Document().Count(kSubjects);
   window->SetCursorToPosition(3);
   win::Document().modified.set_word(0);  // nothing to save first
@@ -834,15 +834,15 @@ TEST_F(DataWindowTest, OpeningAFileReopensTheWindowAndAnOpenThatFailsKeepsIt) {
   choose("", nullptr);
   Command(*window, kDwOpen);
   EXPECT_TRUE(IsWindow(before));
-  ASSERT_EQ(win::OpenDataWindowObject(), window);
-  EXPECT_EQ(window->hwnd(), before);
+  ASSERT_EQ(win::ActiveDataWindow(), window);
+  EXPECT_EQ(window->Window(), before);
   EXPECT_EQ(window->state().currentPosition, 3);
   std::string error;
   choose(Narrow(cut), &error);
   Command(*window, kDwOpen);
   EXPECT_EQ(error, "Error de datos");
   EXPECT_TRUE(IsWindow(before));
-  ASSERT_EQ(win::OpenDataWindowObject(), window);
+  ASSERT_EQ(win::ActiveDataWindow(), window);
   EXPECT_EQ(win::Document().Count(kSubjects), count);
   EXPECT_EQ(window->state().currentPosition, 3);
 
@@ -850,7 +850,7 @@ TEST_F(DataWindowTest, OpeningAFileReopensTheWindowAndAnOpenThatFailsKeepsIt) {
   choose(Narrow(other), nullptr);
   Command(*window, kDwOpen);
   EXPECT_FALSE(IsWindow(before));
-  DataWindow* reopened = win::OpenDataWindowObject();
+  DataWindow* reopened = win::ActiveDataWindow();
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(win::Document().Count(kSubjects), 6);
   EXPECT_EQ(AreaText(*reopened, kDwPositionId), "4/6");
@@ -922,14 +922,14 @@ TEST_F(DataWindowTest, Screenshots) {
       TestFrame frame(0, 0, size.cx, size.cy);
       DataWindow* window = Open(frame.hwnd(), kind);
       ASSERT_NE(window, nullptr);
-      MoveWindow(window->hwnd(), 0, 0, size.cx, size.cy, TRUE);
+      MoveWindow(window->Window(), 0, 0, size.cx, size.cy, TRUE);
       Key(*window, VK_DOWN);
       Key(*window, VK_RIGHT);
       Command(*window, kDwNextField);
       SetFocus(window->list());
       SaveScreenshot(std::string("data-window-") + (kind == kSubjects ? "subjects-" : "teachers-") +
                      std::to_string(size.cx) + "x" + std::to_string(size.cy));
-      SendMessageA(window->hwnd(), WM_CLOSE, 0, 0);
+      SendMessageA(window->Window(), WM_CLOSE, 0, 0);
     }
   }
 }

@@ -1,0 +1,237 @@
+// The commands of the data window (menus DIROVERDATA / DIROVERDATP, their keys and the context
+// menu MenuContextoDatos): the window's command table, one row each, read by the menu state
+// and by the dispatch; the menu state from a snapshot of the window.
+#include <windows.h>
+
+#include "database/undo.h"
+#include "datawin/cell_size.h"
+#include "datawin/data_menu.h"
+#include "datawin/sort_keys.h"
+#include "datawin/win/data_window.h"
+#include "datawin/win/editing_stubs.h"
+#include "datawin/win/selection_stubs.h"
+#include "datawin/win/window_find.h"
+#include "datawin/win/window_sorting.h"
+#include "shell/win/app_windows.h"
+#include "shell/win/main_frame.h"
+#include "shell/win/program_state.h"
+
+namespace zekodis::win {
+namespace {
+
+using Row = DataCommandTable::Row;
+using Rule = Row::Rule;
+
+// While an element is being moved every command is ignored but the three that end the move.
+constexpr Row NotWhileMoving(int id, Rule enabledWhen = nullptr,
+                             DataCommandHandler handler = nullptr, Rule checkedWhen = nullptr) {
+  return {id, enabledWhen, handler, checkedWhen, true};
+}
+constexpr Row AlsoWhileMoving(int id, Rule enabledWhen, DataCommandHandler handler) {
+  return {id, enabledWhen, handler, nullptr, false};
+}
+
+// The commands that act on the list's order or search it do nothing when their rule does not
+// allow them, however they arrive.
+template <int Id, DataCommandHandler Handler>
+void WhenEnabled(DataWindow& window) {
+  if (window.CommandEnabled(Id)) Handler(window);
+}
+
+template <int Direction>
+void SetEnterDirection(DataWindow&) {
+  Settings().SetCursorMoveAfterEdit(static_cast<uint8_t>(Direction));
+}
+
+// Exit goes to the frame as it is; help and the editor keep the window's help context.
+void CommandExit(DataWindow&) {
+  if (App().frame != nullptr) SendMessageA(App().frame, WM_COMMAND, kDwExit, 0);
+}
+template <int Id>
+void InFrame(DataWindow&) {
+  ForwardCommandToFrame(Id);
+}
+
+using namespace data_rules;
+
+// Rows without a handler are the commands of the parts the window does not have yet (editing
+// elements, selection, the levels, types and posts editors, element files, export and import,
+// case tools, printing, the cursor colour): greyed, and ignored if they arrive. Alt with a
+// cursor key (903..906) has no row: it has no effect in this window.
+constexpr Row kDataCommandRows[] = {
+    // Keys of the field panel and the move mode.
+    NotWhileMoving(kDwNextField, nullptr, [](DataWindow& w) { w.StepField(true); }),
+    NotWhileMoving(kDwPreviousField, nullptr, [](DataWindow& w) { w.StepField(false); }),
+    AlsoWhileMoving(kDwEnter, nullptr, [](DataWindow& w) { w.OnEnter(); }),
+    AlsoWhileMoving(kDwCancel, nullptr, [](DataWindow& w) { w.OnEscape(); }),
+    AlsoWhileMoving(kDwMove, OnEditable, [](DataWindow& w) { w.CommandMove(); }),
+    // File
+    NotWhileMoving(kDwOpen, NotMoving, [](DataWindow& w) { w.CommandOpen(); }),
+    NotWhileMoving(kDwSave, HasFileName, [](DataWindow& w) { w.CommandSave(); }),
+    NotWhileMoving(kDwSaveAs, nullptr, [](DataWindow& w) { w.CommandSaveAs(); }),
+    NotWhileMoving(kDwOpenData, NotMoving),
+    NotWhileMoving(kDwSaveData, NotMoving),
+    NotWhileMoving(kDwDataFileOther, NotMoving),
+    NotWhileMoving(kDwAddData, NotMoving),
+    NotWhileMoving(kDwExportDbf, NotMovingWithEditableRows),
+    NotWhileMoving(kDwExportSdf, NotMovingWithEditableRows),
+    NotWhileMoving(kDwExportDel, NotMovingWithEditableRows),
+    NotWhileMoving(kDwImportAbbreviation),
+    NotWhileMoving(kDwImportName, NotMoving),
+    NotWhileMoving(kDwImportAbbrNameFormatCode, NotMoving),
+    NotWhileMoving(kDwImportAbbrNameCode, NotMoving),
+    NotWhileMoving(kDwPrintFields, NotMovingWithEditableRows),
+    NotWhileMoving(kDwUndo, NotMovingWithUndo, [](DataWindow& w) { w.CommandUndo(); }),
+    NotWhileMoving(kDwClose, nullptr, [](DataWindow& w) { w.Close(); }),
+    NotWhileMoving(kDwExit, nullptr, CommandExit),
+    // Edit
+    NotWhileMoving(kDwAdd, NotMovingWithRoom),
+    NotWhileMoving(kDwAddKey, NotMovingWithRoom),
+    NotWhileMoving(kDwInsert, CanInsert),
+    NotWhileMoving(kDwDelete, NotMovingOnEditable),
+    NotWhileMoving(kDwReplace, NotMovingOnEditable),
+    NotWhileMoving(kDwDefinePattern, NotMovingOnEditable),
+    NotWhileMoving(kDwAddModeDrag, nullptr, nullptr, AddModeDragOn),
+    NotWhileMoving(kDwAddModePattern, nullptr, nullptr, AddModePatternOn),
+    NotWhileMoving(kDwSkipAddConfirmation, nullptr, nullptr, SkipAddConfirmationOn),
+    NotWhileMoving(kDwDuplicateByLevels, NotMoving),
+    NotWhileMoving(kDwEnterNone, nullptr, SetEnterDirection<kEnterNone>,
+                   EnterDirectionIs<kEnterNone>),
+    NotWhileMoving(kDwEnterNorth, nullptr, SetEnterDirection<kEnterNorth>,
+                   EnterDirectionIs<kEnterNorth>),
+    NotWhileMoving(kDwEnterSouth, nullptr, SetEnterDirection<kEnterSouth>,
+                   EnterDirectionIs<kEnterSouth>),
+    NotWhileMoving(kDwEnterEast, nullptr, SetEnterDirection<kEnterEast>,
+                   EnterDirectionIs<kEnterEast>),
+    NotWhileMoving(kDwEnterWest, nullptr, SetEnterDirection<kEnterWest>,
+                   EnterDirectionIs<kEnterWest>),
+    NotWhileMoving(kDwEditLevels, NotMoving),
+    NotWhileMoving(kDwEditTypes, NotMoving),
+    NotWhileMoving(kDwEditPosts),
+    NotWhileMoving(kDwChangeCase, CanChangeCase),
+    NotWhileMoving(kDwAbbreviations, TeachersNotMovingWithTwo),
+    NotWhileMoving(kDwDistributionMembership, SubjectsNotMovingWithEditableRows),
+    // Order
+    NotWhileMoving(kDwSort, NotMoving, WhenEnabled<kDwSort, CommandSort>),
+    NotWhileMoving(kDwReorder, NotMovingWithFirstKey, WhenEnabled<kDwReorder, CommandReorder>),
+    NotWhileMoving(kDwCancelOrder, NotMovingInSortOrder,
+                   WhenEnabled<kDwCancelOrder, CommandCancelOrder>),
+    NotWhileMoving(kDwNoReorderOnEntry, nullptr, CommandNoReorderOnEntry, NoReorderOnEntryOn),
+    NotWhileMoving(kDwSelectedFirst, NotMovingWithSelection,
+                   WhenEnabled<kDwSelectedFirst, CommandSelectedFirst>),
+    NotWhileMoving(kDwSelectedLast, NotMovingWithSelection,
+                   WhenEnabled<kDwSelectedLast, CommandSelectedLast>),
+    NotWhileMoving(kDwFirstEqualOrder, InSortOrderWithTwo,
+                   WhenEnabled<kDwFirstEqualOrder, CommandFirstEqualOrder>),
+    NotWhileMoving(kDwLastEqualOrder, InSortOrderWithTwo,
+                   WhenEnabled<kDwLastEqualOrder, CommandLastEqualOrder>),
+    NotWhileMoving(kDwNextEqualOrder, InSortOrderWithTwo,
+                   WhenEnabled<kDwNextEqualOrder, CommandNextEqualOrder>),
+    // Find and selection
+    NotWhileMoving(kDwFind, HasTwoElements, WhenEnabled<kDwFind, CommandFind>),
+    NotWhileMoving(kDwGoTo, HasEditableRows, WhenEnabled<kDwGoTo, CommandGoTo>),
+    NotWhileMoving(kDwNextEqualField, NotMovingWithEditableRows),
+    NotWhileMoving(kDwPreviousEqualField, NotMovingWithEditableRows),
+    NotWhileMoving(kDwEqualAbbreviation, SubjectsWithEditableRows),
+    NotWhileMoving(kDwFirstElement, NotAtFirst,
+                   [](DataWindow& w) { w.CommandFirstLast(kDwFirstElement); }),
+    NotWhileMoving(kDwLastElement, NotAtLast,
+                   [](DataWindow& w) { w.CommandFirstLast(kDwLastElement); }),
+    NotWhileMoving(kDwSelect, NotMovingWithCursor),
+    NotWhileMoving(kDwSelectAll, NotMovingWithElements),
+    NotWhileMoving(kDwInvertSelection, NotMovingWithSelection),
+    NotWhileMoving(kDwRecoverCurrentSelection, CanRecoverCurrentSelection),
+    NotWhileMoving(kDwSaveSelectionAs, NotMovingWithSelection),
+    NotWhileMoving(kDwRecoverSelection, NotMovingWithEditableRows),
+    NotWhileMoving(kDwSelectByLevelsTypes, NotMovingWithEditableRows),
+    NotWhileMoving(kDwSelectEqualValue, NotMovingWithEditableRows),
+    NotWhileMoving(kDwSelectPreviousNextEqual, NotMovingInSortOrderWithTwo),
+    NotWhileMoving(kDwSelectByTeacherLevels),
+    NotWhileMoving(kDwSelectByPosts),
+    // View
+    NotWhileMoving(kDwNames, nullptr, [](DataWindow& w) { w.CommandNames(); }, NamesOn),
+    NotWhileMoving(kDwWider, CanWiden, [](DataWindow& w) { w.CommandSize(kDwWider); }),
+    NotWhileMoving(kDwNarrower, CanNarrow, [](DataWindow& w) { w.CommandSize(kDwNarrower); }),
+    NotWhileMoving(kDwTaller, CanRaise, [](DataWindow& w) { w.CommandSize(kDwTaller); }),
+    NotWhileMoving(kDwLower, CanLower, [](DataWindow& w) { w.CommandSize(kDwLower); }),
+    NotWhileMoving(kDwSizeToDialogs, nullptr, [](DataWindow& w) { w.CommandCopySizeToDialogs(); }),
+    NotWhileMoving(kDwRepaint, nullptr, [](DataWindow& w) { w.CommandRepaint(); }),
+    NotWhileMoving(kDwElementColours, nullptr, [](DataWindow& w) { w.CommandColours(); }),
+    NotWhileMoving(kDwCursorColour, NotMovingWithColourSlot),
+    NotWhileMoving(kDwTooltips, nullptr, [](DataWindow& w) { w.CommandTooltips(); }, TooltipsOn),
+    NotWhileMoving(kDwFieldHelp, nullptr, [](DataWindow& w) { w.ShowCurrentFieldHelp(); }),
+    NotWhileMoving(kDwEditor, nullptr, InFrame<kDwEditor>),
+    NotWhileMoving(kDwHelp, nullptr, InFrame<kDwHelp>),
+};
+
+constexpr DataCommandTable kDataCommands{kDataCommandRows};
+
+}  // namespace
+
+const DataCommandTable& DataCommands() { return kDataCommands; }
+
+DataMenuSnapshot DataWindow::MenuSnapshot() const {
+  TimetableDocument& doc = Document();
+  const int kind = state_.kind;
+  DataMenuSnapshot s;
+  s.kind = kind;
+  s.count = doc.Count(kind);
+  s.capacity = static_cast<int>(kCapacity[kind & 3]);
+  s.firstEditablePosition = state_.firstEditablePosition;
+  s.currentPosition = state_.currentPosition;
+  s.moving = state_.Moving();
+  if (state_.currentField >= 0 && state_.currentField < static_cast<int>(fields_.size())) {
+    s.currentFieldId = fields_[state_.currentField].spec.id;
+  }
+  s.hasFileName = !doc.fileName.empty();
+  s.undoAvailable = Undo().HasSnapshot();
+  CellSize size = StoredCellSize(doc, kind);
+  s.canWiden = CanApplySizeCommand(kDwWider, size, metrics_.W, metrics_.H);
+  s.canNarrow = CanApplySizeCommand(kDwNarrower, size, metrics_.W, metrics_.H);
+  s.canRaise = CanApplySizeCommand(kDwTaller, size, metrics_.W, metrics_.H);
+  s.canLower = CanApplySizeCommand(kDwLower, size, metrics_.W, metrics_.H);
+  s.currentHasColourSlot = state_.currentRecord >= 0 && ElementSlot(state_.currentRecord) >= 0;
+  s.inSortOrder = !OrderCancelled(doc, kind);
+  s.firstSortKeyDefined = FirstSortKeyDefined(kind);
+  s.selectionShown = state_.selectionCount > 0;
+  s.storedCurrentSelection = StoredCurrentSelection(kind);
+  s.namesFlag = size.names;
+  s.noReorderOnEntry = (OrderFlags(doc, kind) & kNoReorderOnEntryBit) != 0;
+  s.tooltipsOn = Settings().Flag(opt::HoverHelp(kind));
+  s.skipAddConfirmation = SkipAddConfirmation(kind);
+  s.enterDirection = Settings().CursorMoveAfterEdit();
+  s.addMode = Settings().NewElementSource(kind);
+  return s;
+}
+
+void DataWindow::UpdateDataMenu(HMENU menu) {
+  if (menu != nullptr) {
+    DataMenuSnapshot snapshot = MenuSnapshot();
+    // Rows of the other kind's commands find no item in this kind's menus.
+    for (const Row& row : kDataCommands.Rows()) {
+      MenuItemState item = kDataCommands.StateOf(row.id, snapshot);
+      EnableMenuItem(menu, static_cast<UINT>(row.id),
+                     MF_BYCOMMAND | (item.enabled ? MF_ENABLED : MF_GRAYED));
+      CheckMenuItem(menu, static_cast<UINT>(row.id),
+                    MF_BYCOMMAND | (item.checked ? MF_CHECKED : MF_UNCHECKED));
+    }
+  }
+  if (state_.kind == kSubjects) UpdateFrameMenu();
+}
+
+bool DataWindow::CommandEnabled(int id) const {
+  return kDataCommands.StateOf(id, MenuSnapshot()).enabled;
+}
+
+void DataWindow::OnCommand(int id, HWND control, int code) {
+  if (control != nullptr) {
+    if (FieldIndexOfControl(control) >= 0) OnFieldNotification(id, code);
+    return;
+  }
+  const Row* row = kDataCommands.Find(id);
+  if (row == nullptr || row->handler == nullptr) return;
+  if (state_.Moving() && row->blockedWhileMoving) return;
+  row->handler(*this);
+}
+
+}  // namespace zekodis::win
