@@ -26,8 +26,6 @@
 namespace zekodis::win {
 namespace {
 
-constexpr int kTooltipsStillReachable = 367;
-
 bool KeyDown(int key) {
   return (GetKeyState(key) & 0x8000) != 0;
 }
@@ -270,7 +268,7 @@ void DataWindow::CommandTooltips() {
     StartHoverTimer();
   } else {
     StopHoverTimer();
-    Ui().ShowInfo(kTooltipsStillReachable);
+    Ui().ShowInfo(msg::kTooltipsStillReachable);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "database/element_kind.h"
 #include "datawin/data_layout.h"
+#include "support/data_menu_snapshots.h"
 
 namespace zekodis {
 namespace {
@@ -11,21 +12,9 @@ namespace {
 using namespace data_rules;
 using DataRule = bool (*)(const DataMenuSnapshot&);
 
-// A subjects window with ten subjects, the cursor on the third in the name field, a selection
-// shown, the list in the order of its first key, room to grow, something to undo.
+// The ready subjects window with a selection shown.
 DataMenuSnapshot Ready() {
-  DataMenuSnapshot s;
-  s.kind = kSubjects;
-  s.count = 10;
-  s.capacity = 4092;
-  s.currentPosition = 2;
-  s.currentFieldId = kFieldName;
-  s.hasFileName = true;
-  s.undoAvailable = true;
-  s.canWiden = s.canNarrow = s.canRaise = s.canLower = true;
-  s.currentHasColourSlot = true;
-  s.inSortOrder = true;
-  s.firstSortKeyDefined = true;
+  DataMenuSnapshot s = ReadySubjectsSnapshot();
   s.selectionShown = true;
   return s;
 }
@@ -50,57 +39,41 @@ void ExpectRules(const DataMenuSnapshot& s, std::initializer_list<RuleCase> case
   for (const RuleCase& c : cases) EXPECT_EQ(c.rule(s), c.expected) << c.name;
 }
 
-TEST(DataRulesTest, AReadyWindowAllowsEveryCommandOfTheTable) {
-  ExpectRules(Ready(), {{"not moving", NotMoving, true},
-                        {"export", NotMovingWithEditableRows, true},
-                        {"cursor colour", NotMovingWithColourSlot, true},
-                        {"replace", NotMovingOnEditable, true},
-                        {"insert", CanInsert, true},
-                        {"cancel order", NotMovingInSortOrder, true},
-                        {"reorder", NotMovingWithFirstKey, true},
-                        {"select previous-next equal", NotMovingInSortOrderWithTwo, true},
-                        {"selected first", NotMovingWithSelection, true},
-                        {"case", CanChangeCase, true},
-                        {"distribution membership", SubjectsNotMovingWithEditableRows, true},
-                        {"select", NotMovingWithCursor, true},
-                        {"select all", NotMovingWithElements, true},
-                        {"add", NotMovingWithRoom, true},
-                        {"undo", NotMovingWithUndo, true},
-                        {"find", HasTwoElements, true},
-                        {"move", OnEditable, true},
-                        {"equal order", InSortOrderWithTwo, true},
-                        {"go to", HasEditableRows, true},
-                        {"first element", NotAtFirst, true},
-                        {"last element", NotAtLast, true},
-                        {"equal abbreviation", SubjectsWithEditableRows, true},
-                        {"save", HasFileName, true}});
-}
-
+// Every rule allows its command in the ready window; a move greys the ones that wait for it.
 TEST(DataRulesTest, AMoveGreysTheCommandsThatWaitForIt) {
-  DataMenuSnapshot s = Ready();
-  s.moving = true;
-  ExpectRules(s, {{"open, sort, editors", NotMoving, false},
-                  {"export", NotMovingWithEditableRows, false},
-                  {"cursor colour", NotMovingWithColourSlot, false},
-                  {"replace", NotMovingOnEditable, false},
-                  {"insert", CanInsert, false},
-                  {"cancel order", NotMovingInSortOrder, false},
-                  {"reorder", NotMovingWithFirstKey, false},
-                  {"select previous-next equal", NotMovingInSortOrderWithTwo, false},
-                  {"selected first", NotMovingWithSelection, false},
-                  {"case", CanChangeCase, false},
-                  {"distribution membership", SubjectsNotMovingWithEditableRows, false},
-                  {"select", NotMovingWithCursor, false},
-                  {"select all", NotMovingWithElements, false},
-                  {"add", NotMovingWithRoom, false},
-                  {"undo", NotMovingWithUndo, false},
-                  // These leave the move alone.
-                  {"find", HasTwoElements, true},
-                  {"move", OnEditable, true},
-                  {"equal order", InSortOrderWithTwo, true},
-                  {"go to", HasEditableRows, true},
-                  {"first element", NotAtFirst, true},
-                  {"equal abbreviation", SubjectsWithEditableRows, true}});
+  struct Case {
+    const char* name;
+    DataRule rule;
+    bool duringMove;
+  };
+  for (const Case& c : {Case{"open, sort, editors", NotMoving, false},
+                        Case{"export", NotMovingWithEditableRows, false},
+                        Case{"cursor colour", NotMovingWithColourSlot, false},
+                        Case{"replace", NotMovingOnEditable, false},
+                        Case{"insert", CanInsert, false},
+                        Case{"cancel order", NotMovingInSortOrder, false},
+                        Case{"reorder", NotMovingWithFirstKey, false},
+                        Case{"select previous-next equal", NotMovingInSortOrderWithTwo, false},
+                        Case{"selected first", NotMovingWithSelection, false},
+                        Case{"case", CanChangeCase, false},
+                        Case{"distribution membership", SubjectsNotMovingWithEditableRows, false},
+                        Case{"select", NotMovingWithCursor, false},
+                        Case{"select all", NotMovingWithElements, false},
+                        Case{"add", NotMovingWithRoom, false},
+                        Case{"undo", NotMovingWithUndo, false},
+                        Case{"find", HasTwoElements, true},
+                        Case{"move", OnEditable, true},
+                        Case{"equal order", InSortOrderWithTwo, true},
+                        Case{"go to", HasEditableRows, true},
+                        Case{"first element", NotAtFirst, true},
+                        Case{"last element", NotAtLast, true},
+                        Case{"equal abbreviation", SubjectsWithEditableRows, true},
+                        Case{"save", HasFileName, true}}) {
+    DataMenuSnapshot s = Ready();
+    EXPECT_TRUE(c.rule(s)) << c.name;
+    s.moving = true;
+    EXPECT_EQ(c.rule(s), c.duringMove) << c.name;
+  }
 }
 
 TEST(DataRulesTest, AnEmptyTableGreysEveryElementCommandButAdd) {
@@ -246,30 +219,32 @@ TEST(DataRulesTest, StateOfTheWindowOrItsDocument) {
 }
 
 TEST(DataRulesTest, CheckMarksShowTheOptions) {
-  DataMenuSnapshot s = Ready();
-  ExpectRules(s, {{"names", NamesOn, false},
-                  {"no reorder", NoReorderOnEntryOn, false},
-                  {"tooltips", TooltipsOn, false},
-                  {"skip confirmation", SkipAddConfirmationOn, false},
-                  {"drag", AddModeDragOn, false},
-                  {"pattern", AddModePatternOn, false},
-                  {"enter none", EnterDirectionIs<kEnterNone>, true},
-                  {"enter east", EnterDirectionIs<kEnterEast>, false}});
-  s.namesFlag = s.noReorderOnEntry = s.tooltipsOn = s.skipAddConfirmation = true;
-  s.addMode = 2;
-  s.enterDirection = 3;
-  ExpectRules(s, {{"names", NamesOn, true},
-                  {"no reorder", NoReorderOnEntryOn, true},
-                  {"tooltips", TooltipsOn, true},
-                  {"skip confirmation", SkipAddConfirmationOn, true},
-                  {"drag", AddModeDragOn, false},
-                  {"pattern", AddModePatternOn, true},
-                  {"enter none", EnterDirectionIs<kEnterNone>, false},
-                  {"enter east", EnterDirectionIs<kEnterEast>, true},
-                  {"enter south", EnterDirectionIs<kEnterSouth>, false}});
-  s.addMode = 1;
-  EXPECT_TRUE(AddModeDragOn(s));
-  EXPECT_FALSE(AddModePatternOn(s));
+  const DataMenuSnapshot off = Ready();
+  DataMenuSnapshot on = Ready();
+  on.namesFlag = on.noReorderOnEntry = on.tooltipsOn = on.skipAddConfirmation = true;
+  on.addMode = 2;  // "Patrón"
+  on.enterDirection = kEnterEast;
+  struct Case {
+    const char* name;
+    DataRule rule;
+    bool whenOff;
+    bool whenOn;
+  };
+  for (const Case& c : {Case{"names", NamesOn, false, true},
+                        Case{"no reorder", NoReorderOnEntryOn, false, true},
+                        Case{"tooltips", TooltipsOn, false, true},
+                        Case{"skip confirmation", SkipAddConfirmationOn, false, true},
+                        Case{"drag", AddModeDragOn, false, false},
+                        Case{"pattern", AddModePatternOn, false, true},
+                        Case{"enter none", EnterDirectionIs<kEnterNone>, true, false},
+                        Case{"enter south", EnterDirectionIs<kEnterSouth>, false, false},
+                        Case{"enter east", EnterDirectionIs<kEnterEast>, false, true}}) {
+    EXPECT_EQ(c.rule(off), c.whenOff) << c.name;
+    EXPECT_EQ(c.rule(on), c.whenOn) << c.name;
+  }
+  on.addMode = 1;  // "Arrastre"
+  EXPECT_TRUE(AddModeDragOn(on));
+  EXPECT_FALSE(AddModePatternOn(on));
 }
 
 }  // namespace

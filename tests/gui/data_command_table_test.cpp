@@ -6,6 +6,7 @@
 #include "datawin/data_layout.h"
 #include "datawin/data_menu.h"
 #include "datawin/win/data_window.h"
+#include "support/data_menu_snapshots.h"
 
 namespace zekodis::gui {
 namespace {
@@ -13,23 +14,7 @@ namespace {
 using win::DataCommands;
 using win::DataCommandTable;
 
-// Ten subjects, the cursor on the third in the name field, the list in its sort order, a file
-// name, something to undo, the cell size away from its limits; no selection.
-DataMenuSnapshot Subjects() {
-  DataMenuSnapshot s;
-  s.kind = kSubjects;
-  s.count = 10;
-  s.capacity = 4092;
-  s.currentPosition = 2;
-  s.currentFieldId = kFieldName;
-  s.hasFileName = true;
-  s.undoAvailable = true;
-  s.canWiden = s.canNarrow = s.canRaise = s.canLower = true;
-  s.currentHasColourSlot = true;
-  s.inSortOrder = true;
-  s.firstSortKeyDefined = true;
-  return s;
-}
+DataMenuSnapshot Subjects() { return ReadySubjectsSnapshot(); }
 
 DataMenuSnapshot Empty() {
   DataMenuSnapshot s = Subjects();
