@@ -1,0 +1,136 @@
+#include "datawin/selection_conditions.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "datawin/element_compare.h"
+#include "datawin/element_sort.h"
+#include "datawin/sort_keys.h"
+#include "shell/messages.h"
+
+namespace zekodis {
+namespace {
+
+constexpr std::string_view kEqualValueFieldTitle = "Elija campo para selecci\xF3n de ";
+constexpr size_t kChooseLeadChars = 6;  // "Elija " of message 961
+
+bool Offers(int kind, int fieldId) {
+  auto fields = OfferedSortKeys(kind);
+  return std::find(fields.begin(), fields.end(), fieldId) != fields.end();
+}
+
+bool Contains(std::span<const int> values, int value) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Clears the marks, one per record of kind, and marks the records that pass.
+int MarkWhere(const TimetableDocument& doc, int kind, ChooserMarks& marks,
+              const std::function<bool(int)>& passes) {
+  const int count = IsElementKind(kind) ? doc.Count(kind) : 0;
+  marks.assign(count, 0);
+  int marked = 0;
+  for (int r = 0; r < count; ++r) {
+    if (!passes(r)) continue;
+    marks[r] = kConditionMark;
+    ++marked;
+  }
+  return marked;
+}
+
+}  // namespace
+
+bool FieldValuesEqual(const TimetableDocument& doc, int kind, int fieldId, int current, int other,
+                      TypeEquality typeEquality) {
+  if (!Offers(kind, fieldId)) return false;
+  switch (fieldId) {
+    case kKeyAbbreviation:
+    case kKeyName:
+    case kKeyCode:
+    case kKeyGivenName:
+    case kKeyFirstSurname:
+    case kKeySecondSurname:
+      return CompareTextNoCase(KeyText(doc, kind, current, fieldId),
+                               KeyText(doc, kind, other, fieldId)) == 0;
+    case kKeyLevel:
+    case kKeyPost:
+    case kKeyTeachersLevel:
+    case kKeyWeeklyHours:
+    case kKeyDays:
+    case kKeyHours:
+    case kKeyLongestDay:
+      return KeyNumber(doc, kind, current, fieldId) == KeyNumber(doc, kind, other, fieldId);
+    case kKeyFormat:
+      return FormatDigits(doc, kind, current) == FormatDigits(doc, kind, other);
+    case kKeyType: {
+      const uint16_t mine = ConstRecordView(doc.RecordAt(kind, current)).Types();
+      const uint16_t theirs = ConstRecordView(doc.RecordAt(kind, other)).Types();
+      return typeEquality == TypeEquality::kExclusive ? mine == theirs : (theirs & mine) == mine;
+    }
+    default:
+      return false;
+  }
+}
+
+std::optional<TypeEquality> AskTypeEquality(Prompter& ui) {
+  switch (ui.AskYesNoCancel(msg::kExclusiveEqualityQuestion, kBoxIconQuestion)) {
+    case kAnswerYes: return TypeEquality::kExclusive;
+    case kAnswerNo: return TypeEquality::kIncluding;
+    default: return std::nullopt;
+  }
+}
+
+std::string EqualValueFieldDialogTitle(int kind) {
+  return std::string(kEqualValueFieldTitle) + std::string(LoadMessage(msg::kKindNameSubject + kind));
+}
+
+int EqualValueFieldLine(int kind, int currentFieldId) {
+  auto fields = OfferedSortKeys(kind);
+  auto it = std::find(fields.begin(), fields.end(), currentFieldId);
+  return it == fields.end() ? 0 : static_cast<int>(it - fields.begin());
+}
+
+int MarkEqualValue(const TimetableDocument& doc, int kind, int current, int fieldId,
+                   TypeEquality typeEquality, ChooserMarks& marks) {
+  const bool hasCurrent = IsElementKind(kind) && current >= 0 && current < doc.Count(kind);
+  return MarkWhere(doc, kind, marks, [&](int r) {
+    if (!hasCurrent) return false;
+    return r == current || FieldValuesEqual(doc, kind, fieldId, current, r, typeEquality);
+  });
+}
+
+std::string LevelsOrTypesDialogTitle(int kind) {
+  return std::string(LoadMessage(msg::kChooseCells).substr(0, kChooseLeadChars)) +
+         std::string(LoadMessage(msg::kKindPluralSubjects + kind));
+}
+
+int MarkRecords(const TimetableDocument& doc, int kind, std::span<const int> records,
+                ChooserMarks& marks) {
+  return MarkWhere(doc, kind, marks, [&](int r) { return Contains(records, r); });
+}
+
+int MarkByTeachersLevel(const TimetableDocument& doc, std::span<const int> departments,
+                        ChooserMarks& marks) {
+  return MarkWhere(doc, kSubjects, marks, [&](int r) {
+    return Contains(departments, doc.SubjectAt(r).Department());
+  });
+}
+
+int MarkByPosts(const TimetableDocument& doc, std::span<const int> posts, ChooserMarks& marks) {
+  return MarkWhere(doc, kTeachers, marks, [&](int r) {
+    if (r == 0) return false;
+    const ConstTeacherRecord t = doc.TeacherAt(r);
+    return Contains(posts, t.Post()) || (t.SecondPost() != 0 && Contains(posts, t.SecondPost() - 1));
+  });
+}
+
+int MarkEqualAbbreviation(const TimetableDocument& doc, int currentSubject, ChooserMarks& marks) {
+  if (currentSubject < 0 || currentSubject >= doc.Count(kSubjects)) {
+    return MarkWhere(doc, kSubjects, marks, [](int) { return false; });
+  }
+  const std::string_view mine = doc.SubjectAt(currentSubject).Abbreviation();
+  return MarkWhere(doc, kSubjects, marks, [&](int r) {
+    return CompareTextNoCase(mine, doc.SubjectAt(r).Abbreviation()) == 0;
+  });
+}
+
+}  // namespace zekodis
