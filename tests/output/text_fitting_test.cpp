@@ -13,12 +13,22 @@ namespace {
 
 using testing::FakeMeasurer;
 
+struct FitCase {
+  const char* text;
+  int width;
+  int expected;
+};
+
+template <size_t N>
+void ExpectFits(const FitCase (&cases)[N]) {
+  FakeMeasurer m;
+  for (const FitCase& c : cases) {
+    EXPECT_EQ(FitText(c.text, m, kNormalFont, c.width), c.expected) << c.text << " / " << c.width;
+  }
+}
+
 TEST(FitText, LongestPrefixEndingAtABreakThatFits) {
-  struct Case {
-    const char* text;
-    int width;
-    int expected;
-  } cases[] = {
+  const FitCase cases[] = {
       {"uno dos tres", 75, 7},         // "uno dos" is 70
       {"uno dos tres", 70, 7},         // a width equal to the text's fits
       {"uno dos tres", 69, 3},
@@ -30,18 +40,11 @@ TEST(FitText, LongestPrefixEndingAtABreakThatFits) {
       {" uno dos", 45, 4},             // the blank at the start is no break point
       {"", 50, 0},
   };
-  FakeMeasurer m;
-  for (const Case& c : cases) {
-    EXPECT_EQ(FitText(c.text, m, kNormalFont, c.width), c.expected) << c.text << " / " << c.width;
-  }
+  ExpectFits(cases);
 }
 
 TEST(FitText, AWordTooLongIsCutAfterAPunctuationMarkOrByCharacters) {
-  struct Case {
-    const char* text;
-    int width;
-    int expected;
-  } cases[] = {
+  const FitCase cases[] = {
       {"palabra-larga fin", 100, 8},  // "palabra-"
       {"a/b/c/d fin", 45, 4},         // "a/b/"
       {"abcdefghij fin", 35, 3},      // no mark: the characters that fit
@@ -49,10 +52,7 @@ TEST(FitText, AWordTooLongIsCutAfterAPunctuationMarkOrByCharacters) {
       {"abcdef", 5, 6},               // not one character fits: the whole text
       {"abcdef\nxyz", 5, 10},
   };
-  FakeMeasurer m;
-  for (const Case& c : cases) {
-    EXPECT_EQ(FitText(c.text, m, kNormalFont, c.width), c.expected) << c.text << " / " << c.width;
-  }
+  ExpectFits(cases);
 }
 
 TEST(FitText, AccentedLettersAreLettersNotMarks) {
