@@ -26,7 +26,7 @@ void OpenDataViewState(DataViewState& s, TimetableDocument& doc, int kind,
   doc.modified.set_word(doc.modified.word() | ModifiedFlags::KindMarks(kind));
 }
 
-void RememberPosition(const DataViewState& s, DataViewMemory& memory) {
+void RememberPosition(const ListCursorState& s, DataViewMemory& memory) {
   if (IsElementKind(s.kind)) memory.currentPosition[s.kind] = std::max(s.currentPosition, 0);
 }
 
@@ -40,52 +40,6 @@ bool OrderCancelled(const TimetableDocument& doc, int kind) {
 
 bool SortsOnOpening(const TimetableDocument& doc, int kind) {
   return (OrderFlags(doc, kind) & (kOrderCancelledBit | kNoReorderOnEntryBit)) == 0;
-}
-
-void SetListGeometry(DataViewState& s, const ListGeometry& g) {
-  s.geometry = g;
-  s.firstColumn = 0;
-  s.cursorCell = g.CellOf(s.currentPosition);
-}
-
-CursorRefresh RefreshAfterCursorMove(DataViewState& s, const TimetableDocument& doc) {
-  const ListGeometry& g = s.geometry;
-  CursorRefresh r;
-  const GridCell cell = g.CellOf(s.currentPosition);
-  if (g.ColumnVisible(s.firstColumn, cell.column)) {
-    r.oldCell = s.cursorCell;
-    r.newCell = cell;
-  } else {
-    s.firstColumn = cell.column <= g.columns - 1 ? 0 : cell.column - (g.columns - 1);
-    r.scrolled = true;
-    r.oldCell = r.newCell = cell;
-  }
-  r.firstColumn = s.firstColumn;
-  s.cursorCell = cell;
-  s.currentRecord = s.currentPosition < 0 ? -1 : doc.RecordAtPosition(s.kind, s.currentPosition);
-  return r;
-}
-
-CursorRefresh SetCursorToPosition(DataViewState& s, const TimetableDocument& doc, int position) {
-  const int count = doc.Count(s.kind);
-  s.geometry.count = count;
-  s.currentPosition = count == 0 ? -1 : std::clamp(position, 0, count - 1);
-  return RefreshAfterCursorMove(s, doc);
-}
-
-CursorRefresh SetCursorToRecord(DataViewState& s, const TimetableDocument& doc, int record) {
-  const int count = doc.Count(s.kind);
-  if (record < 0 || count == 0) {
-    s.geometry.count = count;
-    s.currentPosition = -1;
-    return RefreshAfterCursorMove(s, doc);
-  }
-  record = std::min(record, count - 1);
-  return SetCursorToPosition(s, doc, doc.PositionOf(s.kind, record));
-}
-
-std::string PositionText(const DataViewState& s) {
-  return std::to_string(s.currentPosition + 1) + "/" + std::to_string(s.geometry.count);
 }
 
 int SubjectDistributionEntries(const TimetableDocument& doc, int subject) {

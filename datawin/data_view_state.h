@@ -6,7 +6,7 @@
 #include <string>
 
 #include "database/element_kind.h"
-#include "datawin/list_geometry.h"
+#include "datawin/list_navigation.h"
 
 namespace zekodis {
 
@@ -17,20 +17,15 @@ struct DataViewMemory {
   std::array<int, kElementKinds> currentPosition{};
 };
 
-struct DataViewState {
-  int kind = kSubjects;
-  int currentRecord = -1;    // record under the cursor; -1 when the table is empty
-  int currentPosition = -1;  // display position of the cursor; -1 when the table is empty
+// The list's cursor and scrolling (list_navigation.h), which the window's element list control
+// moves, and the window's own state.
+struct DataViewState : ListCursorState {
   int firstEditablePosition = 0;  // 0 subjects, 1 teachers (teacher 1 stays at position 0)
   int moveSource = -1;            // record being moved, -1 when no move is under way
   int currentField = 0;           // index into the kind's field catalogue
-  int firstColumn = 0;            // leftmost visible list column
-  GridCell cursorCell;            // cell of the cursor as last shown
   int selectionCount = 0;         // 0 when no selection is shown
-  ListGeometry geometry;          // of the list as last laid out
 
   bool Moving() const { return moveSource >= 0; }
-  bool HasCursor() const { return currentPosition >= 0; }
   bool CursorEditable() const {
     return currentPosition >= 0 && currentPosition >= firstEditablePosition;
   }
@@ -45,8 +40,8 @@ int FirstEditablePositionOf(int kind);
 // derived-marks bit set in the document. The geometry is left for the first layout.
 void OpenDataViewState(DataViewState& s, TimetableDocument& doc, int kind,
                        const DataViewMemory& memory);
-// Remembers the cursor position of the window's kind (on every move and on closing).
-void RememberPosition(const DataViewState& s, DataViewMemory& memory);
+// Remembers the cursor position of the list's kind (on every move and on closing).
+void RememberPosition(const ListCursorState& s, DataViewMemory& memory);
 
 // Whether opening sorts the list by its keys: the kind's order flags have neither the
 // order-cancelled bit (7) nor "No reordenar al entrar" (6).
@@ -57,31 +52,6 @@ inline constexpr int kNoReorderOnEntryBit = 0x40;
 int OrderFlags(const TimetableDocument& doc, int kind);
 bool OrderCancelled(const TimetableDocument& doc, int kind);
 
-// Sets the geometry after a re-size: the first column goes back to 0.
-void SetListGeometry(DataViewState& s, const ListGeometry& g);
-
-// What the window must do after the cursor moved.
-struct CursorRefresh {
-  bool scrolled = false;  // firstColumn changed: set the scroll bar and repaint the whole list
-  int firstColumn = 0;
-  GridCell oldCell;  // when not scrolled: invalidate these two cells
-  GridCell newCell;
-};
-
-// After any change of currentPosition: scrolls when the cursor's column is not visible (the
-// cursor column becomes the last visible one), remembers the cursor cell and sets
-// currentRecord from the position. The caller then shows the area texts below and, when asked,
-// reloads the field panel.
-CursorRefresh RefreshAfterCursorMove(DataViewState& s, const TimetableDocument& doc);
-// currentRecord = r clamped to 0..count-1 (-1 for negative r), the position of that record,
-// then RefreshAfterCursorMove.
-CursorRefresh SetCursorToRecord(DataViewState& s, const TimetableDocument& doc, int record);
-// Sets the cursor to a position (clamped to 0..count-1, -1 when empty), then
-// RefreshAfterCursorMove.
-CursorRefresh SetCursorToPosition(DataViewState& s, const TimetableDocument& doc, int position);
-
-// Area 2: position + 1, "/" and the count ("3/45"; "0/0" for an empty table).
-std::string PositionText(const DataViewState& s);
 // Number of distribution entries of a subject.
 int SubjectDistributionEntries(const TimetableDocument& doc, int subject);
 // Area 4 of the subjects window: "NAR:" and that number (empty without a current subject).

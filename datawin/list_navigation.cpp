@@ -53,12 +53,70 @@ ListKeyResult NavigateList(ListKey key, const ListKeyInput& in, const ListGeomet
   r.moved = p != old;
   const bool pageKey = key == ListKey::kPageUp || key == ListKey::kPageDown;
   if (in.shift && old >= 0) {
-    const int step = p > old ? 1 : -1;
-    for (int q = old; q != p; q += step) r.toggled.push_back(q);
+    r.toggled = PositionsBetween(old, p);
   } else if (in.ctrl && !pageKey && old >= 0) {
     r.toggled.push_back(old);
   }
   return r;
+}
+
+std::vector<int> PositionsBetween(int from, int to) {
+  std::vector<int> positions;
+  for (int p = from; p != to; p += to > from ? 1 : -1) positions.push_back(p);
+  return positions;
+}
+
+std::vector<int> ClickToggledPositions(int old, int position, bool shift, bool ctrl) {
+  if (old < 0 || position == old) return {};
+  if (shift) return PositionsBetween(old, position);
+  if (ctrl) return {old};
+  return {};
+}
+
+void SetListGeometry(ListCursorState& s, const ListGeometry& g) {
+  s.geometry = g;
+  s.firstColumn = 0;
+  s.cursorCell = g.CellOf(s.currentPosition);
+}
+
+CursorRefresh RefreshAfterCursorMove(ListCursorState& s, const TimetableDocument& doc) {
+  const ListGeometry& g = s.geometry;
+  CursorRefresh r;
+  const GridCell cell = g.CellOf(s.currentPosition);
+  if (g.ColumnVisible(s.firstColumn, cell.column)) {
+    r.oldCell = s.cursorCell;
+    r.newCell = cell;
+  } else {
+    s.firstColumn = cell.column <= g.columns - 1 ? 0 : cell.column - (g.columns - 1);
+    r.scrolled = true;
+    r.oldCell = r.newCell = cell;
+  }
+  r.firstColumn = s.firstColumn;
+  s.cursorCell = cell;
+  s.currentRecord = s.currentPosition < 0 ? -1 : doc.RecordAtPosition(s.kind, s.currentPosition);
+  return r;
+}
+
+CursorRefresh SetCursorToPosition(ListCursorState& s, const TimetableDocument& doc, int position) {
+  const int count = doc.Count(s.kind);
+  s.geometry.count = count;
+  s.currentPosition = count == 0 ? -1 : std::clamp(position, 0, count - 1);
+  return RefreshAfterCursorMove(s, doc);
+}
+
+CursorRefresh SetCursorToRecord(ListCursorState& s, const TimetableDocument& doc, int record) {
+  const int count = doc.Count(s.kind);
+  if (record < 0 || count == 0) {
+    s.geometry.count = count;
+    s.currentPosition = -1;
+    return RefreshAfterCursorMove(s, doc);
+  }
+  record = std::min(record, count - 1);
+  return SetCursorToPosition(s, doc, doc.PositionOf(s.kind, record));
+}
+
+std::string PositionText(const ListCursorState& s) {
+  return std::to_string(s.currentPosition + 1) + "/" + std::to_string(s.geometry.count);
 }
 
 int TypeAheadPosition(const TimetableDocument& doc, int kind, int position, char ch) {

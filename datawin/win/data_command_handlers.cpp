@@ -190,7 +190,7 @@ DataMenuSnapshot DataWindow::MenuSnapshot() const {
   s.canNarrow = CanApplySizeCommand(kDwNarrower, size, metrics_.W, metrics_.H);
   s.canRaise = CanApplySizeCommand(kDwTaller, size, metrics_.W, metrics_.H);
   s.canLower = CanApplySizeCommand(kDwLower, size, metrics_.W, metrics_.H);
-  s.currentHasColourSlot = state_.currentRecord >= 0 && ElementSlot(state_.currentRecord) >= 0;
+  s.currentHasColourSlot = state_.currentRecord >= 0 && ElementColourSlotOf(kind, state_.currentRecord) >= 0;
   s.inSortOrder = !OrderCancelled(doc, kind);
   s.firstSortKeyDefined = FirstSortKeyDefined(kind);
   s.selectionShown = state_.selectionCount > 0;

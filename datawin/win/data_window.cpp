@@ -21,9 +21,6 @@
 namespace zekodis::win {
 namespace {
 
-// The cursor position of each kind outlives its window.
-DataViewMemory g_memory;
-
 // "DIROVERDATA" for subjects, "DIROVERDATP" for teachers: "DiroVerDat" and the kind's letter.
 std::string ResourceName(int kind) {
   return std::string("DIROVERDAT") + kKindLetter[kind & 3];
@@ -55,10 +52,6 @@ DataWindow* ActiveDataWindow() {
   return DataWindowOf(App().activeChild);
 }
 
-DataViewMemory& DataWindowMemory() {
-  return g_memory;
-}
-
 DataWindow::DataWindow(int kind) {
   state_.kind = kind;
 }
@@ -71,13 +64,13 @@ HWND DataWindow::FieldControl(int fieldId) const {
 }
 
 bool DataWindow::NamesMode() const {
-  return StoredCellSize(Document(), state_.kind).names;
+  return list_->NamesMode();
 }
 
 bool DataWindow::OnCreate() {
   const int kind = state_.kind;
   Undo().SetActiveWindow(kind + 1);
-  OpenDataViewState(state_, Document(), kind, g_memory);
+  OpenDataViewState(state_, Document(), kind, RememberedPositions());
   colouringAtOpening_ = Settings().ListColouring(kind);
   CreateChildren();
   LoadMenus("MenuContextoDatos", ResourceName(kind).c_str());
@@ -96,10 +89,10 @@ void DataWindow::OnDestroy() {
 }
 
 void DataWindow::Close() {
-  if (drag.dragging) EndDrag(false, {});
+  list_->CancelDrag();
   if (state_.Moving()) EndMove();
   KeepCursorInShownSelection(*this);
-  RememberPosition(state_, g_memory);
+  RememberPosition(state_, RememberedPositions());
   StopHoverTimer();
   LeaveWorkWindow(Window(), kPlaceWorkWindow);
 }
@@ -126,7 +119,7 @@ LRESULT DataWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_VSCROLL: OnSpinScroll(wParam, reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_MOUSEWHEEL: OnListWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_MOUSEWHEEL: OnWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: OnButtonDown(message, wParam, lParam); return 0;
   }
@@ -137,7 +130,7 @@ LRESULT DataWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void DataWindow::OnSetFocus() {
   Program().helpContext = DataWindowCommand(state_.kind);
-  if (list_ != nullptr) SetFocus(list_);
+  if (list_ != nullptr) SetFocus(list());
 }
 
 void DataWindow::OnActivate(WPARAM state) {
@@ -155,7 +148,7 @@ void DataWindow::OnPaint() {
 LRESULT DataWindow::OnControlColour(HDC dc, HWND control) {
   COLORREF colour;
   if (control == FieldControl(kFieldAbbreviation) && state_.currentRecord >= 0 &&
-      ElementColour(state_.currentRecord, colour)) {
+      ElementBackground(state_.kind, state_.currentRecord, colour)) {
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, colour);
     return reinterpret_cast<LRESULT>(SolidColourBrush(colour));

@@ -1,7 +1,7 @@
 #pragma once
 // The subjects and teachers window (class DiroVerDat), a work window: the title strip with its
-// three statics, the element list (class DiroVerDatLis) with the floating cursor cell (class
-// ProgDatCas), the field panel, and the status bar. One object per open window, owned by the
+// three statics, the element list (ElementListControl, element_list_control.h), the field
+// panel, and the status bar. One object per open window, owned by the
 // window; its handlers are split by concern over the files of this folder, its commands are the
 // rows of DataCommands() (data_command_handlers.cpp).
 #include <windows.h>
@@ -15,13 +15,11 @@
 #include "datawin/data_menu.h"
 #include "datawin/data_view_state.h"
 #include "datawin/hover_help.h"
+#include "datawin/win/element_list_control.h"
 #include "shell/command_table.h"
 #include "shell/win/work_window.h"
 
 namespace zekodis::win {
-
-LRESULT CALLBACK ElementListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK CursorCellProc(HWND cell, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The frame's command of a kind's window (1101 subjects, 1104 teachers): its help context and
 // its status text.
@@ -45,12 +43,14 @@ using DataCommandTable = CommandTable<DataMenuSnapshot, DataCommandHandler>;
 // The data window's commands, one row each: menus, keys and the context menu all read it.
 const DataCommandTable& DataCommands();
 
-class DataWindow : public WorkWindow<DataWindow> {
+// The window is its element list's host: the list moves the cursor of state_ and tells the
+// window through the ElementListHost members (private below).
+class DataWindow : public WorkWindow<DataWindow>, private ElementListHost {
  public:
   explicit DataWindow(int kind);
 
-  HWND list() const { return list_; }
-  HWND cursorCell() const { return cursorCell_; }
+  HWND list() const { return list_ != nullptr ? list_->Window() : nullptr; }
+  ElementListControl& elementList() const { return *list_; }
   int kind() const { return state_.kind; }
   const DataViewState& state() const { return state_; }
   const DataLayout& layout() const { return layout_; }
@@ -77,52 +77,22 @@ class DataWindow : public WorkWindow<DataWindow> {
   void LayOut();
   // Copies the current record into the field controls (0: every field).
   void LoadFields(int fieldId = 0);
-  // Area texts after the cursor moved, the cells to repaint, and with reloadFields the panel.
-  void RefreshAfterCursorMove(bool reloadFields);
-  void ApplyCursorRefresh(const CursorRefresh& refresh);
-  void SetCursorToPosition(int position, bool reloadFields = true);
+  // The list's cursor to a position or a record; the area texts and the panel follow.
+  void SetCursorToPosition(int position);
   void SetCursorToRecord(int record);
-  void UpdateScrollBar();
   void ShowAreaTexts();
   void EnableFields();
 
   // --- window_drawing.cpp ---
-  // A cell of the list as it is painted: its list column (absolute) and row, the element and
-  // its texts.
-  struct ShownCell {
-    int column = 0;
-    int row = 0;
-    int position = 0;
-    int record = -1;
-    CellText text;
-  };
-  std::vector<ShownCell> VisibleCells() const;
   // Area 0: the window's title, or during a move the element being moved.
   std::string AreaZeroText() const;
   void PaintWindow(HDC dc);
-  void PaintList(HDC dc, const RECT& update);
-  void PaintCursorCell(HWND cell, HDC dc);
   void DrawFieldButton(const DRAWITEMSTRUCT& item);
-  // The background colour of a record's cell, when it has an element colour.
-  bool ElementColour(int record, COLORREF& colour) const;
-  int ElementSlot(int record) const;
-  RECT CellRectOfPosition(int position) const;
-  void InvalidatePosition(int position);
 
-  // --- list_input.cpp ---
-  LRESULT OnListMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void OnListKey(WPARAM key);
-  void OnListChar(char ch);
-  void OnListButtonDown(POINT point, WPARAM keys, bool doubleClick);
-  void OnListMouseMove(POINT point, WPARAM keys);
-  void OnListButtonUp(POINT point);
-  void OnListRightButton(POINT point, WPARAM keys);
-  void OnListWheel(int delta);
-  void OnListScroll(int code);
-  void ScrollToColumn(int column);
-  void StartDrag();
-  void EndDrag(bool drop, POINT point);
-  void EdgeCheck();
+  // --- window_list.cpp ---
+  // The wheel over the window: the list's columns with the focus in the list, the weekly hours
+  // with the focus in their box.
+  void OnWheel(int delta);
   void OnWeeklyHoursSpin(int code);
   void AdjustWeeklyHours(int delta);
 
@@ -164,15 +134,6 @@ class DataWindow : public WorkWindow<DataWindow> {
   void EndSelectionShown();
   int FieldIndexOfControl(HWND control) const;
 
-  // The drag gesture of the left button in the list.
-  struct DragState {
-    bool pressed = false;  // a left press in the list that may become a drag
-    POINT start{};
-    bool dragging = false;  // the floating cell is shown and the mouse captured
-    POINT grab{};           // offset of the press inside its cell
-    DWORD lastScroll = 0;   // tick of the last automatic scroll
-  };
-  DragState drag;
   bool suppressContextMenu = false;  // a Ctrl+right press showed the info popup
   bool enterAdvances = false;  // a chooser closed with Enter: the Enter direction applies
 
@@ -202,14 +163,21 @@ class DataWindow : public WorkWindow<DataWindow> {
   void OnSpinScroll(WPARAM code, HWND bar);
   void OnButtonDown(UINT message, WPARAM keys, LPARAM where);
 
-  void ApplyCellSize();
+  // --- window_list.cpp: what the element list asks of the window ---
+  bool ListMarked(int record) const override;
+  void OnListCursorMoved() override;
+  void OnListToggle(const std::vector<int>& positions) override;
+  void OnListDoubleClick(int position) override;
+  void OnListPress() override;
+  void OnListRightClick(int position, POINT at, WPARAM keys) override;
+  bool OnListDragStart(int position) override;
+  void OnListDragEnd(int position) override;
 
   DataViewState state_;
   DataLayout layout_;
   DataMetrics metrics_;
   uint8_t colouringAtOpening_ = 0;
-  HWND list_ = nullptr;
-  HWND cursorCell_ = nullptr;
+  ElementListControl* list_ = nullptr;  // owned by its window
   std::array<HWND, 3> areaStatics_{};  // areas 1, 2, 3
   std::vector<FieldControlPlace> fields_;
   HFONT labelFont_ = nullptr;
@@ -221,7 +189,5 @@ class DataWindow : public WorkWindow<DataWindow> {
 DataWindow* DataWindowOf(HWND window);
 // The open work window's object when it is a data window, or nullptr.
 DataWindow* ActiveDataWindow();
-// The cursor position of each kind, kept for the whole run.
-DataViewMemory& DataWindowMemory();
 
 }  // namespace zekodis::win

@@ -71,10 +71,10 @@ void DataWindow::ShowElementInfo(int position, POINT listPoint) {
   TimetableDocument& doc = Document();
   int record = doc.RecordAtPosition(state_.kind, position);
   std::string text = doc.DescribeElement(state_.kind, record);
-  int slot = ElementSlot(record);
+  int slot = ElementColourSlotOf(state_.kind, record);
   if (slot >= 0) text += "\nFondo " + std::to_string(slot);
   if (HoverTextVisible()) HideHoverText();
-  ShowHoverText(list_, listPoint, kElementInfoWidthLimit, text);
+  ShowHoverText(list(), listPoint, kElementInfoWidthLimit, text);
 }
 
 }  // namespace zekodis::win

@@ -7,13 +7,11 @@
 
 #include <algorithm>
 
-#include "datawin/cell_size.h"
 #include "datawin/win/data_window.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
-#include "shell/win/window_classes.h"
 
 namespace zekodis::win {
 namespace {
@@ -56,12 +54,8 @@ bool AcceptsTyping(HWND edit) {
 
 void DataWindow::CreateChildren() {
   const SharedGdiObjects& gdi = Program().gdi;
-  metrics_.U = std::max<int>(1, gdi.fixedChar.cx);
-  metrics_.F = std::max<int>(1, gdi.fixedChar.cy);
-  metrics_.W = std::max<int>(1, gdi.dataChar.cx);
-  metrics_.H = std::max<int>(1, gdi.dataChar.cy);
-  dataFont_ =
-      gdi.dataFont != nullptr ? gdi.dataFont : static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
+  metrics_ = SharedFontMetrics();
+  dataFont_ = DataFontOrStock();
   labelFont_ =
       gdi.listFont != nullptr ? gdi.listFont : static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
   titleFont_ = labelFont_;
@@ -72,9 +66,9 @@ void DataWindow::CreateChildren() {
     areaStatics_[a] = Child(Window(), "STATIC", "", staticStyle, areaIds[a]);
     SendMessageA(areaStatics_[a], WM_SETFONT, reinterpret_cast<WPARAM>(titleFont_), FALSE);
   }
-  list_ = Child(Window(), kDataListClass, "", WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP,
-                kDwElementListId);
-  cursorCell_ = Child(list_, kDataCellClass, "", WS_BORDER, kDwCursorCellId);
+  list_ = ElementListControl::Create(Window(), kDwElementListId,
+                                     WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP, state_,
+                                     *this, state_.kind);
 
   fields_.clear();
   for (const FieldSpec& spec : FieldCatalogue(state_.kind)) {
@@ -122,78 +116,14 @@ void DataWindow::LayOut() {
   ReleaseDC(Window(), dc);
 
   for (int a = 0; a < 3; ++a) Place(areaStatics_[a], layout_.areas[a + 1]);
-  Place(list_, layout_.list);
+  Place(list(), layout_.list);
   for (size_t i = 0; i < fields_.size() && i < layout_.fields.size(); ++i) {
     fields_[i].place = layout_.fields[i];
     Place(fields_[i].control, layout_.fields[i].control);
     Place(fields_[i].spin, layout_.fields[i].spin);
   }
-  ApplyCellSize();
+  list_->ApplyCellSize();
   InvalidateRect(Window(), nullptr, TRUE);
-}
-
-// The list's geometry for its client size and the kind's cell size; the first column goes back
-// to 0 and the cursor is brought into view again.
-void DataWindow::ApplyCellSize() {
-  RECT r;
-  GetClientRect(list_, &r);
-  CellSize size = StoredCellSize(Document(), state_.kind);
-  ListGeometry g = ComputeListGeometry(r.right, r.bottom, std::max(1, size.width),
-                                       std::max(1, size.height), metrics_.W,
-                                       Document().Count(state_.kind));
-  SetListGeometry(state_, g);
-  UpdateScrollBar();
-  CursorRefresh refresh = zekodis::RefreshAfterCursorMove(state_, Document());
-  if (refresh.scrolled) UpdateScrollBar();
-  if (cursorCell_ != nullptr && !drag.dragging) {
-    MoveWindow(cursorCell_, 0, 0, std::max(1, size.width - metrics_.W / 2), size.height, FALSE);
-  }
-  InvalidateRect(list_, nullptr, TRUE);
-}
-
-void DataWindow::UpdateScrollBar() {
-  SCROLLINFO si{sizeof si};
-  si.fMask = SIF_RANGE | SIF_POS | SIF_PAGE;
-  si.nMin = 0;
-  si.nMax = state_.geometry.scrollMax;
-  si.nPage = 0;
-  si.nPos = state_.firstColumn;
-  SetScrollInfo(list_, SB_HORZ, &si, TRUE);
-}
-
-void DataWindow::ApplyCursorRefresh(const CursorRefresh& refresh) {
-  RememberPosition(state_, DataWindowMemory());
-  if (refresh.scrolled) {
-    UpdateScrollBar();
-    InvalidateRect(list_, nullptr, TRUE);
-    return;
-  }
-  for (const GridCell& cell : {refresh.oldCell, refresh.newCell}) {
-    if (cell.row < 0) continue;
-    DataRect r = state_.geometry.CellRect(state_.firstColumn, cell.column, cell.row);
-    RECT rect{r.left, r.top, r.left + state_.geometry.cellWidth, r.bottom};
-    InvalidateRect(list_, &rect, TRUE);
-  }
-  // An empty table shows its focus rectangle in the first cell.
-  if (state_.geometry.count == 0) InvalidateRect(list_, nullptr, TRUE);
-}
-
-void DataWindow::RefreshAfterCursorMove(bool reloadFields) {
-  ApplyCursorRefresh(zekodis::RefreshAfterCursorMove(state_, Document()));
-  ShowAreaTexts();
-  if (reloadFields) LoadFields(0);
-}
-
-void DataWindow::SetCursorToPosition(int position, bool reloadFields) {
-  ApplyCursorRefresh(zekodis::SetCursorToPosition(state_, Document(), position));
-  ShowAreaTexts();
-  if (reloadFields) LoadFields(0);
-}
-
-void DataWindow::SetCursorToRecord(int record) {
-  ApplyCursorRefresh(zekodis::SetCursorToRecord(state_, Document(), record));
-  ShowAreaTexts();
-  LoadFields(0);
 }
 
 // Areas 1 (selection count), 2 (position) and 3 (sort keys) are statics; area 0 and, for

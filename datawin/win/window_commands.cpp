@@ -64,7 +64,7 @@ void DataWindow::FocusField(int index) {
   SetCurrentField(index);
   const FieldControlPlace& f = fields_[index];
   if (f.spec.control == FieldControl::kButton) {
-    SetFocus(list_);
+    SetFocus(list());
   } else if (IsWindowEnabled(f.control)) {
     SetFocus(f.control);
   }
@@ -92,7 +92,7 @@ void DataWindow::OnFieldNotification(int fieldId, int code) {
   if (!focusIn) return;
   SetCurrentField(index);
   if (state_.currentPosition >= 0 && state_.currentPosition < state_.firstEditablePosition) {
-    SetFocus(list_);
+    SetFocus(list());
     Ui().ShowError(msg::kFixedRecordsNotEditable);
     return;
   }
@@ -102,7 +102,7 @@ void DataWindow::OnFieldNotification(int fieldId, int code) {
       enterAdvances = false;
       PostMessageA(Window(), WM_COMMAND, kDwEnter, 0);
     } else {
-      SetFocus(list_);
+      SetFocus(list());
     }
     return;
   }
@@ -120,7 +120,7 @@ void DataWindow::OnEnter() {
   }
   if (fields_.empty() || state_.currentRecord < 0) return;
   HWND focus = GetFocus();
-  if (focus == list_ || focus == Window()) {
+  if (focus == list() || focus == Window()) {
     const FieldControlPlace& f = fields_[state_.currentField];
     if (IsWindowEnabled(f.control)) SetFocus(f.control);
     return;
@@ -132,7 +132,7 @@ void DataWindow::OnEnter() {
 // After Enter in a field (or a chooser closed with Enter): back to the list, and the cursor
 // and the field move by the Enter direction.
 void DataWindow::AdvanceAfterEnter() {
-  SetFocus(list_);
+  SetFocus(list());
   const int n = static_cast<int>(fields_.size());
   const int count = Document().Count(state_.kind);
   const int position = state_.currentPosition;
@@ -181,7 +181,7 @@ void DataWindow::OnEscape() {
   int index = FieldIndexOfControl(GetFocus());
   if (index >= 0) {
     LoadFields(fields_[index].spec.id);
-    SetFocus(list_);
+    SetFocus(list());
     return;
   }
   EndShownSelection(*this);
@@ -200,7 +200,7 @@ void DataWindow::CommandMove() {
 void DataWindow::StartMove() {
   if (!state_.CursorEditable()) return;
   state_.moveSource = state_.currentRecord;
-  SetFocus(list_);
+  SetFocus(list());
   EnableFields();
   ShowAreaTexts();
 }
@@ -211,33 +211,31 @@ void DataWindow::CarryOutMove(int targetPosition) {
   int cursor = MoveElement(*this, source, std::max(targetPosition, state_.firstEditablePosition));
   EndMove();
   if (cursor >= 0) SetCursorToPosition(cursor);
-  InvalidateRect(list_, nullptr, TRUE);
+  InvalidateRect(list(), nullptr, TRUE);
 }
 
 void DataWindow::EndSelectionShown() {
   state_.selectionCount = 0;
   ShowAreaTexts();
-  InvalidateRect(list_, nullptr, TRUE);
+  InvalidateRect(list(), nullptr, TRUE);
 }
 
 void DataWindow::EndMove() {
   state_.moveSource = -1;
   EnableFields();
   ShowAreaTexts();
-  InvalidateRect(list_, nullptr, TRUE);
+  InvalidateRect(list(), nullptr, TRUE);
 }
 
 // --- View commands ---
 
 void DataWindow::CommandSize(int id) {
-  if (!ApplySizeCommand(Document(), state_.kind, id, metrics_.W, metrics_.H)) return;
-  LayOut();
+  if (list_->ChangeCellSize(id)) LayOut();
 }
 
 void DataWindow::CommandNames() {
-  bool names = ToggleNamesFlag(Document(), state_.kind);
+  bool names = list_->ToggleNames();
   CheckMenuItem(GetMenu(Window()), kDwNames, MF_BYCOMMAND | (names ? MF_CHECKED : MF_UNCHECKED));
-  InvalidateRect(list_, nullptr, TRUE);
 }
 
 void DataWindow::CommandCopySizeToDialogs() {
@@ -246,7 +244,7 @@ void DataWindow::CommandCopySizeToDialogs() {
 
 void DataWindow::CommandRepaint() {
   InvalidateRect(Window(), nullptr, TRUE);
-  InvalidateRect(list_, nullptr, TRUE);
+  InvalidateRect(list(), nullptr, TRUE);
 }
 
 void DataWindow::CommandColours() {
@@ -256,7 +254,7 @@ void DataWindow::CommandColours() {
   Settings().SetListColouring(state_.kind, WithModeAndTable(colouring, choice.mode, choice.table));
   ModifiedFlags& flags = Document().modified;
   flags.set_word(flags.word() | ModifiedFlags::KindMarks(state_.kind));
-  InvalidateRect(list_, nullptr, TRUE);
+  InvalidateRect(list(), nullptr, TRUE);
   InvalidateRect(Window(), nullptr, TRUE);
   LoadFields(0);
 }
@@ -278,9 +276,7 @@ void DataWindow::CommandFirstLast(int id) {
   int target = id == kDwFirstElement ? 0 : count - 1;
   int old = state_.currentPosition;
   if (KeyDown(VK_SHIFT) && old >= 0 && old != target) {
-    std::vector<int> toggled;
-    for (int p = old; p != target; p += target > old ? 1 : -1) toggled.push_back(p);
-    ToggleSelectionAt(*this, toggled);
+    ToggleSelectionAt(*this, PositionsBetween(old, target));
   }
   SetCursorToPosition(target);
 }

@@ -4,21 +4,14 @@
 #include "datawin/win/find_dialog.h"
 
 namespace zekodis::win {
-namespace {
-
-void MoveCursorTo(DataWindow& window, int position) {
-  if (position >= 0) window.SetCursorToPosition(position);
-}
-
-}  // namespace
 
 void CommandFind(DataWindow& window) {
-  MoveCursorTo(window,
-               FindElement(window.Window(), window.kind(), window.state().currentPosition));
+  window.elementList().Find();
 }
 
 void CommandGoTo(DataWindow& window) {
-  MoveCursorTo(window, GoToElement(window.Window(), window.kind()));
+  int position = GoToElement(window.Window(), window.kind());
+  if (position >= 0) window.SetCursorToPosition(position);
 }
 
 }  // namespace zekodis::win

@@ -1,6 +1,6 @@
 #pragma once
-// The data window's find and go-to commands (window_find.cpp), through the find dialog; the
-// cursor goes to the element found.
+// The data window's find and go-to commands (window_find.cpp): the element list's find box, and
+// the go-to prompt; the cursor goes to the element found.
 
 namespace zekodis::win {
 

@@ -10,5 +10,6 @@ ProgramState& Program() {
 TimetableDocument& Document() { return Program().document; }
 SettingsFile& Settings() { return Program().settings; }
 UndoHistory& Undo() { return Program().undo; }
+DataViewMemory& RememberedPositions() { return Program().positions; }
 
 }  // namespace zekodis::win

@@ -11,6 +11,7 @@
 
 #include "database/timetable_document.h"
 #include "database/undo.h"
+#include "datawin/data_view_state.h"
 #include "shell/settings_file.h"
 
 namespace zekodis::win {
@@ -64,11 +65,15 @@ struct ProgramState {
   std::string driveBuffer;   // 260 bytes per fixed drive, for the file manager
   std::string hoverText;     // what the hover popup shows next
   std::string searchText;    // the text of the last search, for the find dialog and the lists
+  DataViewMemory positions;  // the cursor position of each kind in its lists
 };
 
 ProgramState& Program();
 TimetableDocument& Document();
 SettingsFile& Settings();
 UndoHistory& Undo();
+// The cursor position of each kind, kept for the whole run: a data window opens on its kind's,
+// the element chooser starts from it.
+DataViewMemory& RememberedPositions();
 
 }  // namespace zekodis::win

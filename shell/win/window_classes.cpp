@@ -1,6 +1,7 @@
 #include "shell/win/window_classes.h"
 
 #include "datawin/win/data_window.h"
+#include "datawin/win/element_list_control.h"
 #include "distribution/win/distribution_view.h"
 #include "distribution/win/drag_image.h"
 #include "distribution/win/splitter_bar.h"
@@ -33,10 +34,10 @@ const ClassEntry kClasses[] = {
     {kEditorClass, EditorWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kEditorClass},
     {kFileManagerClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kFileManagerClass},
     {kDataWindowClass, DataWindow::Proc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
-    {kDataListClass, ElementListProc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW, nullptr},
+    {kDataListClass, ElementListControl::Proc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kDistributionClass, DistributionView::Proc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
      kDistributionClass},
-    {kDataCellClass, CursorCellProc, kSized, IDC_ARROW, COLOR_HIGHLIGHT, nullptr},
+    {kDataCellClass, FloatingCellProc, kSized, IDC_ARROW, COLOR_HIGHLIGHT, nullptr},
     {kDistributionCellClass, DragImage::Proc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kLabelCellClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kHoverPopupClass, HoverPopupProc, kSized, IDC_ARROW, COLOR_INFOBK, nullptr},

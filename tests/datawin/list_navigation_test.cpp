@@ -62,6 +62,29 @@ TEST(ListNavigationTest, ShiftTogglesFromTheOldCursorUpToTheNewOneAndCtrlTheOldC
   EXPECT_TRUE(NavigateList(ListKey::kUp, {0, 0, true, false}, g).toggled.empty());
 }
 
+TEST(ListNavigationTest, AClickTogglesTheRangeWithShiftAndTheOldCursorWithCtrl) {
+  struct Case {
+    int old, position;
+    bool shift, ctrl;
+    std::vector<int> toggled;
+  };
+  const Case cases[] = {
+      {2, 5, true, false, {2, 3, 4}},
+      {5, 2, true, false, {5, 4, 3}},
+      {5, 2, true, true, {5, 4, 3}},  // Shift wins over Ctrl
+      {5, 2, false, true, {5}},
+      {5, 2, false, false, {}},
+      {4, 4, true, false, {}},   // the cursor stays: nothing flips
+      {4, 4, false, true, {}},
+      {-1, 3, true, false, {}},  // no cursor before the click
+      {-1, 3, false, true, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClickToggledPositions(c.old, c.position, c.shift, c.ctrl), c.toggled)
+        << c.old << "->" << c.position << " shift " << c.shift << " ctrl " << c.ctrl;
+  }
+}
+
 TEST(ListNavigationTest, AnEmptyListHasNoCursor) {
   const ListKeyResult r = NavigateList(ListKey::kDown, {-1, 0, true, false}, Grid(0));
   EXPECT_EQ(r.position, -1);

@@ -68,7 +68,7 @@ class DataWindowTest : public ::testing::Test {
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);
     win::Document().fileName = Narrow(dir.path() / "instituto");
-    win::DataWindowMemory() = {};
+    win::RememberedPositions() = {};
   }
 
   void TearDown() override {
@@ -142,10 +142,10 @@ TEST_F(DataWindowTest, CellsShowTheElementsInDisplayOrder) {
     const int count = win::Document().Count(kind);
     ASSERT_GT(count, 10);
     EXPECT_EQ(AreaText(*window, kDwPositionId), "1/" + std::to_string(count));
-    std::vector<DataWindow::ShownCell> cells = window->VisibleCells();
+    std::vector<win::ElementListControl::ShownCell> cells = window->elementList().VisibleCells();
     const ListGeometry& g = window->state().geometry;
     ASSERT_EQ(static_cast<int>(cells.size()), std::min(count, g.rows * g.columns));
-    for (const DataWindow::ShownCell& cell : cells) {
+    for (const win::ElementListControl::ShownCell& cell : cells) {
       int position = cell.column * g.rows + cell.row;
       int record = win::Document().RecordAtPosition(kind, position);
       EXPECT_EQ(cell.record, record) << position;
@@ -377,7 +377,7 @@ TEST_F(DataWindowTest, SizeCommandsPersistInTheDocumentAndStopAtTheirLimits) {
   EXPECT_TRUE(StoredCellSize(doc, kSubjects).names);
   window->UpdateDataMenu(GetMenu(window->Window()));
   EXPECT_TRUE(GetMenuState(GetMenu(window->Window()), kDwNames, MF_BYCOMMAND) & MF_CHECKED);
-  std::vector<DataWindow::ShownCell> cells = window->VisibleCells();
+  std::vector<win::ElementListControl::ShownCell> cells = window->elementList().VisibleCells();
   ASSERT_FALSE(cells.empty());
   RecordView first(doc.RecordAt(kSubjects, cells[0].record));
   EXPECT_EQ(cells[0].text.main, Trimmed(first.Name()));
@@ -433,8 +433,8 @@ TEST_F(DataWindowTest, EnterOrADoubleClickCarriesOutTheMoveAndTheOrderIsThenCanc
     EXPECT_TRUE(WindowKey(*window, VK_F9));
     ASSERT_TRUE(window->state().Moving());
     if (doubleClick) {
-      LPARAM at = MAKELPARAM(window->CellRectOfPosition(6).left + 3,
-                             window->CellRectOfPosition(6).top + 3);
+      LPARAM at = MAKELPARAM(window->elementList().CellRectOfPosition(6).left + 3,
+                             window->elementList().CellRectOfPosition(6).top + 3);
       // The first press of the double click only moves the cursor.
       SendMessageA(window->list(), WM_LBUTTONDOWN, MK_LBUTTON, at);
       SendMessageA(window->list(), WM_LBUTTONUP, 0, at);
@@ -650,14 +650,14 @@ TEST_F(DataWindowTest, HelpOfTheCurrentFieldAndTheElementPopup) {
   // Ctrl+right button on an element: its description, and its background number when coloured.
   win::Settings().SetListColouring(kTeachers, 1);  // by levels
   int position = 3;
-  RECT cell = window->CellRectOfPosition(position);
+  RECT cell = window->elementList().CellRectOfPosition(position);
   int record = win::Document().RecordAtPosition(kTeachers, position);
   int cursor = window->state().currentPosition;
   SendMessageA(window->list(), WM_RBUTTONDOWN, MK_RBUTTON | MK_CONTROL,
                MAKELPARAM(cell.left + 2, cell.top + 2));
   std::string described = win::Document().DescribeElement(kTeachers, record);
   EXPECT_EQ(win::Program().hoverText,
-            described + "\nFondo " + std::to_string(window->ElementSlot(record)));
+            described + "\nFondo " + std::to_string(win::ElementColourSlotOf(kTeachers, record)));
   EXPECT_EQ(window->state().currentPosition, cursor);  // Ctrl keeps the cursor
   // Without Ctrl the press moves the cursor.
   SendMessageA(window->list(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(cell.left + 2, cell.top + 2));
@@ -736,29 +736,29 @@ TEST_F(DataWindowTest, DraggingShowsTheFloatingCellAndDoubleClickStartsTheMove) 
   TestFrame frame(0, 0, 1024, 768);
   DataWindow* window = Open(frame.hwnd(), kSubjects);
   ASSERT_NE(window, nullptr);
-  RECT from = window->CellRectOfPosition(2);
-  RECT to = window->CellRectOfPosition(5);
+  RECT from = window->elementList().CellRectOfPosition(2);
+  RECT to = window->elementList().CellRectOfPosition(5);
   int record = win::Document().RecordAtPosition(kSubjects, 2);
   POINT start{from.left + 3, from.top + 3};
   SendMessageA(window->list(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(start.x, start.y));
   EXPECT_EQ(window->state().currentPosition, 2);
   // A move within half a character does not start the drag.
   SendMessageA(window->list(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(start.x + 1, start.y));
-  EXPECT_FALSE(window->drag.dragging);
+  EXPECT_FALSE(window->elementList().Dragging());
   SendMessageA(window->list(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.left + 3, to.top + 3));
-  ASSERT_TRUE(window->drag.dragging);
+  ASSERT_TRUE(window->elementList().Dragging());
   EXPECT_EQ(window->state().moveSource, record);
-  EXPECT_TRUE(IsWindowVisible(window->cursorCell()));
+  EXPECT_TRUE(IsWindowVisible(window->elementList().FloatingCell()));
   EXPECT_EQ(GetCapture(), window->list());
-  RECT floating = WindowRect(window->cursorCell());
+  RECT floating = WindowRect(window->elementList().FloatingCell());
   POINT origin{0, 0};
   ClientToScreen(window->list(), &origin);
   EXPECT_EQ(floating.left - origin.x, to.left);
   EXPECT_EQ(floating.top - origin.y, to.top);
   SendMessageA(window->list(), WM_LBUTTONUP, 0, MAKELPARAM(to.left + 3, to.top + 3));
-  EXPECT_FALSE(window->drag.dragging);
+  EXPECT_FALSE(window->elementList().Dragging());
   EXPECT_EQ(window->state().moveSource, -1);
-  EXPECT_FALSE(IsWindowVisible(window->cursorCell()));
+  EXPECT_FALSE(IsWindowVisible(window->elementList().FloatingCell()));
   EXPECT_NE(GetCapture(), window->list());
 
   SendMessageA(window->list(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(to.left + 3, to.top + 3));
