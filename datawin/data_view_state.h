@@ -1,7 +1,8 @@
 #pragma once
-// The state of a data window's element list (cursor, move source, scrolling) and the pure steps
-// that change it. The window owns one DataViewState while it exists, and one DataViewMemory for
-// the whole run (the cursor position of each kind outlives the window).
+// The state of a data window: its list's cursor and scrolling (ListCursorState), the move
+// source, the current field and the shown selection, and the steps on opening. The window owns
+// one DataViewState while it exists; the program keeps one DataViewMemory for the whole run
+// (the cursor position of each kind outlives the window).
 #include <array>
 #include <string>
 
@@ -12,7 +13,7 @@ namespace zekodis {
 
 class TimetableDocument;
 
-// What survives closing the window: the cursor position per kind.
+// What survives closing a list: the cursor position per kind.
 struct DataViewMemory {
   std::array<int, kElementKinds> currentPosition{};
 };

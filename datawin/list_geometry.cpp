@@ -42,4 +42,16 @@ int ListGeometry::PositionAt(int firstColumn, int x, int y) const {
   return position < count ? position : -1;
 }
 
+int ListGeometry::ClampFirstColumn(int column) const {
+  return std::clamp(column, 0, std::max(0, scrollMax));
+}
+
+int ListGeometry::EdgeScrollStep(int x, int clientWidth, int firstColumn) const {
+  const int W = charWidth;
+  int step = 0;
+  if (x >= -2 * W && x < W && firstColumn > 0) step = -1;
+  if (x >= clientWidth - W && x < clientWidth + W && firstColumn < scrollMax) step = 1;
+  return step;
+}
+
 }  // namespace zekodis

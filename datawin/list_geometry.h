@@ -50,6 +50,13 @@ struct ListGeometry {
   std::optional<GridCell> HitTest(int x, int y) const;
   // The position under a point, or -1 when there is none or it is not below count.
   int PositionAt(int firstColumn, int x, int y) const;
+  // A first column within 0 .. scroll maximum.
+  int ClampFirstColumn(int column) const;
+  // While an element is dragged, the pointer at x (list client coordinates, the list clientWidth
+  // wide) scrolls one column left (-1) in the band from 2W left of the list to W inside it when
+  // the list is scrolled, one column right (+1) in the band from W inside the right edge to W
+  // beyond it when it can scroll further; 0 elsewhere.
+  int EdgeScrollStep(int x, int clientWidth, int firstColumn) const;
 };
 
 // Rows, columns, page, columns needed and scroll maximum for a list client size.

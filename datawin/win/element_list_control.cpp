@@ -349,7 +349,7 @@ void ElementListControl::SetCursorToRecord(int record) {
 }
 
 void ElementListControl::ScrollToColumn(int column) {
-  column = std::clamp(column, 0, std::max(0, cursor_.geometry.scrollMax));
+  column = cursor_.geometry.ClampFirstColumn(column);
   if (column == cursor_.firstColumn) return;
   cursor_.firstColumn = column;
   UpdateScrollBar();
@@ -493,13 +493,7 @@ void ElementListControl::EdgeCheck() {
   ScreenToClient(Window(), &at);
   RECT client;
   GetClientRect(Window(), &client);
-  const int W = metrics_.W;
-  int step = 0;
-  if (at.x >= -2 * W && at.x < W && cursor_.firstColumn > 0) step = -1;
-  if (at.x >= client.right - W && at.x < client.right + W &&
-      cursor_.firstColumn < cursor_.geometry.scrollMax) {
-    step = 1;
-  }
+  int step = cursor_.geometry.EdgeScrollStep(at.x, client.right, cursor_.firstColumn);
   if (step == 0) return;
   DWORD now = GetTickCount();
   if (now - drag_.lastScroll < kEdgeScrollMs) return;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zekodis {
 namespace {
 
@@ -59,6 +61,32 @@ TEST(ListGeometryTest, HitTestAndPositionUnderThePoint) {
   EXPECT_EQ(few.PositionAt(2, 100, 30), -1);  // 25 is not below the count
   EXPECT_EQ(g.HitTest(100, 30), (GridCell{1, 1}));
   EXPECT_FALSE(g.HitTest(440, 10).has_value());
+}
+
+TEST(ListGeometryTest, FirstColumnsAreClampedToTheScrollRange) {
+  const ListGeometry g = ComputeListGeometry(400, 200, 88, 24, 8, 50);  // scroll maximum 3
+  const std::pair<int, int> cases[] = {{-2, 0}, {0, 0}, {2, 2}, {3, 3}, {9, 3}};
+  for (auto [column, clamped] : cases) EXPECT_EQ(g.ClampFirstColumn(column), clamped) << column;
+  EXPECT_EQ(ComputeListGeometry(400, 200, 88, 24, 8, 7).ClampFirstColumn(4), 0);
+}
+
+TEST(ListGeometryTest, DraggingNearAnEdgeScrollsTowardsIt) {
+  const ListGeometry g = ComputeListGeometry(400, 200, 88, 24, 8, 50);  // W 8, scroll maximum 3
+  struct Case {
+    int x, firstColumn, step;
+  };
+  const Case cases[] = {
+      {-16, 1, -1}, {-17, 1, 0},  // from 2W left of the list
+      {7, 1, -1},   {8, 1, 0},    // to W inside it
+      {0, 0, 0},                  // not scrolled: nothing to the left
+      {392, 0, 1},  {391, 0, 0},  // from W inside the right edge
+      {407, 2, 1},  {408, 2, 0},  // to W beyond it
+      {400, 3, 0},                // at the scroll maximum
+      {200, 1, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(g.EdgeScrollStep(c.x, 400, c.firstColumn), c.step) << c.x << " first " << c.firstColumn;
+  }
 }
 
 }  // namespace
