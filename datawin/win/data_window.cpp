@@ -4,7 +4,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "datawin/cell_size.h"
 #include "datawin/win/selection_stubs.h"
@@ -41,11 +40,7 @@ void PrepareDocumentForWindow(int kind) {
 }  // namespace
 
 DataWindow* DataWindowOf(HWND window) {
-  if (window == nullptr) return nullptr;
-  char name[32] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (std::strcmp(name, kDataWindowClass) != 0) return nullptr;
-  return reinterpret_cast<DataWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return DataWindow::ObjectOf(window, kDataWindowClass);
 }
 
 DataWindow* ActiveDataWindow() {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "datawin/cell_size.h"
 #include "datawin/element_colour.h"
@@ -63,11 +62,7 @@ bool ListKeyOf(WPARAM key, ListKey& out) {
 }
 
 ElementListControl* ListOf(HWND window) {
-  if (window == nullptr) return nullptr;
-  char name[32] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (std::strcmp(name, kDataListClass) != 0) return nullptr;
-  return reinterpret_cast<ElementListControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return ElementListControl::ObjectOf(window, kDataListClass);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 //   HWND popup = Popup::Create(std::make_unique<Popup>(), {kPopupClass, WS_POPUP, owner});
 #include <windows.h>
 
+#include <cstring>
 #include <memory>
 
 #include "shell/win/exception_boundary.h"
@@ -36,6 +37,15 @@ class WindowImpl {
   WindowImpl& operator=(const WindowImpl&) = delete;
 
   HWND Window() const { return window_; }
+
+  // The object of a window of the class named className, or nullptr for any other window.
+  static T* ObjectOf(HWND window, const char* className) {
+    if (window == nullptr) return nullptr;
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::strcmp(name, className) != 0) return nullptr;
+    return reinterpret_cast<T*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  }
 
   // The new window, or nullptr (the object is deleted then as well).
   static HWND Create(std::unique_ptr<T> object, const WindowSpec& spec) {

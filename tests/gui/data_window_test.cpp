@@ -57,13 +57,7 @@ std::vector<int> DisplayOrder(int kind) {
 class DataWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteSettingsFile(dir.path());
-    ASSERT_EQ(win::Settings().Open(Win32Platform(), win::Ui(), Narrow(dir.path() / "mensajer.inw")),
-              SettingsOpenStatus::kOpened);
-    if (win::Program().gdi.listFont == nullptr) {
-      win::CreateSystemBrushes();
-      win::CreateSharedFonts();
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
     bytes = SampleSchoolBytes();
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "distribution/view_layout.h"
+#include "gui/gui_support.h"
 #include "distribution/win/row_drawing.h"
 
 namespace zekodis::gui {
@@ -16,33 +17,10 @@ constexpr COLORREF kGreen = RGB(10, 200, 30);
 constexpr COLORREF kGrey = RGB(128, 128, 128);  // the frame of an unfocused cursor cell
 
 // A 400 x 17 white bitmap selected into a memory DC.
-class Canvas {
+class Canvas : public MemoryCanvas {
  public:
-  Canvas() : dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = 400;
-    info.bmiHeader.biHeight = 17;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    PatBlt(dc_, 0, 0, 400, 17, WHITENESS);
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+  Canvas() : MemoryCanvas(400, 17) {}
   static constexpr RECT kRow{0, 0, 400, 17};
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
 };
 
 // The subjects pane at cw 7 and a cell unit of 35: the cells start at 20 cw = 140 and are

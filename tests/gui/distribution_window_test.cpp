@@ -96,13 +96,7 @@ int FirstLevelRow(const DistributionList& list, bool unassigned) {
 class DistributionWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteSettingsFile(dir.path());
-    ASSERT_EQ(win::Settings().Open(Win32Platform(), win::Ui(), Narrow(dir.path() / "mensajer.inw")),
-              SettingsOpenStatus::kOpened);
-    if (win::Program().gdi.listFont == nullptr) {
-      win::CreateSystemBrushes();
-      win::CreateSharedFonts();
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
     bytes = SampleSchoolBytes();
     ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);
     win::Document().fileName = Narrow(dir.path() / "instituto");

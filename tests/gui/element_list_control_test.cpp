@@ -17,10 +17,7 @@
 #include "datawin/win/element_list_control.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
-#include "shell/codepage.h"
-#include "shell/platform.h"
 #include "shell/win/program_state.h"
-#include "shell/win/shared_gdi.h"
 #include "shell/win/win_prompter.h"
 #include "support/temp_dir.h"
 
@@ -62,13 +59,7 @@ std::vector<uint8_t> SevenSubjects() {
 class ElementListControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteSettingsFile(dir.path());
-    ASSERT_EQ(win::Settings().Open(Win32Platform(), win::Ui(), Narrow(dir.path() / "mensajer.inw")),
-              SettingsOpenStatus::kOpened);
-    if (win::Program().gdi.listFont == nullptr) {
-      win::CreateSystemBrushes();
-      win::CreateSharedFonts();
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
     ASSERT_EQ(ReadTimetableBytes(SevenSubjects(), "lista.tod", win::Document(), win::Ui(), {}), 1);
     StoreCellSize(win::Document(), kSubjects, 60, 20);
     win::Settings().SetListColouring(kSubjects, 0);  // no element colours
@@ -195,47 +186,26 @@ TEST_F(ElementListControlTest, ClicksMoveTheCursorAndAskTheHostToToggle) {
 
 // The list drawn into a bitmap of its size: how many pixels of a cell have a colour, and the
 // darkest grey level in it (text may be smoothed: its edges blend into the background).
-class Drawing {
+class Drawing : public MemoryCanvas {
  public:
-  explicit Drawing(HWND list) : dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = 180;
-    info.bmiHeader.biHeight = 60;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    SendMessageA(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
-  }
-  ~Drawing() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
+  explicit Drawing(HWND list) : MemoryCanvas(180, 60) {
+    SendMessageA(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc()), PRF_CLIENT);
   }
   int Count(const RECT& r, int sysColour) const {
     const COLORREF colour = GetSysColor(sysColour);
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y) {
-      for (int x = r.left; x < r.right; ++x) n += GetPixel(dc_, x, y) == colour ? 1 : 0;
+      for (int x = r.left; x < r.right; ++x) n += At(x, y) == colour ? 1 : 0;
     }
     return n;
   }
   int Darkest(const RECT& r) const {
     int darkest = 255;
     for (int y = r.top; y < r.bottom; ++y) {
-      for (int x = r.left; x < r.right; ++x) {
-        darkest = std::min<int>(darkest, GetRValue(GetPixel(dc_, x, y)));
-      }
+      for (int x = r.left; x < r.right; ++x) darkest = std::min<int>(darkest, GetRValue(At(x, y)));
     }
     return darkest;
   }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
 };
 
 TEST_F(ElementListControlTest, GreyedElementsHaveGreyTextAndMarkedOnesTheCursorColours) {

@@ -61,6 +61,18 @@ BOOL CALLBACK CollectStaticText(HWND child, LPARAM best) {
   return TRUE;
 }
 
+// A bottom-up 24-bit RGB bitmap of a size.
+BITMAPINFO Rgb24Bitmap(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 // Dispatches every message waiting for this thread; a quit message is left to nobody, as the
 // frame posts one when a test destroys it.
 void HandleWaitingMessages() {
@@ -147,6 +159,20 @@ bool Settle(int milliseconds) {
       milliseconds);
 }
 
+MemoryCanvas::MemoryCanvas(int width, int height) : dc_(CreateCompatibleDC(nullptr)) {
+  BITMAPINFO info = Rgb24Bitmap(width, height);
+  void* bits = nullptr;
+  bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  old_ = SelectObject(dc_, bitmap_);
+  PatBlt(dc_, 0, 0, width, height, WHITENESS);
+}
+
+MemoryCanvas::~MemoryCanvas() {
+  SelectObject(dc_, old_);
+  DeleteObject(bitmap_);
+  DeleteDC(dc_);
+}
+
 std::string SaveScreenshot(const std::string& name) {
   const char* dir = std::getenv("ZEKODIS_SCREENSHOTS");
   Settle();
@@ -155,13 +181,7 @@ std::string SaveScreenshot(const std::string& name) {
   int width = GetDeviceCaps(screen, HORZRES);
   int height = GetDeviceCaps(screen, VERTRES);
   HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = Rgb24Bitmap(width, height);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);

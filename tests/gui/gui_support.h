@@ -43,6 +43,22 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 10000)
 // posted has happened and every window is drawn. False when that did not happen in time.
 bool Settle(int milliseconds = 3000);
 
+// A white 24-bit bitmap of a size selected into a memory DC, to draw on and read back.
+class MemoryCanvas {
+ public:
+  MemoryCanvas(int width, int height);
+  ~MemoryCanvas();
+  MemoryCanvas(const MemoryCanvas&) = delete;
+  MemoryCanvas& operator=(const MemoryCanvas&) = delete;
+  HDC dc() const { return dc_; }
+  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+
+ private:
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
 // Saves the screen as <ZEKODIS_SCREENSHOTS>/<name>.bmp when that variable is set; returns the
 // path written, or an empty string.
 std::string SaveScreenshot(const std::string& name);

@@ -1,6 +1,7 @@
 #include "gui/program_run.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
@@ -8,6 +9,10 @@
 
 #include "shell/codepage.h"
 #include "shell/default_settings.h"
+#include "shell/platform.h"
+#include "shell/win/program_state.h"
+#include "shell/win/shared_gdi.h"
+#include "shell/win/win_prompter.h"
 
 namespace zekodis::gui {
 namespace {
@@ -76,6 +81,16 @@ void WriteSettingsFile(const std::filesystem::path& folder, long size) {
   if (size >= 0) bytes.resize(static_cast<size_t>(size));
   std::ofstream out(folder / "mensajer.inw", std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void OpenTestSettings(const std::filesystem::path& folder) {
+  WriteSettingsFile(folder);
+  ASSERT_EQ(win::Settings().Open(Win32Platform(), win::Ui(), Narrow(folder / "mensajer.inw")),
+            SettingsOpenStatus::kOpened);
+  if (win::Program().gdi.listFont == nullptr) {
+    win::CreateSystemBrushes();
+    win::CreateSharedFonts();
+  }
 }
 
 ProgramRun::ProgramRun(std::filesystem::path folder) : folder_(std::move(folder)) {}

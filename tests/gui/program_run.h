@@ -42,6 +42,9 @@ std::string ProgramPath();
 
 // A settings file as the installation writes it, in folder; size overrides its length.
 void WriteSettingsFile(const std::filesystem::path& folder, long size = -1);
+// For windows tested in this process: the program's settings opened from a new settings file in
+// folder, and the shared brushes and fonts made (once for the run).
+void OpenTestSettings(const std::filesystem::path& folder);
 
 // The text of another process's window (WM_GETTEXT goes across processes).
 std::string RemoteText(HWND window);
