@@ -122,6 +122,8 @@ class DistributionModel {
   DistributionModel(TimetableDocument& doc, Prompter& ui, RemovedNotesNotice& notice);
 
   DistributionViewOptions options;
+  TimetableDocument& Document() { return doc_; }
+  const TimetableDocument& Document() const { return doc_; }
   int highlightDepartment = kNoHighlight;  // HighlightDepartment
 
   // The opening sequence of the distribution window.

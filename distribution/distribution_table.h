@@ -60,6 +60,12 @@ class DistributionTable {
   int count_ = 0;
 };
 
+// Entry i of section 13 bytes that hold at least i + 1 entries, without a table view.
+inline DistributionEntry EntryAt(const std::vector<uint8_t>& bytes, int i) {
+  const uint8_t* p = bytes.data() + 4 * static_cast<size_t>(i);
+  return {GetWord(p), GetWord(p + 2)};
+}
+
 // Makes bytes able to hold size bytes without changing its contents; message 0 and false when
 // there is no memory.
 bool ReserveTableRoom(Prompter& ui, std::vector<uint8_t>& bytes, size_t size);

@@ -107,6 +107,27 @@ bool NoteTable::AppendNote(Prompter& ui, NoteKey key, std::string_view text) {
   return true;
 }
 
+bool NoteTable::ReplaceText(Prompter& ui, size_t offset, std::string_view text) {
+  if (text.size() > kNoteTextLimit) text = text.substr(0, kNoteTextLimit);
+  const size_t oldLength = bytes_[offset];
+  std::string_view old(reinterpret_cast<const char*>(bytes_.data() + offset + tod::kMinNoteLength),
+                       oldLength - tod::kMinNoteLength);
+  if (old == text) return true;
+  // A copy: the text may be the record's own bytes, which the resizing moves.
+  std::string kept(text);
+  const size_t length = tod::kMinNoteLength + kept.size();
+  const size_t end = EndOffset() + 1;
+  if (length > oldLength && !ReserveTableRoom(ui, bytes_, end + length - oldLength + 15)) return false;
+  if (length > oldLength) bytes_.resize(end + length - oldLength);
+  std::memmove(bytes_.data() + offset + length, bytes_.data() + offset + oldLength,
+               end - offset - oldLength);
+  if (length < oldLength) bytes_.resize(end - (oldLength - length));
+  bytes_[offset] = static_cast<uint8_t>(length);
+  std::memcpy(bytes_.data() + offset + tod::kMinNoteLength, kept.data(), kept.size());
+  flags_.MarkData();
+  return true;
+}
+
 bool NoteTable::StoreNote(Prompter& ui, NoteKey key, std::string_view text) {
   size_t last = text.find_last_not_of(' ');
   // A copy: the text may be the old note's own bytes, which the deletion moves.

@@ -82,6 +82,10 @@ class NoteTable : public NoteList {
   // Writes a record in place of the end byte, then a new end byte; a text longer than 250
   // characters is cut. Message 0 and false when there is no memory.
   bool AppendNote(Prompter& ui, NoteKey key, std::string_view text);
+  // Resizes the record at offset in place to hold text (cut at 250 characters; the following
+  // records move) and stores it; marks the document only when the text changed. Message 0 and
+  // false when there is no memory.
+  bool ReplaceText(Prompter& ui, size_t offset, std::string_view text);
   // Trims trailing blanks, deletes the key's note and appends the text when it is not empty.
   bool StoreNote(Prompter& ui, NoteKey key, std::string_view text);
 
