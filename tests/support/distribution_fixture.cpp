@@ -1,5 +1,9 @@
 #include "support/distribution_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 #include "database/tod_layout.h"
 #include "support/tod_builder.h"
 
@@ -58,5 +62,33 @@ std::vector<DistributionEntry> OpenedDistribution::Entries() const {
   for (int i = 0; i < table.Count(); ++i) entries.push_back(table.At(i));
   return entries;
 }
+
+DistributionSession::DistributionSession(const TodFileBuilder& b, DistributionViewOptions options) {
+  EXPECT_TRUE(o.Open(b, options));
+  undo.ResetUndo(o.doc);
+  undo.SetActiveWindow(kDistributionWindow);
+  opened = Fingerprint(o.doc);
+}
+
+std::vector<std::tuple<int, int, int>> DistributionSession::Entries() const {
+  std::vector<std::tuple<int, int, int>> out;
+  for (const DistributionEntry& e : o.Entries()) out.emplace_back(e.Teacher(), e.Department(), e.Subject());
+  return out;
+}
+
+void DistributionSession::ExpectUndoable(int action, int element) {
+  const UndoHistory::Slot* slot = undo.SlotOfAge(0);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->action, action);
+  EXPECT_EQ(slot->element, element);
+  EXPECT_EQ(slot->window, kDistributionWindow + 1);  // stored as the window + 1
+  ASSERT_EQ(undo.RestoreSnapshot(o.doc, o.ui, 0), 1);
+  // Every byte but the last, the modified flags, which a restore leaves as they are.
+  std::vector<uint8_t> now = Fingerprint(o.doc);
+  ASSERT_EQ(now.size(), opened.size());
+  EXPECT_TRUE(std::equal(now.begin(), now.end() - 1, opened.begin()));
+}
+
+void DistributionSession::ExpectNoSnapshot() const { EXPECT_EQ(undo.SlotOfAge(0), nullptr); }
 
 }  // namespace zekodis

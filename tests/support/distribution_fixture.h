@@ -2,8 +2,11 @@
 // Fixtures for the distribution model: a hand-worked school and a document opened as the
 // distribution window opens it.
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "database/tod_file_builder.h"
+#include "database/undo.h"
 #include "distribution/distribution_model.h"
 #include "distribution/removed_notes.h"
 #include "shell/scripted_prompter.h"
@@ -33,6 +36,22 @@ struct OpenedDistribution {
   bool Open(const TodFileBuilder& b, DistributionViewOptions options = {},
             int highlight = kNoHighlight);
   std::vector<DistributionEntry> Entries() const;
+};
+
+// A document opened as the distribution window opens it, with an empty undo history taken in
+// the distribution window, and its bytes as opened.
+struct DistributionSession {
+  OpenedDistribution o;
+  UndoHistory undo;
+  std::vector<uint8_t> opened;
+
+  explicit DistributionSession(const TodFileBuilder& b, DistributionViewOptions options = {});
+  // (teacher, department, subject) of every entry, in table order.
+  std::vector<std::tuple<int, int, int>> Entries() const;
+  // The newest snapshot was taken in the distribution window with this action and element, and
+  // restoring it gives back the bytes as opened.
+  void ExpectUndoable(int action, int element);
+  void ExpectNoSnapshot() const;
 };
 
 }  // namespace zekodis
