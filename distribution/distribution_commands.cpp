@@ -33,6 +33,21 @@ int ComparableOwnDepartment(const TimetableDocument& doc, int subject) {
   return std::min(doc.SubjectAt(subject).Department(), kDistributionNoDepartment);
 }
 
+std::vector<DepartmentDialogItem> DepartmentDialogItems(const DistributionModel& model,
+                                                        bool withNoDepartment) {
+  const TimetableDocument& doc = model.Document();
+  std::vector<DepartmentDialogItem> items;
+  for (const DepartmentListItem& item : model.DepartmentList()) {
+    std::string text = DepartmentHeadingText(doc, item.department);
+    items.push_back({item.department, text.substr(0, 10), text.substr(std::min<size_t>(10, text.size()))});
+  }
+  if (withNoDepartment) {
+    items.push_back({kDistributionNoDepartment,
+                     std::string(LoadMessage(msg::kNoDepartmentHeading).substr(0, 9)), {}});
+  }
+  return items;
+}
+
 int Ask(Prompter& ui, const CommandQuestion& q) {
   if (!q) return kAnswerYes;
   if (q.lead.empty()) return q.withCancel ? ui.AskYesNoCancel(q.id, q.flags) : ui.AskYesNo(q.id, q.flags);

@@ -75,6 +75,18 @@ struct EmptyDepartmentItem {
   bool selected = false;
 };
 
+// An item of the department dialogs ElijaDepar and ElijaDepas: the department's number and
+// label in two parts (the first 10 characters, then the rest); the SIN DEPTO item shows the
+// first nine characters of message 4895.
+struct DepartmentDialogItem {
+  int department = 0;
+  std::string first;
+  std::string rest;
+};
+// The departments of the department list (without its totals item), then SIN DEPTO when asked.
+std::vector<DepartmentDialogItem> DepartmentDialogItems(const DistributionModel& model,
+                                                        bool withNoDepartment);
+
 class DistributionCommands {
  public:
   DistributionCommands(DistributionModel& model, UndoHistory& undo, Prompter& ui)

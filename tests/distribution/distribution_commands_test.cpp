@@ -532,5 +532,17 @@ TEST(DistributionCommandsTest, EmptyDepartmentsAndHighlighting) {
   EXPECT_EQ(s.o.model->MisplacedSubjects(), (std::vector<int>{3, 0}));
 }
 
+TEST(DistributionCommandsTest, DepartmentDialogsListTheDepartmentListAndSinDepto) {
+  Session s;
+  std::vector<DepartmentDialogItem> items = DepartmentDialogItems(*s.o.model, true);
+  ASSERT_GE(items.size(), 4u);
+  EXPECT_EQ(items[0].department, 0);
+  EXPECT_EQ(items[0].first, " 1 MAT    ");
+  EXPECT_EQ(items[0].rest, "Matematicas");
+  EXPECT_EQ(items.back().department, 63);
+  EXPECT_EQ(items.back().first, "SIN DEPTO");
+  EXPECT_EQ(DepartmentDialogItems(*s.o.model, false).size(), items.size() - 1);
+}
+
 }  // namespace
 }  // namespace zekodis
