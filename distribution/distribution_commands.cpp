@@ -61,10 +61,6 @@ std::optional<DistributionEntry> DistributionCommands::Occurrence(PanePlace plac
   return EntryAt(doc_.distribution, index);
 }
 
-void DistributionCommands::Snapshot(int action, int element) {
-  undo_.TakeSnapshot(doc_, ui_, action, element);
-}
-
 CommandResult DistributionCommands::SetOwner(int first, int end, uint16_t owner, int action,
                                              int element) {
   Snapshot(action, element);

@@ -87,10 +87,25 @@ struct DepartmentDialogItem {
 std::vector<DepartmentDialogItem> DepartmentDialogItems(const DistributionModel& model,
                                                         bool withNoDepartment);
 
-class DistributionCommands {
+// What the commands work on: the window's model and document, the undo history and the prompter
+// (for "No hay memoria").
+class CommandContext {
  public:
-  DistributionCommands(DistributionModel& model, UndoHistory& undo, Prompter& ui)
+  CommandContext(DistributionModel& model, UndoHistory& undo, Prompter& ui)
       : model_(model), doc_(model.Document()), undo_(undo), ui_(ui) {}
+
+ protected:
+  void Snapshot(int action, int element) { undo_.TakeSnapshot(doc_, ui_, action, element); }
+
+  DistributionModel& model_;
+  TimetableDocument& doc_;
+  UndoHistory& undo_;
+  Prompter& ui_;
+};
+
+class DistributionCommands : public CommandContext {
+ public:
+  using CommandContext::CommandContext;
 
   // --- 2509 Borrar asignación profesor (on the cursor occurrence of the subjects or
   // teachers pane) ---
@@ -168,7 +183,6 @@ class DistributionCommands {
 
  private:
   std::optional<DistributionEntry> Occurrence(PanePlace place, int& index) const;
-  void Snapshot(int action, int element);
   // Gives entries first..end-1 the owner, sorts and refreshes; the target of the moved entry.
   CommandResult SetOwner(int first, int end, uint16_t owner, int action, int element);
   // Removes every entry the predicate picks, from the last to the first.
@@ -178,11 +192,6 @@ class DistributionCommands {
   template <typename Pick>
   CommandResult ClearTeachers(Pick pick, int answer);
   std::string SubjectLead(int subject) const;
-
-  DistributionModel& model_;
-  TimetableDocument& doc_;
-  UndoHistory& undo_;
-  Prompter& ui_;
 };
 
 // The subject's own department as the distribution compares it: values above 63 are 63.

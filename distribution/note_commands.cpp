@@ -94,7 +94,7 @@ CommandQuestion NoteCommands::DeleteCursorNoteQuestion(PanePlace place) const {
 CommandResult NoteCommands::DeleteCursorNote(PanePlace place, int answer) {
   if (!DeleteCursorNoteQuestion(place) || answer != kAnswerYes) return CommandResult::Nothing();
   CursorItem item = CursorItemAt(model_, place);
-  undo_.TakeSnapshot(doc_, ui_, kUndoActionDeleteNotes, -1);
+  Snapshot(kUndoActionDeleteNotes, -1);
   NoteTable notes = model_.Notes();
   notes.DeleteNote(notes.FindNote(*item.key)->offset);
   return CommandResult::Done();
@@ -106,7 +106,7 @@ CommandQuestion NoteCommands::DeleteDepartmentNotesQuestion() const {
 
 CommandResult NoteCommands::DeleteDepartmentNotes(int answer) {
   if (answer != kAnswerYes) return CommandResult::Nothing();
-  undo_.TakeSnapshot(doc_, ui_, kUndoActionDeleteNotes, -1);
+  Snapshot(kUndoActionDeleteNotes, -1);
   uint64_t selected = SelectedDepartments(model_);
   NoteTable notes = model_.Notes();
   std::vector<size_t> offsets;
@@ -121,7 +121,7 @@ CommandResult NoteCommands::DeleteDepartmentNotes(int answer) {
 // --- NotasReparto ---
 
 void NoteCommands::BeginEditNotes() {
-  undo_.TakeSnapshot(doc_, ui_, kUndoActionEditNotes, -1);
+  Snapshot(kUndoActionEditNotes, -1);
 }
 
 std::vector<NoteKey> NoteCommands::DepartmentItems(int department) const {
@@ -291,7 +291,7 @@ CommandResult NoteCommands::AddOriginNotes(const std::vector<int>& subjects) {
     if (s >= 0 && s < kSubjectIndexLimit) chosen.set(static_cast<size_t>(s));
   }
   if (chosen.none()) return CommandResult::Nothing();
-  undo_.TakeSnapshot(doc_, ui_, kUndoActionNoteOrigins, -1);
+  Snapshot(kUndoActionNoteOrigins, -1);
   NoteTable notes = model_.Notes();
   bool added = false;
   for (int i = 0, n = doc_.DistributionEntryCount(); i < n; ++i) {

@@ -61,10 +61,9 @@ struct NoteDetails {
   std::string text;
 };
 
-class NoteCommands {
+class NoteCommands : public CommandContext {
  public:
-  NoteCommands(DistributionModel& model, UndoHistory& undo, Prompter& ui)
-      : model_(model), doc_(model.Document()), undo_(undo), ui_(ui) {}
+  using CommandContext::CommandContext;
 
   // --- 2515 Borrar nota cursor (subjects or teachers pane) ---
   CommandQuestion DeleteCursorNoteQuestion(PanePlace place) const;
@@ -109,11 +108,6 @@ class NoteCommands {
 
  private:
   std::string ItemDescription(NoteKey key) const;
-
-  DistributionModel& model_;
-  TimetableDocument& doc_;
-  UndoHistory& undo_;
-  Prompter& ui_;
 };
 
 }  // namespace zekodis

@@ -36,6 +36,19 @@ struct Session : DistributionSession {
   explicit Session(const TodFileBuilder& b = HandWorkedSchool())
       : DistributionSession(b), commands(*o.model, undo, o.ui) {}
   DistributionCommands* operator->() { return &commands; }
+  // With after empty: nothing happened (entries as opened, no snapshot) and false. Otherwise
+  // the command was done and left these entries.
+  bool Changed(const CommandResult& r, const Triples& after) {
+    if (after.empty()) {
+      EXPECT_EQ(r.outcome, CommandOutcome::kNothing);
+      EXPECT_EQ(Entries(), kOpened);
+      ExpectNoSnapshot();
+      return false;
+    }
+    EXPECT_EQ(r.outcome, CommandOutcome::kDone);
+    EXPECT_EQ(Entries(), after);
+    return true;
+  }
 };
 
 TEST(DistributionCommandsTest, CursorOccurrenceAndRunOfEachKindOfPlace) {
@@ -119,15 +132,7 @@ TEST(DistributionCommandsTest, ClearTeacherAsksByTheSubjectsOwnDepartment) {
     EXPECT_EQ(q.id, c.question);
     EXPECT_EQ(q.withCancel, c.question == msg::kBackToDepartmentQuestion);
     EXPECT_EQ(q.flags, static_cast<unsigned>(kBoxQuestionNoDefault));
-    CommandResult r = s->ClearTeacher(c.place, c.answer);
-    if (c.after.empty()) {
-      EXPECT_EQ(r.outcome, CommandOutcome::kNothing);
-      EXPECT_EQ(s.Entries(), kOpened);
-      s.ExpectNoSnapshot();
-      continue;
-    }
-    EXPECT_EQ(r.outcome, CommandOutcome::kDone);
-    EXPECT_EQ(s.Entries(), c.after);
+    if (!s.Changed(s->ClearTeacher(c.place, c.answer), c.after)) continue;
     EXPECT_TRUE(s.o.doc.modified.IsDataModified());
     s.ExpectUndoable(kUndoActionRemoveTeacher, c.teacher);
   }
@@ -179,14 +184,8 @@ TEST(DistributionCommandsTest, ChangeTeacherOfOneOccurrenceOrOfTheWholeCell) {
   };
   for (const Case& c : cases) {
     Session s;
-    CommandResult r = s->ChangeTeacher(Teachers(1, 0), c.teacher, c.all);
-    if (c.after.empty()) {
-      EXPECT_EQ(r.outcome, CommandOutcome::kNothing) << c.teacher;
-      EXPECT_EQ(s.Entries(), kOpened);
-      s.ExpectNoSnapshot();
-      continue;
-    }
-    EXPECT_EQ(s.Entries(), c.after) << c.teacher << ' ' << c.all;
+    SCOPED_TRACE(testing::Message() << c.teacher << ' ' << c.all);
+    if (!s.Changed(s->ChangeTeacher(Teachers(1, 0), c.teacher, c.all), c.after)) continue;
     s.ExpectUndoable(kUndoActionChangeSubjects, 0);
   }
 }
@@ -209,13 +208,7 @@ TEST(DistributionCommandsTest, ChangeDepartmentAlwaysRemovesTheTeacher) {
   for (const Case& c : cases) {
     Session s;
     EXPECT_EQ(s->OccurrenceDepartment(c.place), 0);
-    CommandResult r = s->ChangeDepartment(c.place, c.department);
-    if (c.after.empty()) {
-      EXPECT_EQ(r.outcome, CommandOutcome::kNothing);
-      s.ExpectNoSnapshot();
-      continue;
-    }
-    EXPECT_EQ(s.Entries(), c.after);
+    if (!s.Changed(s->ChangeDepartment(c.place, c.department), c.after)) continue;
     s.ExpectUndoable(kUndoActionChangeSubjects, 0);
   }
 }
@@ -242,14 +235,10 @@ TEST(DistributionCommandsTest, ClearingTeachersOfDepartmentsOrOfChosenTeachers) 
   for (const Case& c : cases) {
     Session s;
     EXPECT_EQ(s->ClearTeachersQuestion().id, msg::kClearedToOwnDepartmentQuestion);
+    SCOPED_TRACE(testing::Message() << c.teachers.size() << ' ' << c.answer);
     CommandResult r = c.teachers.empty() ? s->ClearDepartmentTeachers(c.answer)
                                          : s->ClearChosenTeachers(c.teachers, c.answer);
-    if (c.after.empty()) {
-      EXPECT_EQ(r.outcome, CommandOutcome::kNothing);
-      s.ExpectNoSnapshot();
-      continue;
-    }
-    EXPECT_EQ(s.Entries(), c.after) << c.teachers.size() << ' ' << c.answer;
+    if (!s.Changed(r, c.after)) continue;
     s.ExpectUndoable(kUndoActionRemoveTeachers, -1);
   }
   Session none;
@@ -296,12 +285,8 @@ TEST(DistributionCommandsTest, DeletingOccurrences) {
         r = s->DeleteChosenSubjects({0});
         break;
     }
-    if (c.after.empty()) {
-      EXPECT_EQ(r.outcome, CommandOutcome::kNothing);
-      s.ExpectNoSnapshot();
-      continue;
-    }
-    EXPECT_EQ(s.Entries(), c.after) << c.which;
+    SCOPED_TRACE(c.which);
+    if (!s.Changed(r, c.after)) continue;
     s.ExpectUndoable(kUndoActionDeleteSubjects, element);
   }
 }
@@ -450,15 +435,8 @@ TEST(DistributionCommandsTest, DropTableOfTheMoveMode) {
     std::optional<MoveState> move = s->StartMove(c.from, c.all);
     ASSERT_TRUE(move.has_value());
     const int subject = move->moving.Subject();
-    CommandResult r = s->Drop(*move, c.target.pane, c.target.row);
-    if (c.after.empty()) {
-      EXPECT_EQ(r.outcome, CommandOutcome::kNothing);
-      EXPECT_EQ(s.Entries(), kOpened);
-      s.ExpectNoSnapshot();
-      continue;
-    }
-    EXPECT_EQ(r.outcome, CommandOutcome::kDone);
-    EXPECT_EQ(s.Entries(), c.after) << c.target.pane << ' ' << c.target.row;
+    SCOPED_TRACE(testing::Message() << c.target.pane << ' ' << c.target.row);
+    if (!s.Changed(s->Drop(*move, c.target.pane, c.target.row), c.after)) continue;
     s.ExpectUndoable(kUndoActionMoveSubjects, subject);
   }
   Session s;
