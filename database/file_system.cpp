@@ -125,6 +125,22 @@ bool MoveToTrashFolder(const std::string& path) {
   return false;
 }
 
+}  // namespace
+
+bool FileSystem::ReadAll(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  bytes.clear();
+  uint8_t chunk[1 << 16];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  bool ok = std::ferror(f) == 0;
+  std::fclose(f);
+  return ok;
+}
+
+namespace {
+
 class PortableFileSystemImpl : public FileSystem {
  public:
   bool Exists(const std::string& path) override {

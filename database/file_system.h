@@ -1,6 +1,6 @@
 #pragma once
 // The file operations that saving needs, behind a small interface so that tests can make any of
-// them fail: creating a new file, writing it piece by piece, forcing it to the disk, closing it,
+// them fail: reading a whole file, creating a new file, writing it piece by piece, forcing it to the disk, closing it,
 // renaming, removing, moving a file to the recycle bin and listing a folder. Paths are in the
 // program's code page.
 #include <cstdint>
@@ -26,6 +26,8 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual bool Exists(const std::string& path) = 0;
+  // The whole content of a file; false when it cannot be opened or read.
+  virtual bool ReadAll(const std::string& path, std::vector<uint8_t>& bytes);
   // A new file that must not exist yet, opened for writing with no sharing; null on failure.
   virtual std::unique_ptr<FileSink> CreateNew(const std::string& path) = 0;
   // Renames, replacing an existing file of the new name.

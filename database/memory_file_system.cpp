@@ -9,7 +9,7 @@ class MemorySink : public FileSink {
   bool Write(std::span<const uint8_t> bytes) override {
     owner_.log.push_back("write " + path_);
     auto& file = owner_.files[path_];
-    if (owner_.writes++ == owner_.failWriteAt) {
+    if (owner_.writes++ == owner_.failWriteAt || owner_.failWritesTo.count(path_) != 0) {
       file.insert(file.end(), bytes.begin(), bytes.begin() + bytes.size() / 2);
       return false;
     }
@@ -38,6 +38,14 @@ std::unique_ptr<FileSink> MemoryFileSystem::CreateNew(const std::string& path) {
   files[path];
   writes = 0;
   return std::make_unique<MemorySink>(*this, path);
+}
+
+bool MemoryFileSystem::ReadAll(const std::string& path, std::vector<uint8_t>& bytes) {
+  log.push_back("read " + path);
+  auto it = files.find(path);
+  if (it == files.end() || failReads.count(path) != 0) return false;
+  bytes = it->second;
+  return true;
 }
 
 bool MemoryFileSystem::Rename(const std::string& from, const std::string& to) {

@@ -17,7 +17,7 @@ class MemoryFileSystem : public FileSystem {
   std::vector<std::vector<uint8_t>> recycled;
   std::string currentDirectory;
   // What was done, in order: "create P", "write P", "sync P", "close P", "rename A B",
-  // "remove P", "recycle P", "sync folder F" (failed operations too).
+  // "read P", "remove P", "recycle P", "sync folder F" (failed operations too).
   std::vector<std::string> log;
 
   // Failure injection: the write with this number (0 is the first write of the next file
@@ -28,9 +28,12 @@ class MemoryFileSystem : public FileSystem {
   bool failCreate = false;
   std::set<std::string> failRenamesFrom;  // renames from these paths
   bool failRecycle = false;
+  std::set<std::string> failReads;   // reads of these paths
+  std::set<std::string> failWritesTo;  // every write to these paths
   int writes = 0;  // writes to the files created so far
 
   bool Exists(const std::string& path) override { return files.count(path) != 0; }
+  bool ReadAll(const std::string& path, std::vector<uint8_t>& bytes) override;
   std::unique_ptr<FileSink> CreateNew(const std::string& path) override;
   bool Rename(const std::string& from, const std::string& to) override;
   bool Remove(const std::string& path) override;

@@ -6,6 +6,7 @@
 #include "database/byte_order.h"
 #include "database/fixed_records.h"
 #include "database/tod_layout.h"
+#include "database/tod_sections.h"
 #include "shell/file_helpers.h"
 #include "shell/messages.h"
 
@@ -31,51 +32,6 @@ struct FileMap {
 };
 
 enum class Check { kOk, kDataError, kCountError };
-
-// Section 4 and section 6: entries of a head word and items, each list ending with 0xFFFF.
-bool WalkEntrySection(ByteCursor& at, uint32_t expectedEntries) {
-  size_t entries = 0;
-  while (at.Word() != 0xFFFF) {
-    if (at.failed() || ++entries > tod::kMaxSectionEntries) return false;
-    while (at.PeekWord() != 0xFFFF) {
-      if (!at.Skip(6)) return false;
-      while (at.Word() != 0xFFFF) {
-        if (at.failed()) return false;
-      }
-    }
-    at.Word();
-  }
-  return !at.failed() && entries == expectedEntries;
-}
-
-// Runs of two-word pairs ending with a single 0xFFFF.
-bool WalkPairRuns(ByteCursor& at, int runs) {
-  for (int r = 0; r < runs; ++r) {
-    while (at.Word() != 0xFFFF) {
-      if (at.failed() || !at.Skip(2)) return false;
-    }
-  }
-  return !at.failed();
-}
-
-// count entries of a word whose low byte n gives n + extra further words.
-bool WalkCountedEntries(ByteCursor& at, uint32_t count, int extra) {
-  for (uint32_t i = 0; i < count; ++i) {
-    uint16_t head = at.Word();
-    if (at.failed() || !at.Skip(2ull * ((head & 0xFF) + extra))) return false;
-  }
-  return true;
-}
-
-// Records of a length byte that counts the whole record, ending with a byte below minimum.
-bool WalkLengthChain(ByteCursor& at, int minimum) {
-  for (;;) {
-    uint8_t length = at.PeekByte();
-    if (at.failed()) return false;
-    if (length < minimum) return at.Skip(1);
-    if (!at.Skip(length)) return false;
-  }
-}
 
 Check ScanFile(std::span<const uint8_t> bytes, const Parameters& params, FileMap& map) {
   const uint8_t* general = bytes.data() + tod::kGeneralOffset;
@@ -122,10 +78,7 @@ Check ScanFile(std::span<const uint8_t> bytes, const Parameters& params, FileMap
     return Check::kDataError;
   }
   map.distribution = at.offset();
-  while (at.Word() != 0xFFFF) {
-    if (at.failed() || !at.Skip(2)) return Check::kDataError;
-  }
-  if (at.failed()) return Check::kDataError;
+  if (!WalkWordPairs(at)) return Check::kDataError;
   map.distributionSize = at.offset() - map.distribution;
   map.notes = at.offset();
   if (!WalkLengthChain(at, tod::kMinNoteLength)) return Check::kDataError;
