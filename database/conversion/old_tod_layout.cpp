@@ -106,7 +106,6 @@ int CheckOldTod(std::span<const uint8_t> bytes, int version, OldTodMap& map) {
   }
   map.sectionsEnd = at.offset();
   if (layout->wordList6 && !at.Skip(2 * (uint64_t{c6} + 1))) return msg::kDataError;
-  map.tail = at.offset();
 
   uint32_t periods = GetWord(bytes.data() + 2 + layout->parameters + 2 * tod::kPeriodsWord);
   if (at.remaining() >= tod::kLessonTimesSize && GetDword(bytes.data() + at.offset()) == periods) {

@@ -58,7 +58,6 @@ struct OldTodMap {
   size_t sections = 0;     // section 4, after marker byte 4
   std::vector<size_t> section4Heads;
   size_t sectionsEnd = 0;  // after section 7
-  size_t tail = 0;         // after the word list of kind 6 (sectionsEnd when there is none)
   bool lessonTimesPresent = false;
   size_t lessonWordsB = 0;  // the B words of the lesson-times block
   uint32_t lessonB = 0;

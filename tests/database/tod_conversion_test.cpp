@@ -143,5 +143,232 @@ TEST_P(ConvertVersion, KeepsTheSchoolThroughEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Versions, ConvertVersion, testing::ValuesIn(kVersionCases),
                          [](const auto& info) { return "Version" + std::to_string(info.param.version); });
 
+OldTodBuilder SmallSchool(int version) { return SchoolOfVersion(kVersionCases[version - 7]); }
+
+// Damage done to a file of each version before it enters the chain at its own stage.
+enum class Damage { kTruncatedInHeader, kTruncatedInRecords, kBadMarker, kWrongVersionByte };
+
+struct DamageCase {
+  int version;
+  Damage damage;
+};
+
+std::vector<DamageCase> DamageCases() {
+  std::vector<DamageCase> cases;
+  for (int version = 7; version <= 17; ++version) {
+    for (Damage d : {Damage::kTruncatedInHeader, Damage::kTruncatedInRecords, Damage::kBadMarker,
+                     Damage::kWrongVersionByte}) {
+      cases.push_back({version, d});
+    }
+  }
+  return cases;
+}
+
+class DamagedFile : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedFile, FailsWithDataErrorAndLeavesNoTemporaryFile) {
+  const DamageCase& c = GetParam();
+  size_t marker = 0;
+  std::vector<uint8_t> file = SmallSchool(c.version).Build(&marker);
+  switch (c.damage) {
+    case Damage::kTruncatedInHeader: file.resize(1000); break;
+    case Damage::kTruncatedInRecords: file.resize(marker - 10); break;
+    case Damage::kBadMarker: file[marker] = 5; break;
+    case Damage::kWrongVersionByte: file[0] = static_cast<uint8_t>(c.version + 1); break;
+  }
+  MemoryFileSystem fs;
+  fs.files[kUserFile] = file;
+
+  Converted converted = Convert(fs, kUserFile, c.version - 2);
+  EXPECT_EQ(converted.result.message, msg::kDataError);
+  EXPECT_EQ(converted.steps, 1);
+  EXPECT_EQ(converted.files, std::vector<std::string>{kUserFile});
+  EXPECT_EQ(fs.files[kUserFile], file);
+}
+
+std::string DamageName(const testing::TestParamInfo<DamageCase>& info) {
+  constexpr const char* kNames[] = {"TruncatedInHeader", "TruncatedInRecords", "BadMarker", "WrongVersionByte"};
+  return "Version" + std::to_string(info.param.version) + kNames[static_cast<int>(info.param.damage)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, DamagedFile, testing::ValuesIn(DamageCases()), DamageName);
+
+TEST(ConvertFailure, TooManySubjectsInVersion16FailsInTheFirstStep) {
+  OldTodBuilder b = SmallSchool(16);
+  b.SetSubjectCount(4093);
+  MemoryFileSystem fs;
+  fs.files[kUserFile] = b.Build();
+  Converted converted = Convert(fs, kUserFile, 14);
+  EXPECT_EQ(converted.result.message, msg::kDataError);
+  EXPECT_EQ(converted.steps, 1);
+  EXPECT_EQ(converted.files, std::vector<std::string>{kUserFile});
+}
+
+TEST(ConvertFailure, TooManyTeachersIsTheCountError) {
+  std::vector<uint8_t> file = SmallSchool(12).Build();
+  // Count of teachers: dword 3 of the counts, which start at dword 1 of the general block.
+  constexpr size_t kTeacherCount = 2 + 10574 + 4 + 12;
+  file[kTeacherCount] = 0xFF;
+  file[kTeacherCount + 1] = 0x01;  // 511
+  MemoryFileSystem fs;
+  fs.files[kUserFile] = file;
+  EXPECT_EQ(Convert(fs, kUserFile, 10).result.message, msg::kDataErrorCount);
+}
+
+TEST(ConvertFailure, FormatsBeforeVersion7AreRefusedWithoutAnyFile) {
+  for (int stage = 0; stage <= 4; ++stage) {
+    MemoryFileSystem fs;
+    fs.files["datos/viejo.to6"] = std::vector<uint8_t>(2000, static_cast<uint8_t>(stage + 3));
+    Converted converted = Convert(fs, "datos/viejo.to6", stage);
+    EXPECT_EQ(converted.result.message, msg::kDataError) << stage;
+    EXPECT_EQ(converted.steps, 0) << stage;
+    EXPECT_EQ(converted.files, std::vector<std::string>{"datos/viejo.to6"}) << stage;
+  }
+}
+
+TEST(ConvertFailure, MissingOrEmptyInput) {
+  MemoryFileSystem fs;
+  EXPECT_EQ(Convert(fs, kUserFile, 15).result.message, msg::kFileReadError);
+  fs.files[kUserFile] = {};
+  Converted converted = Convert(fs, kUserFile, 15);
+  EXPECT_EQ(converted.result.message, msg::kDataError);
+  EXPECT_EQ(converted.steps, 0);
+}
+
+TEST(ConvertFailure, WriteErrorRemovesTheStepsOutput) {
+  for (int failingWrite : {0, 3, 8}) {
+    MemoryFileSystem fs;
+    fs.files[kUserFile] = SmallSchool(16).Build();
+    fs.failWriteAt = failingWrite;
+    Converted converted = Convert(fs, kUserFile, 14);
+    EXPECT_EQ(converted.result.message, msg::kFileWriteError) << failingWrite;
+    EXPECT_EQ(converted.steps, 1) << failingWrite;
+    EXPECT_EQ(converted.files, std::vector<std::string>{kUserFile}) << failingWrite;
+  }
+}
+
+TEST(ConvertFailure, CreateErrorIsAWriteError) {
+  MemoryFileSystem fs;
+  fs.files[kUserFile] = SmallSchool(17).Build();
+  fs.failCreate = true;
+  Converted converted = Convert(fs, kUserFile, 15);
+  EXPECT_EQ(converted.result.message, msg::kFileWriteError);
+  EXPECT_EQ(converted.files, std::vector<std::string>{kUserFile});
+}
+
+TEST(ConvertFailure, ALaterStepThatCannotReadRemovesThePreviousStepsFile) {
+  MemoryFileSystem fs;
+  fs.files[kUserFile] = SmallSchool(15).Build();
+  fs.failReads = {"prog/AAAAAAAA"};
+  Converted converted = Convert(fs, kUserFile, 13);
+  EXPECT_EQ(converted.result.message, msg::kFileReadError);
+  EXPECT_EQ(converted.steps, 1);
+  EXPECT_EQ(converted.files, std::vector<std::string>{kUserFile});
+}
+
+TEST(ConvertChain, EachTemporaryFileIsRemovedOnceTheNextStepHasReadIt) {
+  MemoryFileSystem fs;
+  fs.files[kUserFile] = SmallSchool(16).Build();
+  Converted converted = Convert(fs, kUserFile, 14);
+  ASSERT_TRUE(converted.result.ok());
+  std::vector<std::string> fileLog;
+  for (const std::string& e : fs.log) {
+    if (e.rfind("write ", 0) != 0) fileLog.push_back(e);
+  }
+  EXPECT_EQ(fileLog, (std::vector<std::string>{
+                         "read datos/centro.tod", "create prog/AAAAAAAA", "close prog/AAAAAAAA",
+                         "read prog/AAAAAAAA", "remove prog/AAAAAAAA", "create prog/AAAAAAAA",
+                         "close prog/AAAAAAAA"}));
+  EXPECT_EQ(converted.result.path, "prog/AAAAAAAA");
+}
+
+TEST(ConvertChain, TemporaryNamesSkipFilesThatExist) {
+  MemoryFileSystem fs;
+  fs.files[kUserFile] = SmallSchool(17).Build();
+  fs.files["prog/AAAAAAAA"] = {1, 2, 3};
+  fs.files["prog/AAAAAAAB"] = {4};
+  Converted converted = Convert(fs, kUserFile, 15);
+  ASSERT_TRUE(converted.result.ok());
+  EXPECT_EQ(converted.result.path, "prog/AAAAAAAC");
+  EXPECT_EQ(fs.files["prog/AAAAAAAA"], (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(ConvertChain, TemporaryNamesCountUpToTheCharacterAfterZ) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"AAAAAAAA", "AAAAAAAB"}, {"AAAAAAAZ", "AAAAAAA["}, {"AAAAAAA[", "AAAAAABA"},
+      {"AAAAAA[[", "AAAAABAA"}, {"AAAAAABZ", "AAAAAAB["},
+  };
+  for (const auto& [from, to] : cases) EXPECT_EQ(NextTemporaryName(from), to) << from;
+}
+
+TEST(ConvertChain, AVersion18FileNeedsNoStep) {
+  MemoryFileSystem fs;
+  fs.files[kUserFile] = {18, 6};
+  Converted converted = Convert(fs, kUserFile, 16);
+  EXPECT_EQ(converted.result.message, 0);
+  EXPECT_EQ(converted.result.path, kUserFile);
+  EXPECT_EQ(converted.steps, 0);
+}
+
+// The labels of a version-14 file start after its header, general block and view block.
+std::vector<std::string> Version14Labels(const std::vector<uint8_t>& file) {
+  std::vector<std::string> labels;
+  size_t at = 2 + 11198 + 1180 + 288;
+  for (int i = 0; i < 356; ++i) {
+    labels.emplace_back(file.begin() + at + 1, file.begin() + at + 1 + file[at]);
+    at += 1 + file[at];
+  }
+  return labels;
+}
+
+TEST(ConvertStep13To14, TakesTheSuiteLabelsFromTheOldSettingsFileWhenItExists) {
+  MemoryFileSystem fs;
+  fs.files[kUserFile] = SmallSchool(13).Build();
+  std::vector<uint8_t> settings(20979 + 50 * 20, ' ');
+  const std::string first = "Primera etiqueta";
+  const std::string last = "Vigesima";
+  std::copy(first.begin(), first.end(), settings.begin() + 20979);
+  std::copy(last.begin(), last.end(), settings.begin() + 20979 + 50 * 19);
+  fs.files["c:\\zeko13\\mensajed.inw"] = settings;
+
+  ConversionSetup setup{fs, kFolder, {}};
+  ConversionResult result = RunConversionStep(setup, 11, kUserFile, false);
+  ASSERT_TRUE(result.ok());
+  std::vector<std::string> labels = Version14Labels(fs.files[result.path]);
+  EXPECT_EQ(labels[336], first);
+  EXPECT_EQ(labels[337], "");
+  EXPECT_EQ(labels[355], last);
+  EXPECT_EQ(labels[1], "1ESPrimero de ES");
+  EXPECT_EQ(labels[83], "");
+
+  fs.files.erase("c:\\zeko13\\mensajed.inw");
+  fs.files.erase(result.path);
+  result = RunConversionStep(setup, 11, kUserFile, false);
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(Version14Labels(fs.files[result.path])[336], "");
+}
+
+TEST(ConvertStep17To18, EverySubjectLosesItsDepartmentAndTheDistributionStartsEmpty) {
+  OldTodBuilder b(17);
+  b.AddSubject("FIS", "Fisica", "", 2, 0, "2");
+  b.AddSubject("QUI", "Quimica", "", 2, 0, "2");
+  b.AddSubject("BIO", "Biologia", "", 2, 0, "2");
+  MemoryFileSystem fs;
+  fs.files[kUserFile] = b.Build();
+  Converted converted = Convert(fs, kUserFile, 15);
+  ASSERT_TRUE(converted.result.ok());
+  EXPECT_EQ(converted.steps, 1);
+  const std::vector<uint8_t>& out = fs.files[converted.result.path];
+  EXPECT_EQ(out[0], 18);
+  TimetableDocument doc;
+  ScriptedPrompter ui;
+  ASSERT_EQ(LoadTod(out, doc, ui), 1);
+  ASSERT_EQ(doc.Count(kSubjects), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(std::as_const(doc).SubjectAt(i).Department(), 64) << i;
+  EXPECT_EQ(doc.distribution, (std::vector<uint8_t>{0xFF, 0xFF}));
+  EXPECT_EQ(doc.notes, (std::vector<uint8_t>{0}));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(doc.general.data() + 804), 16), "abcdefghijklmnop");
+}
+
 }  // namespace
 }  // namespace zekodis

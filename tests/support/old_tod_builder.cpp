@@ -106,7 +106,7 @@ void OldTodBuilder::SetTypeLabel(int kind, int type, std::string_view text) { ty
 void OldTodBuilder::SetPostLabel(int post, std::string_view text) { posts_[post] = text; }
 void OldTodBuilder::AddCode(int kind, std::string_view code) { codes_[kind].emplace_back(code); }
 
-std::vector<uint8_t> OldTodBuilder::Build() const {
+std::vector<uint8_t> OldTodBuilder::Build(size_t* sectionMarker) const {
   const OldVersion& v = VersionRow(version_);
   std::vector<uint8_t> file{static_cast<uint8_t>(version_), 6};
 
@@ -153,6 +153,7 @@ std::vector<uint8_t> OldTodBuilder::Build() const {
     for (const std::vector<uint8_t>& r : records_[kind]) file.insert(file.end(), r.begin(), r.end());
   }
 
+  if (sectionMarker != nullptr) *sectionMarker = file.size();
   file.push_back(4);
   file.insert(file.end(), {0xFF, 0xFF});           // section 4
   file.insert(file.end(), 2 * 510, 0xFF);          // section 5

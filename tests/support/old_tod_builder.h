@@ -28,7 +28,8 @@ class OldTodBuilder {
   void SetSubjectCount(uint32_t n) { subjectCount_ = n; }  // a count other than the records
   void SetNotesText(std::string_view text) { text_ = text; }
 
-  std::vector<uint8_t> Build() const;
+  // sectionMarker, when given, receives the offset of marker byte 4.
+  std::vector<uint8_t> Build(size_t* sectionMarker = nullptr) const;
 
  private:
   int version_;
