@@ -48,6 +48,10 @@ class Input {
 
 void Append(Bytes& to, const Bytes& from) { to.insert(to.end(), from.begin(), from.end()); }
 void AppendFill(Bytes& to, size_t count, uint8_t value) { to.insert(to.end(), count, value); }
+Bytes WithFill(Bytes bytes, size_t count, uint8_t value) {
+  AppendFill(bytes, count, value);
+  return bytes;
+}
 void AppendRange(Bytes& to, const Bytes& from, size_t begin, size_t end) {
   to.insert(to.end(), from.begin() + begin, from.begin() + end);
 }
@@ -113,6 +117,20 @@ void ForEachPrefixedLabel(const Bytes& labels, const std::function<void(int, con
   }
 }
 
+// Walks a fixed label area: per kind 64 levels of levelWidth characters, then 16 types of 8,
+// giving each label's index inside its kind, its text and its width.
+void ForEachFixedLabel(const Bytes& area, size_t levelWidth,
+                       const std::function<void(int, const uint8_t*, size_t)>& take) {
+  const uint8_t* at = area.data();
+  for (int kind = 0; kind < kElementKinds; ++kind) {
+    for (int i = 0; i < kFixedLevels + kFixedTypes; ++i) {
+      size_t width = i < kFixedLevels ? levelWidth : kFixedTypeWidth;
+      take(i, at, width);
+      at += width;
+    }
+  }
+}
+
 // Step 5: version 7 to 8.
 FileParts Step7To8(const Input& in, const ConversionSources& sources) {
   constexpr size_t kDroppedTail = 300;  // a table of version 7 that version 8 no longer has
@@ -148,11 +166,7 @@ FileParts Step7To8(const Input& in, const ConversionSources& sources) {
 // Step 6: version 8 to 9.
 FileParts Step8To9(const Input& in) {
   StepRules rules;
-  rules.header = [&] {
-    Bytes h = in.Header();
-    AppendFill(h, tod::kDays * tod::kDayRowSize, 0);
-    return h;
-  };
+  rules.header = [&] { return WithFill(in.Header(), tod::kDays * tod::kDayRowSize, 0); };
   rules.record = [](int kind, size_t, uint8_t* r) {
     if (kind == kTeachers && r[165] == 0) r[165] = 252;
   };
@@ -168,11 +182,7 @@ FileParts Step9To10(const Input& in) {
     LimitParameterWord(h, in.layout().parameters, tod::kPeriodsWord, tod::kMaxPeriods);
     return h;
   };
-  rules.general = [&] {
-    Bytes g = in.GeneralArea();
-    AppendFill(g, 256, 0);
-    return g;
-  };
+  rules.general = [&] { return WithFill(in.GeneralArea(), 256, 0); };
   rules.record = [](int kind, size_t, uint8_t* r) {
     if (kind == kTeachers) r[166] = '0';
   };
@@ -238,17 +248,11 @@ FileParts Step11To12(const Input& in) {
     return g;
   };
   rules.labels = [&] {
-    Bytes old = in.Labels();
     Bytes out;
-    const uint8_t* at = old.data();
-    for (int kind = 0; kind < kElementKinds; ++kind) {
-      for (int level = 0; level < kFixedLevels; ++level, at += 8) {
-        out.insert(out.end(), at, at + 8);
-        AppendFill(out, 8, ' ');
-      }
-      out.insert(out.end(), at, at + kFixedTypes * kFixedTypeWidth);
-      at += kFixedTypes * kFixedTypeWidth;
-    }
+    ForEachFixedLabel(in.Labels(), 8, [&out](int i, const uint8_t* text, size_t width) {
+      out.insert(out.end(), text, text + width);
+      if (i < kFixedLevels) AppendFill(out, 8, ' ');
+    });
     return out;
   };
   rules.record = [](int kind, size_t, uint8_t* r) {
@@ -312,16 +316,11 @@ FileParts Step13To14(const Input& in, const std::vector<uint8_t>* oldSettings) {
     return g;
   };
   rules.labels = [&] {
-    Bytes old = in.Labels();
     Bytes out;
-    const uint8_t* at = old.data();
-    for (int kind = 0; kind < kElementKinds; ++kind) {
-      for (int level = 0; level < kFixedLevels; ++level, at += 16) AppendLabel(out, Trimmed(at, 16));
-      for (int type = 0; type < kFixedTypes; ++type, at += kFixedTypeWidth) {
-        AppendLabel(out, Trimmed(at, kFixedTypeWidth));
-      }
-      for (int i = 0; i < 4; ++i) AppendLabel(out, {});
-    }
+    ForEachFixedLabel(in.Labels(), 16, [&out](int i, const uint8_t* text, size_t width) {
+      AppendLabel(out, Trimmed(text, width));
+      if (i == kFixedLevels + kFixedTypes - 1) out.insert(out.end(), 4, 0);  // selection names
+    });
     for (int i = 0; i < kSuiteLabels; ++i) {
       size_t offset = kOldSettingsLabelsOffset + kOldSettingsLabelWidth * i;
       bool present = oldSettings != nullptr && oldSettings->size() >= offset + kOldSettingsLabelWidth;
@@ -427,11 +426,7 @@ FileParts Step16To17(const Input& in) {
     }
     return g;
   };
-  rules.labels = [&] {
-    Bytes l = in.Labels();
-    AppendFill(l, kPosts, 0);
-    return l;
-  };
+  rules.labels = [&] { return WithFill(in.Labels(), kPosts, 0); };
   rules.record = [](int kind, size_t, uint8_t* r) {
     if (kind == kSubjects) {
       int v = r[145] & 0x0F;
