@@ -72,7 +72,7 @@ void BM_SaveAgainstOneWrite(benchmark::State& state) {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     double middle = CpuSeconds();
-    int result = WriteTimetableFile(saved, kBackupCopy, doc, "IES", ui, PortableFileSystem());
+    FlowResult result = WriteTimetableFile(saved, BackupMode::kKeepCopy, doc, "IES", ui, PortableFileSystem());
     double end = CpuSeconds();
     benchmark::DoNotOptimize(result);
     writeSeconds += middle - start;

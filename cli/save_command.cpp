@@ -71,11 +71,11 @@ int RunSave(const std::vector<std::string>& args) {
   if (!settingsPath.empty()) ctx.centreName = ReadCentreName(CentreNamePath(settingsPath));
 
   if (!IsTimetableFileName(files[0])) return 1;
-  if (OpenTimetableFile(ctx, files[0]) != 1) {
+  if (OpenTimetableFile(ctx, files[0]) != FlowResult::kDone) {
     std::fprintf(stderr, "zekodis-cli: %s: not opened\n", files[0].c_str());
     return 1;
   }
-  if (WriteTimetableFile(files[1], BackupModeOf(doc), doc, ctx.centreName, ui, ctx.files) != 1) {
+  if (WriteTimetableFile(files[1], BackupModeOf(doc), doc, ctx.centreName, ui, ctx.files) != FlowResult::kDone) {
     std::fprintf(stderr, "zekodis-cli: %s: not written\n", files[1].c_str());
     return 1;
   }

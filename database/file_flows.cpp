@@ -95,30 +95,30 @@ int AskReplace(FileFlowContext& ctx, const std::string& path) {
   return ctx.ui.AskYesNoCancelLead(msg::kReplaceFileQuestion, kBoxQuestionNoDefault, msg::kFileExists, path);
 }
 
-int OpenOtherKind(FileFlowContext& ctx, int kind, const std::string& path) {
+FlowResult OpenOtherKind(FileFlowContext& ctx, int kind, const std::string& path) {
   if (kind < kFileKindTable) {
     if (IsElementKind(kind) && ctx.undo != nullptr) {
       ctx.undo->TakeSnapshot(ctx.doc, ctx.ui, kUndoActionOpenData, -1);
     }
-    int result = ctx.host.ReadFileOfKind(kind, path);
-    if (result != 1) return 0;
+    FlowResult result = ctx.host.ReadFileOfKind(kind, path);
+    if (result != FlowResult::kDone) return result;
     if (kind < 5) ctx.doc.modified.MarkData();
     if (ctx.doc.fileName.empty()) ctx.doc.fileName = WithoutExtension(path);
-    return 1;
+    return FlowResult::kDone;
   }
   if (kind >= kFileKindElementsAppend && kind < kFileKindElementsAppend + static_cast<int>(kElementKinds) &&
       ctx.undo != nullptr) {
     ctx.undo->TakeSnapshot(ctx.doc, ctx.ui, kUndoActionAddData, -1);
   }
-  return ctx.host.ImportFile(kind, path) == 1 ? 1 : 0;
+  return ctx.host.ImportFile(kind, path);
 }
 
-int OpenFlow(FileFlowContext& ctx, int kind, std::string* name) {
-  if (kind < 7 && ctx.host.AskSave() == kAnswerCancel) return 0;
+FlowResult OpenFlow(FileFlowContext& ctx, int kind, std::string* name) {
+  if (kind < 7 && ctx.host.AskSave() == kAnswerCancel) return FlowResult::kCancelled;
   FileDialogRequest request = DialogFor(ctx, false, PatternsOf(kind, true), name);
   for (;;) {
     std::optional<std::string> chosen = ctx.dialogs.Choose(request);
-    if (!chosen) return 0;
+    if (!chosen) return FlowResult::kCancelled;
     std::string path = *chosen;
     if (kind != kFileKindTimetable && kind != kFileKindEditorText && kind < kTextKindsFrom) {
       path = WithExtension(path, FileKindPattern(kind));
@@ -135,32 +135,36 @@ int OpenFlow(FileFlowContext& ctx, int kind, std::string* name) {
   }
 }
 
-int WriteOfKind(FileFlowContext& ctx, int kind, const std::string& path, bool append) {
+FlowResult WriteOfKind(FileFlowContext& ctx, int kind, const std::string& path, bool append) {
   if (kind != kFileKindTimetable) return ctx.host.WriteFileOfKind(kind, path, BackupModeOf(ctx.doc), append);
   ctx.host.BeforeSave();
-  int result = WriteTimetableFile(path, BackupModeOf(ctx.doc), ctx.doc, ctx.centreName, ctx.ui, ctx.files);
-  if (result == 1) AfterTimetableSaved(ctx, path);
+  FlowResult result = WriteTimetableFile(path, BackupModeOf(ctx.doc), ctx.doc, ctx.centreName, ctx.ui, ctx.files);
+  if (result == FlowResult::kDone) AfterTimetableSaved(ctx, path);
   return result;
+}
+
+bool ChoosesOnly(FileFlowMode mode) {
+  return mode == FileFlowMode::kChooseName || mode == FileFlowMode::kChooseCdgName;
 }
 
 // The save dialog until a name is settled: the path, or nullopt when cancelled. append is set
 // when the user chose "Anexarle datos".
 std::optional<std::string> ChooseSaveName(FileFlowContext& ctx, FileDialogRequest request, int kind,
-                                          int mode, bool& append, std::string_view pattern) {
+                                          FileFlowMode mode, bool& append, std::string_view pattern) {
   const std::string preselected = request.fileName;
   for (;;) {
     std::optional<std::string> chosen = ctx.dialogs.Choose(request);
     if (!chosen) return std::nullopt;
     request.folder = FolderOf(*chosen);
     request.fileName = FileNameOf(*chosen);
-    if (mode == kFlowSaveFixedTable && kind == kFileKindTable &&
+    if (mode == FileFlowMode::kSaveFixedTable && kind == kFileKindTable &&
         !SameIgnoringCase(FileNameOf(*chosen), preselected) &&
         ctx.ui.AskYesNo(msg::kTableNameMustBeFixed, kBoxIconQuestion) == kAnswerNo) {
       request.fileName = preselected;
       continue;
     }
     std::string path = WithExtension(*chosen, pattern);
-    if (mode == kFlowChooseName || mode == kFlowChooseCdgName) return path;
+    if (ChoosesOnly(mode)) return path;
     if (!ctx.files.Exists(path)) return path;
     if (kind == kFileKindTextOutput || kind == kFileKindTextOutput2) {
       int answer = ctx.dialogs.AskReplaceOrAppend(path);
@@ -174,33 +178,37 @@ std::optional<std::string> ChooseSaveName(FileFlowContext& ctx, FileDialogReques
   }
 }
 
-int SaveFlow(FileFlowContext& ctx, int kind, int mode, std::string* name) {
-  std::string_view pattern = mode == kFlowChooseCdgName ? AuxKindPattern(11) : FileKindPattern(kind);
-  if (mode == kFlowSaveCurrentName) {
-    if (ctx.doc.fileName.empty()) {
-      ctx.ui.ShowError(msg::kNoFileName);
-      return 0;
-    }
-    return WriteOfKind(ctx, kind, ctx.doc.fileName + "." + std::string(ExtensionOfPattern(pattern)), false) == 1
-               ? 1
-               : 0;
+// "Grabar" of any kind: message 323 when the document has no file name.
+FlowResult SaveUnderCurrentName(FileFlowContext& ctx, int kind, std::string_view pattern) {
+  if (ctx.doc.fileName.empty()) {
+    ctx.ui.ShowError(msg::kNoFileName);
+    return FlowResult::kFailed;
   }
+  return WriteOfKind(ctx, kind, ctx.doc.fileName + "." + std::string(ExtensionOfPattern(pattern)), false);
+}
+
+FlowResult SaveFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, std::string* name) {
+  std::string_view pattern = mode == FileFlowMode::kChooseCdgName ? AuxKindPattern(11) : FileKindPattern(kind);
+  if (mode == FileFlowMode::kSaveCurrentName) return SaveUnderCurrentName(ctx, kind, pattern);
   FileDialogRequest request = DialogFor(ctx, true, {std::string(pattern)}, name);
   bool append = false;
   std::optional<std::string> path = ChooseSaveName(ctx, request, kind, mode, append, pattern);
-  if (!path) return 0;
-  if (mode == kFlowChooseName || mode == kFlowChooseCdgName) {
+  if (!path) return FlowResult::kCancelled;
+  if (ChoosesOnly(mode)) {
     if (name != nullptr) *name = *path;
-    return 1;
+    return FlowResult::kDone;
   }
-  return WriteOfKind(ctx, kind, *path, append) == 1 ? 1 : 0;
+  return WriteOfKind(ctx, kind, *path, append);
 }
 
+// What a reader of the auxiliary files said: 1 taken, 0 after a message.
+FlowResult ReaderResult(int taken) { return taken == 1 ? FlowResult::kDone : FlowResult::kFailed; }
+
 // The dialogs of the auxiliary and label files start in the current file's folder.
-FileDialogRequest SideFileDialog(const FileFlowContext& ctx, int mode, std::string_view pattern,
+FileDialogRequest SideFileDialog(const FileFlowContext& ctx, FileFlowMode mode, std::string_view pattern,
                                  const std::string& preselected) {
   FileDialogRequest request;
-  request.save = mode != kFlowOpen;
+  request.save = mode != FileFlowMode::kOpen;
   request.patterns = {std::string(pattern)};
   request.folder = FolderOf(ctx.doc.fileName);
   if (request.folder.empty()) request.folder = ctx.defaultFolder;
@@ -240,7 +248,13 @@ std::string FileNameOf(const std::string& path) {
 
 std::string WithoutExtension(const std::string& path) { return path.substr(0, ExtensionAt(path)); }
 
-int BackupModeOf(const TimetableDocument& doc) { return doc.ParameterWord(tod::kBackupModeWord); }
+BackupMode BackupModeOf(const TimetableDocument& doc) {
+  switch (doc.ParameterWord(tod::kBackupModeWord)) {
+    case 0: return BackupMode::kToRecycleBin;
+    case 1: return BackupMode::kKeepCopy;
+    default: return BackupMode::kReplace;
+  }
+}
 
 ScriptedFileDialogs& ScriptedFileDialogs::Choose(std::string path) {
   choices_.emplace_back(std::move(path));
@@ -272,20 +286,20 @@ int ScriptedFileDialogs::AskReplaceOrAppend(const std::string&) {
   return answer;
 }
 
-int OpenTimetableFile(FileFlowContext& ctx, const std::string& path) {
-  if (!ctx.files.Exists(path)) return 0;
+FlowResult OpenTimetableFile(FileFlowContext& ctx, const std::string& path) {
+  if (!ctx.files.Exists(path)) return FlowResult::kFailed;
   int stage = StageOfName(path);
-  if (stage < 0) return 0;
+  if (stage < 0) return FlowResult::kFailed;
   if (stage == kStageTod) {
     TodVersionTest test = TestTimetableVersionOfFile(path, ctx.ui);
-    if (test.result == TodVersionResult::kDeclined) return -1;
-    if (test.result == TodVersionResult::kFailed) return 0;
+    if (test.result == TodVersionResult::kDeclined) return FlowResult::kDeclined;
+    if (test.result == TodVersionResult::kFailed) return FlowResult::kFailed;
     stage = test.stage;
   }
   std::string final = path;
   if (stage != kNoConversionStage) {
     final = ctx.host.ConvertOldTimetable(path, stage);
-    if (final.empty()) return 0;
+    if (final.empty()) return FlowResult::kFailed;
   }
   const std::string previousName = ctx.doc.fileName;
   int result = ReadTimetableFile(final, ctx.doc, ctx.ui, ctx.readOptions);
@@ -296,7 +310,7 @@ int OpenTimetableFile(FileFlowContext& ctx, const std::string& path) {
     ctx.host.DocumentOpened();
     ctx.host.ShowFileNameInStatus();
   }
-  if (result != 1) return 0;
+  if (result != 1) return FlowResult::kFailed;
   ctx.doc.modified.SetLoadedOrSaved();
   if (ctx.undo != nullptr) ctx.undo->ResetUndo(ctx.doc);
   ctx.doc.fileName = WithoutExtension(path);
@@ -304,53 +318,49 @@ int OpenTimetableFile(FileFlowContext& ctx, const std::string& path) {
   RememberFolder(ctx, path);
   ctx.host.DocumentOpened();
   ctx.host.ShowFileNameInStatus();
-  return 1;
+  return FlowResult::kDone;
 }
 
-int FileNameFlow(FileFlowContext& ctx, int kind, int mode, std::string* name) {
-  if (mode == kFlowOpen) return OpenFlow(ctx, kind, name);
+FlowResult FileNameFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, std::string* name) {
+  if (mode == FileFlowMode::kOpen) return OpenFlow(ctx, kind, name);
   return SaveFlow(ctx, kind, mode, name);
 }
 
-int SaveTimetable(FileFlowContext& ctx) {
-  if (ctx.doc.fileName.empty()) {
-    ctx.ui.ShowError(msg::kNoFileName);
-    return 0;
-  }
-  return WriteOfKind(ctx, kFileKindTimetable, ctx.doc.fileName + ".tod", false);
+FlowResult SaveTimetable(FileFlowContext& ctx) {
+  return SaveUnderCurrentName(ctx, kFileKindTimetable, FileKindPattern(kFileKindTimetable));
 }
 
-int SaveTimetableAs(FileFlowContext& ctx) {
-  return FileNameFlow(ctx, kFileKindTimetable, kFlowSaveWithDialog);
+FlowResult SaveTimetableAs(FileFlowContext& ctx) {
+  return FileNameFlow(ctx, kFileKindTimetable, FileFlowMode::kSaveWithDialog);
 }
 
-int AuxFileFlow(FileFlowContext& ctx, int kind, int mode, AuxFileData& data) {
+FlowResult AuxFileFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, AuxFileData& data) {
   std::string_view pattern = AuxKindPattern(kind);
   std::string preselected = kind == kAuxText ? std::string(LoadMessage(msg::kAuxDefaultTextName)) : ctx.doc.fileName;
   FileDialogRequest request = SideFileDialog(ctx, mode, pattern, preselected);
-  if (mode == kFlowOpen) {
+  if (mode == FileFlowMode::kOpen) {
     for (;;) {
       std::optional<std::string> chosen = ctx.dialogs.Choose(request);
-      if (!chosen) return 0;
+      if (!chosen) return FlowResult::kCancelled;
       std::string path = WithExtension(*chosen, pattern);
       if (!ctx.files.Exists(path)) {
         ctx.ui.ShowErrorWithText(msg::kFileNotFound, path, '\n');
         continue;
       }
       std::vector<uint8_t> bytes;
-      if (!ReadWholeFile(path, ctx.ui, bytes)) return 0;
+      if (!ReadWholeFile(path, ctx.ui, bytes)) return FlowResult::kFailed;
       switch (kind) {
-        case kAuxColourTables: return ReadColourTablesFile(bytes, path, data.colourTables, ctx.ui);
-        case kAuxPalette: return ReadPaletteFile(bytes, data.colourTables, ctx.ui);
-        case kAuxPrintFonts: return ReadPrintFontsFile(bytes, path, data.printFonts, ctx.ui);
-        default: return ctx.host.ReadFileOfKind(kFirstAuxFileKind + kind, path) == 1 ? 1 : 0;
+        case kAuxColourTables: return ReaderResult(ReadColourTablesFile(bytes, path, data.colourTables, ctx.ui));
+        case kAuxPalette: return ReaderResult(ReadPaletteFile(bytes, data.colourTables, ctx.ui));
+        case kAuxPrintFonts: return ReaderResult(ReadPrintFontsFile(bytes, path, data.printFonts, ctx.ui));
+        default: return ctx.host.ReadFileOfKind(kFirstAuxFileKind + kind, path);
       }
     }
   }
   bool append = false;
-  std::optional<std::string> path = ChooseSaveName(ctx, request, kFirstAuxFileKind + kind, kFlowSaveWithDialog,
-                                                   append, pattern);
-  if (!path) return 0;
+  std::optional<std::string> path = ChooseSaveName(ctx, request, kFirstAuxFileKind + kind,
+                                                   FileFlowMode::kSaveWithDialog, append, pattern);
+  if (!path) return FlowResult::kCancelled;
   std::vector<uint8_t> palette;
   std::span<const uint8_t> content;
   switch (kind) {
@@ -363,10 +373,10 @@ int AuxFileFlow(FileFlowContext& ctx, int kind, int mode, AuxFileData& data) {
   return WriteFileSafely(*path, BackupModeOf(ctx.doc), pieces, ctx.ui, ctx.files);
 }
 
-FileHandle ChooseLabelFile(FileFlowContext& ctx, int mode, std::string_view pattern, int nameMessage) {
+FileHandle ChooseLabelFile(FileFlowContext& ctx, FileFlowMode mode, std::string_view pattern, int nameMessage) {
   std::string preselected = nameMessage == -1 ? ctx.doc.fileName : std::string(LoadMessage(nameMessage));
   FileDialogRequest request = SideFileDialog(ctx, mode, pattern, preselected);
-  if (mode == kFlowOpen) {
+  if (mode == FileFlowMode::kOpen) {
     for (;;) {
       std::optional<std::string> chosen = ctx.dialogs.Choose(request);
       if (!chosen) return {};
@@ -379,7 +389,7 @@ FileHandle ChooseLabelFile(FileFlowContext& ctx, int mode, std::string_view patt
     }
   }
   bool append = false;
-  std::optional<std::string> path = ChooseSaveName(ctx, request, -1, kFlowSaveWithDialog, append, pattern);
+  std::optional<std::string> path = ChooseSaveName(ctx, request, -1, FileFlowMode::kSaveWithDialog, append, pattern);
   if (!path) return {};
   KeepOldFile(*path, BackupModeOf(ctx.doc), ctx.ui, ctx.files);
   FileHandle file = FileHandle::Open(*path, "w+b");

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "database/file_system.h"
+#include "database/flow_result.h"
+#include "database/safe_save.h"
 #include "database/timetable_document.h"
 #include "database/tod_reader.h"
 #include "shell/file_helpers.h"
@@ -30,13 +32,14 @@ enum FileKindId : int {
   kFileKindElementsAppend = 16,  // 16..19: the elements of kinds 0..3 taken from a file
 };
 
-enum FileFlowMode : int {
-  kFlowOpen = 0,
-  kFlowSaveCurrentName = 1,
-  kFlowSaveWithDialog = 3,
-  kFlowSaveFixedTable = 13,
-  kFlowChooseName = 100,
-  kFlowChooseCdgName = 1000,
+// What a file-name flow does.
+enum class FileFlowMode {
+  kOpen,             // the open dialog, then the file is read
+  kSaveCurrentName,  // written under the document's name, without a dialog
+  kSaveWithDialog,   // the save dialog, then the file is written
+  kSaveFixedTable,   // the same for a table whose name should stay the preselected one
+  kChooseName,       // the save dialog only: the chosen name is the result
+  kChooseCdgName,    // the same with the ".cdg" extension
 };
 
 enum AuxFileKind : int {
@@ -111,10 +114,12 @@ class FileFlowHost {
   // Converts an older timetable file from stage on and returns the version-18 temporary file it
   // made; empty when a step failed or no conversion is available (a message said why).
   virtual std::string ConvertOldTimetable(const std::string& path, int stage) { return {}; }
-  // The readers, writers and importers of the other kinds: 1 done, 0 not, -1 write failed.
-  virtual int ReadFileOfKind(int kind, const std::string& path) { return 0; }
-  virtual int ImportFile(int kind, const std::string& path) { return 0; }
-  virtual int WriteFileOfKind(int kind, const std::string& path, int backupMode, bool append) { return -1; }
+  // The readers, writers and importers of the other kinds: kDone, or why not.
+  virtual FlowResult ReadFileOfKind(int kind, const std::string& path) { return FlowResult::kFailed; }
+  virtual FlowResult ImportFile(int kind, const std::string& path) { return FlowResult::kFailed; }
+  virtual FlowResult WriteFileOfKind(int kind, const std::string& path, BackupMode backupMode, bool append) {
+    return FlowResult::kFailed;
+  }
 };
 
 struct FileFlowContext {
@@ -134,21 +139,22 @@ struct FileFlowContext {
   TodReadOptions readOptions;
 };
 
-// 1 opened, 0 not opened, -1 the conversion of an older version was declined.
-int OpenTimetableFile(FileFlowContext& ctx, const std::string& path);
+// kDone opened; kFailed not opened (missing, not a timetable file's name, or a message said why);
+// kDeclined the conversion of an older version was declined.
+FlowResult OpenTimetableFile(FileFlowContext& ctx, const std::string& path);
 
-// 1 when the file was read or written (or, for modes 100 and 1000, a name was chosen and put in
-// name), 0 cancelled or failed, -1 the conversion of an old timetable file was declined. A given
-// name preselects the file and the folder.
-int FileNameFlow(FileFlowContext& ctx, int kind, int mode, std::string* name = nullptr);
+// kDone when the file was read or written (or, for the choose modes, a name was chosen and put in
+// name); kCancelled at a dialog or question; kFailed after a message; kDeclined the conversion of
+// an old timetable file was declined. A given name preselects the file and the folder.
+FlowResult FileNameFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, std::string* name = nullptr);
 
-// "Grabar": message 323 when the document has no file name, else the save under it.
-// "Grabar como...": the save dialog. 1 written, 0 cancelled, -1 failed.
-int SaveTimetable(FileFlowContext& ctx);
-int SaveTimetableAs(FileFlowContext& ctx);
+// "Grabar": message 323 (kFailed) when the document has no file name, else the save under it:
+// kDone or kFailed. "Grabar como...": the save dialog: kDone, kCancelled or kFailed.
+FlowResult SaveTimetable(FileFlowContext& ctx);
+FlowResult SaveTimetableAs(FileFlowContext& ctx);
 
 // The backup-copy mode of the document (parameter word 11).
-int BackupModeOf(const TimetableDocument& doc);
+BackupMode BackupModeOf(const TimetableDocument& doc);
 
 // What the auxiliary files hold: the colour tables of the settings file and the first 496 bytes
 // of the print-fonts block.
@@ -157,13 +163,14 @@ struct AuxFileData {
   std::span<uint8_t> printFonts;    // 496 bytes
 };
 
-// AuxFileFlow for colour tables, palettes and print fonts: 1 read or written, 0 cancelled or
-// failed, -1 the write failed.
-int AuxFileFlow(FileFlowContext& ctx, int kind, int mode, AuxFileData& data);
+// AuxFileFlow for colour tables, palettes and print fonts, opening (kOpen) or saving with the
+// dialog (any other mode): kDone read or written, kCancelled at the dialog or the overwrite
+// question, kFailed after a message.
+FlowResult AuxFileFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, AuxFileData& data);
 
 // ChooseLabelFile: for opening, the chosen existing file open for reading; for saving, the new
 // file open for reading and writing after the overwrite question and the backup copy. An empty
 // handle when cancelled or failed. nameMessage -1 preselects the current file name.
-FileHandle ChooseLabelFile(FileFlowContext& ctx, int mode, std::string_view pattern, int nameMessage);
+FileHandle ChooseLabelFile(FileFlowContext& ctx, FileFlowMode mode, std::string_view pattern, int nameMessage);
 
 }  // namespace zekodis

@@ -74,41 +74,42 @@ std::string WriteTemporary(const std::string& path, std::span<const Bytes> piece
 }
 
 // Renames the new file into place; when that fails, removes it and puts the old file back from
-// where it was set aside (empty: it never left its name).
-int RenameIntoPlace(const std::string& temporary, const std::string& path, const std::string& aside,
-                    Prompter& ui, FileSystem& files) {
-  if (files.Rename(temporary, path)) return 1;
+// where it was set aside (empty: it never left its name). Each step below is true when the new
+// file is in place.
+bool RenameIntoPlace(const std::string& temporary, const std::string& path, const std::string& aside,
+                     Prompter& ui, FileSystem& files) {
+  if (files.Rename(temporary, path)) return true;
   files.Remove(temporary);
   ShowRenameError(ui, path);
   if (!aside.empty() && !files.Rename(aside, path)) ShowRenameError(ui, aside);
-  return -1;
+  return false;
 }
 
-int ReplaceToRecycleBin(const std::string& temporary, const std::string& path, Prompter& ui,
-                        FileSystem& files) {
+bool ReplaceToRecycleBin(const std::string& temporary, const std::string& path, Prompter& ui,
+                         FileSystem& files) {
   const std::string folder = FolderOf(path);
   const std::string name = FileNameOf(path);
   std::string aside = FreeName(folder, files, [&](int n) { return SaveAsideName(n, name); });
   if (aside.empty() || !files.Rename(path, aside)) {
     files.Remove(temporary);
     ShowRenameError(ui, path);
-    return -1;
+    return false;
   }
-  if (RenameIntoPlace(temporary, path, aside, ui, files) != 1) return -1;
-  if (files.MoveToRecycleBin(aside)) return 1;
+  if (!RenameIntoPlace(temporary, path, aside, ui, files)) return false;
+  if (files.MoveToRecycleBin(aside)) return true;
   // The new file goes and the old one comes back.
   ShowRenameError(ui, path);
   if (!files.Rename(aside, path)) ShowRenameError(ui, aside);
-  return -1;
+  return false;
 }
 
-int ReplaceKeepingCopy(const std::string& temporary, const std::string& path, Prompter& ui,
-                       FileSystem& files) {
+bool ReplaceKeepingCopy(const std::string& temporary, const std::string& path, Prompter& ui,
+                        FileSystem& files) {
   const std::string copy = BackupCopyName(path);
   if (files.Exists(copy) && !files.MoveToRecycleBin(copy)) {
     files.Remove(temporary);
     ShowRenameError(ui, copy);
-    return -1;
+    return false;
   }
   std::string aside;
   if (files.Rename(path, copy)) {
@@ -162,9 +163,9 @@ void RemoveSaveLeftovers(const std::string& path, FileSystem& files) {
   }
 }
 
-std::string KeepOldFile(const std::string& path, int backupMode, Prompter& ui, FileSystem& files) {
-  if ((backupMode != kBackupToRecycleBin && backupMode != kBackupCopy) || !files.Exists(path)) return {};
-  if (backupMode == kBackupToRecycleBin) {
+std::string KeepOldFile(const std::string& path, BackupMode backupMode, Prompter& ui, FileSystem& files) {
+  if (backupMode == BackupMode::kReplace || !files.Exists(path)) return {};
+  if (backupMode == BackupMode::kToRecycleBin) {
     files.MoveToRecycleBin(path);
     return {};
   }
@@ -175,23 +176,24 @@ std::string KeepOldFile(const std::string& path, int backupMode, Prompter& ui, F
   return {};
 }
 
-int WriteFileSafely(const std::string& path, int backupMode, std::span<const Bytes> pieces, Prompter& ui,
-                    FileSystem& files) {
+FlowResult WriteFileSafely(const std::string& path, BackupMode backupMode, std::span<const Bytes> pieces,
+                           Prompter& ui, FileSystem& files) {
   RemoveSaveLeftovers(path, files);
   std::string temporary = WriteTemporary(path, pieces, ui, files);
-  if (temporary.empty()) return -1;
-  int result;
+  if (temporary.empty()) return FlowResult::kFailed;
+  bool inPlace;
   if (!files.Exists(path)) {
-    result = RenameIntoPlace(temporary, path, {}, ui, files);
-  } else if (backupMode == kBackupToRecycleBin) {
-    result = ReplaceToRecycleBin(temporary, path, ui, files);
-  } else if (backupMode == kBackupCopy) {
-    result = ReplaceKeepingCopy(temporary, path, ui, files);
+    inPlace = RenameIntoPlace(temporary, path, {}, ui, files);
+  } else if (backupMode == BackupMode::kToRecycleBin) {
+    inPlace = ReplaceToRecycleBin(temporary, path, ui, files);
+  } else if (backupMode == BackupMode::kKeepCopy) {
+    inPlace = ReplaceKeepingCopy(temporary, path, ui, files);
   } else {
-    result = RenameIntoPlace(temporary, path, {}, ui, files);
+    inPlace = RenameIntoPlace(temporary, path, {}, ui, files);
   }
-  if (result == 1) files.SyncFolder(FolderOf(path));
-  return result;
+  if (!inPlace) return FlowResult::kFailed;
+  files.SyncFolder(FolderOf(path));
+  return FlowResult::kDone;
 }
 
 }  // namespace zekodis

@@ -3,14 +3,14 @@
 // only when that file is complete, forced to the disk and closed is the old file dealt with as
 // the backup-copy mode says and the new one renamed into place:
 //
-//   mode 0  the old file is renamed aside ("~zkN-" and its name), the new one renamed in, and the
+//   to the recycle bin  the old file is renamed aside ("~zkN-" and its name), the new one renamed in, and the
 //           aside file moved to the recycle bin; when any of these steps fails the old file is
 //           put back at its name and the save fails (message 165).
-//   mode 1  an older backup copy goes to the recycle bin (if it cannot, the save fails with 165
+//   keeping a copy  an older backup copy goes to the recycle bin (if it cannot, the save fails with 165
 //           and nothing is changed), the old file is renamed to its copy's name (if it cannot,
 //           165 is shown and the save goes on and replaces it), and the new one renamed in; when
 //           that fails the old file is put back.
-//   other   the new file replaces the old one.
+//   replacing  the new file replaces the old one.
 //
 // Every failure removes the temporary file. A crash can leave the program's own files behind;
 // the next save into the folder deletes temporary files and moves aside files to the recycle
@@ -21,14 +21,17 @@
 #include <string_view>
 
 #include "database/file_system.h"
+#include "database/flow_result.h"
 #include "shell/prompter.h"
 
 namespace zekodis {
 
-// Backup-copy modes (parameter word 11).
-enum BackupMode : int {
-  kBackupToRecycleBin = 0,  // the old file goes to the recycle bin
-  kBackupCopy = 1,          // the old file becomes the ".to±" copy
+// What a save does with the file it replaces: parameter word 11 of the document, 0 and 1 the
+// first two, any other value the third.
+enum class BackupMode {
+  kToRecycleBin,  // the old file goes to the recycle bin
+  kKeepCopy,      // the old file becomes the ".to±" copy
+  kReplace,       // the new file replaces the old one
 };
 
 inline constexpr char kBackupCharacter = '\xB1';  // "±" in Windows-1252
@@ -48,16 +51,16 @@ bool IsSaveAsideName(std::string_view name);
 void RemoveSaveLeftovers(const std::string& path, FileSystem& files);
 
 // Deals with an existing file at path as the backup-copy mode says, for a file the caller then
-// creates itself: mode 0 moves it to the recycle bin; mode 1 moves an older copy to the recycle
-// bin and renames the file to its copy's name (a failure shows 165 with the name). The copy's
-// name when the file was renamed.
-std::string KeepOldFile(const std::string& path, int backupMode, Prompter& ui, FileSystem& files);
+// creates itself: kToRecycleBin moves it to the recycle bin; kKeepCopy moves an older copy to the
+// recycle bin and renames the file to its copy's name (a failure shows 165 with the name). The
+// copy's name when the file was renamed.
+std::string KeepOldFile(const std::string& path, BackupMode backupMode, Prompter& ui, FileSystem& files);
 
-// Writes pieces to path safely (see the top of this file). 1 on success; -1 after message 209
+// Writes pieces to path safely (see the top of this file). kDone, or kFailed after message 209
 // (the temporary file cannot be created), 166 (a write or forcing it to the disk failed), 162
 // (the close failed) or 165 (the old file could not be dealt with, or the new one not renamed
 // into place), with the old file at its name.
-int WriteFileSafely(const std::string& path, int backupMode, std::span<const std::span<const uint8_t>> pieces,
-                    Prompter& ui, FileSystem& files);
+FlowResult WriteFileSafely(const std::string& path, BackupMode backupMode,
+                           std::span<const std::span<const uint8_t>> pieces, Prompter& ui, FileSystem& files);
 
 }  // namespace zekodis

@@ -174,8 +174,8 @@ std::vector<uint8_t> TimetableFileBytes(const TimetableDocument& doc, std::strin
   return out;
 }
 
-int WriteTimetableFile(const std::string& path, int backupMode, const TimetableDocument& doc,
-                       std::string_view centreName, Prompter& ui, FileSystem& files) {
+FlowResult WriteTimetableFile(const std::string& path, BackupMode backupMode, const TimetableDocument& doc,
+                              std::string_view centreName, Prompter& ui, FileSystem& files) {
   CentreNameField centre = EncodeCentreNameField(centreName);
   ByteParts parts;
   CollectFileParts(doc, centre, parts);

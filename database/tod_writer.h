@@ -50,7 +50,7 @@ inline constexpr size_t kHeaderPartCount = 7;  // parts before the centre name
 std::vector<uint8_t> TimetableFileBytes(const TimetableDocument& doc, std::string_view centreName);
 
 // WriteTimetableFile: the document in the timetable layout through WriteFileSafely.
-int WriteTimetableFile(const std::string& path, int backupMode, const TimetableDocument& doc,
-                       std::string_view centreName, Prompter& ui, FileSystem& files);
+FlowResult WriteTimetableFile(const std::string& path, BackupMode backupMode, const TimetableDocument& doc,
+                              std::string_view centreName, Prompter& ui, FileSystem& files);
 
 }  // namespace zekodis

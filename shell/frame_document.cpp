@@ -5,15 +5,15 @@
 
 namespace zekodis {
 
-SaveOffer OfferSave(Prompter& ui, const ModifiedFlags& flags, const std::function<int()>& saveAs) {
+SaveOffer OfferSave(Prompter& ui, const ModifiedFlags& flags, const std::function<FlowResult()>& saveAs) {
   if (!flags.IsSaveDue()) return SaveOffer::kNothingToSave;
   int answer = ui.AskYesNoCancelLead(msg::kSaveQuestion, kBoxIconExclamation, 0,
                                      flags.SavePromptText());
-  if (answer == kAnswerYes) return saveAs() == 1 ? SaveOffer::kSaved : SaveOffer::kNotSaved;
+  if (answer == kAnswerYes) return saveAs() == FlowResult::kDone ? SaveOffer::kSaved : SaveOffer::kNotSaved;
   return answer == kAnswerNo ? SaveOffer::kNo : SaveOffer::kCancel;
 }
 
-int AskSave(Prompter& ui, const ModifiedFlags& flags, const std::function<int()>& saveAs) {
+int AskSave(Prompter& ui, const ModifiedFlags& flags, const std::function<FlowResult()>& saveAs) {
   switch (OfferSave(ui, flags, saveAs)) {
     case SaveOffer::kNothingToSave: return kNoBox;
     case SaveOffer::kSaved: return kAnswerYes;

@@ -3,6 +3,7 @@
 // what "Nuevo..." asks and does.
 #include <functional>
 
+#include "database/flow_result.h"
 #include "database/timetable_document.h"
 #include "shell/prompter.h"
 
@@ -18,12 +19,12 @@ enum class SaveOffer {
 };
 
 // With data or the environment to save: message 12 (its two "x" filled) and 13 "¿Grabar?",
-// Yes/No/Cancel; Yes runs saveAs (1 when saved).
-SaveOffer OfferSave(Prompter& ui, const ModifiedFlags& flags, const std::function<int()>& saveAs);
+// Yes/No/Cancel; Yes runs saveAs.
+SaveOffer OfferSave(Prompter& ui, const ModifiedFlags& flags, const std::function<FlowResult()>& saveAs);
 
 // OfferSave as an answer: Yes, No, Cancel, kNoBox when nothing had to be asked; a Yes whose save
 // did not happen comes back as Cancel, so that the caller does not go on to drop the changes.
-int AskSave(Prompter& ui, const ModifiedFlags& flags, const std::function<int()>& saveAs);
+int AskSave(Prompter& ui, const ModifiedFlags& flags, const std::function<FlowResult()>& saveAs);
 
 // "Nuevo...": a document with more than two subjects and teachers together, or with editor text,
 // is confirmed twice (135, then "¿Está seguro?"), offered to be saved and emptied; a smaller one

@@ -53,7 +53,7 @@ TodReadOptions ReadOptions() {
 
 // Runs one flow with the program around it; the folder the flow last used is kept.
 template <typename Flow>
-int RunFlow(HWND owner, Flow flow) {
+FlowResult RunFlow(HWND owner, Flow flow) {
   Win32FileDialogs dialogs(owner);
   FrameFlowHost host(owner);
   FileFlowContext ctx(Document(), Ui(), dialogs, Win32FileSystem(), host, &Undo());
@@ -61,7 +61,7 @@ int RunFlow(HWND owner, Flow flow) {
   ctx.programFolder = Program().paths.folder;
   ctx.centreName = ReadCentreName(CentreNamePath(Program().paths.settings));
   ctx.readOptions = ReadOptions();
-  int result = flow(ctx);
+  FlowResult result = flow(ctx);
   Program().paths.defaultFolder = ctx.defaultFolder;
   return result;
 }
@@ -76,26 +76,26 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
-int OpenTimetableFile(const std::string& path, HWND owner) {
+FlowResult OpenTimetableFile(const std::string& path, HWND owner) {
   std::string full = FullPath(path);
   return RunFlow(owner, [&](FileFlowContext& ctx) { return zekodis::OpenTimetableFile(ctx, full); });
 }
 
-int OpenWithDialog(HWND owner) {
+bool OpenWithDialog(HWND owner) {
   return RunFlow(owner, [](FileFlowContext& ctx) {
-    return FileNameFlow(ctx, kFileKindTimetable, kFlowOpen);
-  });
+           return FileNameFlow(ctx, kFileKindTimetable, FileFlowMode::kOpen);
+         }) == FlowResult::kDone;
 }
 
 // Without a file name there is nothing to run: the message is shown before any settings are read.
-int SaveUnderCurrentName(HWND owner) {
+FlowResult SaveUnderCurrentName(HWND owner) {
   if (Document().fileName.empty()) {
     Ui().ShowError(msg::kNoFileName);
-    return 0;
+    return FlowResult::kFailed;
   }
   return RunFlow(owner, SaveTimetable);
 }
-int SaveWithDialog(HWND owner) { return RunFlow(owner, SaveTimetableAs); }
+FlowResult SaveWithDialog(HWND owner) { return RunFlow(owner, SaveTimetableAs); }
 
 SaveOffer OfferSave(HWND owner) {
   return zekodis::OfferSave(Ui(), Document().modified, [owner] { return SaveWithDialog(owner); });

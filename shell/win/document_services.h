@@ -5,18 +5,21 @@
 
 #include <string>
 
+#include "database/flow_result.h"
 #include "shell/frame_document.h"
 
 namespace zekodis::win {
 
-// 1 opened, 0 not opened (missing, refused, or a message said why), -1 conversion declined.
-int OpenTimetableFile(const std::string& path, HWND owner);
-// "Abrir...": asks to save first, then the open dialog for timetable files.
-int OpenWithDialog(HWND owner);
-// "Grabar": 1 written, 0 or -1 not.
-int SaveUnderCurrentName(HWND owner);
-// "Grabar como..." and AskSave's Yes: 1 written, 0 cancelled, -1 failed.
-int SaveWithDialog(HWND owner);
+// kDone opened, kFailed not opened (missing, refused, or a message said why), kDeclined
+// conversion declined.
+FlowResult OpenTimetableFile(const std::string& path, HWND owner);
+// "Abrir...": asks to save first, then the open dialog for timetable files. True when a file was
+// opened; its callers only go on with the new document.
+bool OpenWithDialog(HWND owner);
+// "Grabar": kDone written, kFailed not.
+FlowResult SaveUnderCurrentName(HWND owner);
+// "Grabar como..." and AskSave's Yes: kDone written, kCancelled, kFailed.
+FlowResult SaveWithDialog(HWND owner);
 // AskSave's question telling a Yes whose save happened from one whose save did not.
 SaveOffer OfferSave(HWND owner);
 

@@ -71,10 +71,10 @@ void CommandOpenRecent(HWND frame, int k) {
   std::string path = Settings().RecentFilePath(Ui(), k);
   if (path.empty() || CloseWorkWindow()) return;
   std::string name = WithTodExtension(path);
-  int result = 0;
+  FlowResult result = FlowResult::kFailed;
   AsCurrentCommand(kRecentHelpContext, [&] { result = OpenTimetableFile(name, frame); });
-  if (result == 1) InvalidateRect(frame, nullptr, TRUE);
-  if (result == 0 && GetFileAttributesA(name.c_str()) == INVALID_FILE_ATTRIBUTES) {
+  if (result == FlowResult::kDone) InvalidateRect(frame, nullptr, TRUE);
+  if (result == FlowResult::kFailed && GetFileAttributesA(name.c_str()) == INVALID_FILE_ATTRIBUTES) {
     Ui().ShowErrorWithText(msg::kFileNotFound, name, '\n');
   }
   UpdateFrameMenu();

@@ -135,12 +135,12 @@ void OpenStartingFile(const char* commandLine) {
   HWND frame = App().frame;
   std::string name = CommandLineFileName(commandLine != nullptr ? commandLine : "");
   if (!name.empty()) {
-    if (OpenTimetableFile(name, frame) == 1) InvalidateRect(frame, nullptr, TRUE);
+    if (OpenTimetableFile(name, frame) == FlowResult::kDone) InvalidateRect(frame, nullptr, TRUE);
     return;
   }
   if (!Settings().Flag(opt::kReopenLastFile)) return;
   std::string last = Settings().RecentFilePath(Ui(), 0);
-  if (!last.empty() && OpenTimetableFile(WithTodExtension(last), frame) == 1) {
+  if (!last.empty() && OpenTimetableFile(WithTodExtension(last), frame) == FlowResult::kDone) {
     InvalidateRect(frame, nullptr, TRUE);
   }
 }

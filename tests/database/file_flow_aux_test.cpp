@@ -5,6 +5,7 @@
 #include "database/byte_order.h"
 #include "database/file_flows.h"
 #include "shell/messages.h"
+#include "support/flow_result_print.h"
 #include "support/temp_dir.h"
 #include "support/tod_builder.h"
 
@@ -67,30 +68,30 @@ TEST(FileFlowAuxTest, FlowWritesAndReadsPrintFontsAndPalettes) {
   AuxFileData data{tables, fonts};
 
   dialogs.Choose((dir.path() / "letras.txt").string());
-  ASSERT_EQ(AuxFileFlow(ctx, kAuxPrintFonts, kFlowSaveWithDialog, data), 1);
+  ASSERT_EQ(AuxFileFlow(ctx, kAuxPrintFonts, FileFlowMode::kSaveWithDialog, data), FlowResult::kDone);
   EXPECT_EQ(dir.Read("letras.fue"), std::string(kPrintFontsFileSize, 'A'));
   EXPECT_EQ(dialogs.requests()[0].fileName, "centro");
   EXPECT_EQ(dialogs.requests()[0].patterns, std::vector<std::string>{"*.fue"});
 
   std::fill(fonts.begin(), fonts.end(), 0);
   dialogs.Choose((dir.path() / "nada").string()).Choose((dir.path() / "letras").string());
-  ASSERT_EQ(AuxFileFlow(ctx, kAuxPrintFonts, kFlowOpen, data), 1);
+  ASSERT_EQ(AuxFileFlow(ctx, kAuxPrintFonts, FileFlowMode::kOpen, data), FlowResult::kDone);
   EXPECT_EQ(ui.AskedIds(), std::vector<int>{msg::kFileNotFound});
   EXPECT_EQ(fonts, std::vector<uint8_t>(kPrintFontsFileSize, 0x41));
 
   dir.Write("corto.fue", "abc");
   dialogs.Choose((dir.path() / "corto.fue").string());
-  EXPECT_EQ(AuxFileFlow(ctx, kAuxPrintFonts, kFlowOpen, data), 0);
+  EXPECT_EQ(AuxFileFlow(ctx, kAuxPrintFonts, FileFlowMode::kOpen, data), FlowResult::kFailed);
   EXPECT_EQ(ui.AskedIds().back(), msg::kWrongFileLength);
 
   PutDword(tables.data() + 4 * 80, 0x123456);
   dialogs.Choose((dir.path() / "p.pal").string());
-  ASSERT_EQ(AuxFileFlow(ctx, kAuxPalette, kFlowSaveWithDialog, data), 1);
+  ASSERT_EQ(AuxFileFlow(ctx, kAuxPalette, FileFlowMode::kSaveWithDialog, data), FlowResult::kDone);
   EXPECT_EQ(dir.Read("p.pal").substr(21, 10), "86 52 18\r\n");
 
   dialogs.Choose("x");
   doc.fileName.clear();
-  AuxFileFlow(ctx, kAuxText, kFlowOpen, data);
+  EXPECT_EQ(AuxFileFlow(ctx, kAuxText, FileFlowMode::kOpen, data), FlowResult::kCancelled);
   EXPECT_EQ(dialogs.requests().back().fileName, "DIVA_ASIGNAT.TXT");
 }
 

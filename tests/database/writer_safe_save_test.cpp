@@ -11,6 +11,7 @@
 #include "database/memory_file_system.h"
 #include "database/tod_writer.h"
 #include "shell/messages.h"
+#include "support/flow_result_print.h"
 #include "support/real_file_save.h"
 #include "support/temp_dir.h"
 #include "support/tod_builder.h"
@@ -53,7 +54,7 @@ struct Saved {
   }
 };
 
-int Save(Saved& s, MemoryFileSystem& files, ScriptedPrompter& ui, int mode) {
+FlowResult Save(Saved& s, MemoryFileSystem& files, ScriptedPrompter& ui, BackupMode mode) {
   return WriteTimetableFile(kPath, mode, s.doc, "IES", ui, files);
 }
 
@@ -78,26 +79,26 @@ std::string Box(int id, const std::string& name = {}) {
 
 TEST(WriterSafeSaveTest, BackupModesWithAndWithoutAnOlderCopy) {
   struct Case {
-    int mode;
+    BackupMode mode;
     bool olderCopy;
     std::map<std::string, std::string> files;
     std::vector<std::string> recycled;  // path, then the bytes it had
   };
   const Case cases[] = {
-      {kBackupToRecycleBin, false, {{kPath, kNew}}, {kAside, "old file"}},
-      {kBackupToRecycleBin, true, {{kPath, kNew}, {kCopy, "older copy"}}, {kAside, "old file"}},
-      {kBackupCopy, false, {{kPath, kNew}, {kCopy, "old file"}}, {}},
-      {kBackupCopy, true, {{kPath, kNew}, {kCopy, "old file"}}, {kCopy, "older copy"}},
-      {2, false, {{kPath, kNew}}, {}},  // any other mode just replaces the file
+      {BackupMode::kToRecycleBin, false, {{kPath, kNew}}, {kAside, "old file"}},
+      {BackupMode::kToRecycleBin, true, {{kPath, kNew}, {kCopy, "older copy"}}, {kAside, "old file"}},
+      {BackupMode::kKeepCopy, false, {{kPath, kNew}, {kCopy, "old file"}}, {}},
+      {BackupMode::kKeepCopy, true, {{kPath, kNew}, {kCopy, "old file"}}, {kCopy, "older copy"}},
+      {BackupMode::kReplace, false, {{kPath, kNew}}, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " older copy " << c.olderCopy);
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " older copy " << c.olderCopy);
     Saved s;
     MemoryFileSystem files;
     files.files[kPath] = Bytes("old file");
     if (c.olderCopy) files.files[kCopy] = Bytes("older copy");
     ScriptedPrompter ui;
-    ASSERT_EQ(Save(s, files, ui, c.mode), 1);
+    ASSERT_EQ(Save(s, files, ui, c.mode), FlowResult::kDone);
     EXPECT_TRUE(ui.AskedIds().empty());
     EXPECT_EQ(s.Files(files), c.files);
     std::vector<std::string> recycled;
@@ -113,7 +114,7 @@ TEST(WriterSafeSaveTest, NewFileIsWrittenWithoutBackup) {
   Saved s;
   MemoryFileSystem files;
   ScriptedPrompter ui;
-  ASSERT_EQ(Save(s, files, ui, kBackupCopy), 1);
+  ASSERT_EQ(Save(s, files, ui, BackupMode::kKeepCopy), FlowResult::kDone);
   EXPECT_EQ(s.Files(files), (std::map<std::string, std::string>{{kPath, kNew}}));
 }
 
@@ -121,27 +122,27 @@ TEST(WriterSafeSaveTest, NewFileIsWrittenWithoutBackup) {
 // old one; the renames are forced to the disk at the end.
 TEST(WriterSafeSaveTest, TheNewFileReachesTheDiskBeforeTheOldOneIsTouched) {
   struct Case {
-    int mode;
+    BackupMode mode;
     std::vector<std::string> steps;  // without the writes
   };
   const Case cases[] = {
-      {kBackupToRecycleBin,
+      {BackupMode::kToRecycleBin,
        {"create " + kTemporary, "sync " + kTemporary, "close " + kTemporary, "sync folder " + kFolder,
         "rename " + kPath + " " + kAside, "rename " + kTemporary + " " + kPath, "recycle " + kAside,
         "sync folder " + kFolder}},
-      {kBackupCopy,
+      {BackupMode::kKeepCopy,
        {"create " + kTemporary, "sync " + kTemporary, "close " + kTemporary, "sync folder " + kFolder,
         "recycle " + kCopy, "rename " + kPath + " " + kCopy, "rename " + kTemporary + " " + kPath,
         "sync folder " + kFolder}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode));
     Saved s;
     MemoryFileSystem files;
     files.files[kPath] = Bytes("old file");
     files.files[kCopy] = Bytes("older copy");
     ScriptedPrompter ui;
-    ASSERT_EQ(Save(s, files, ui, c.mode), 1);
+    ASSERT_EQ(Save(s, files, ui, c.mode), FlowResult::kDone);
     std::vector<std::string> steps;
     std::copy_if(files.log.begin(), files.log.end(), std::back_inserter(steps),
                  [](const std::string& step) { return !step.starts_with("write "); });
@@ -157,8 +158,8 @@ const char* StepName(Step step) {
   return kNames[static_cast<int>(step)];
 }
 
-void MakeFail(Step step, int mode, MemoryFileSystem& files) {
-  const std::string& moved = mode == kBackupCopy ? kCopy : kAside;
+void MakeFail(Step step, BackupMode mode, MemoryFileSystem& files) {
+  const std::string& moved = mode == BackupMode::kKeepCopy ? kCopy : kAside;
   switch (step) {
     case Step::kCreate: files.failCreate = true; break;
     case Step::kWrite: files.failWriteAt = 3; break;
@@ -173,46 +174,48 @@ void MakeFail(Step step, int mode, MemoryFileSystem& files) {
 }
 
 TEST(WriterSafeSaveTest, EachStepFailingOnItsOwn) {
+  using enum BackupMode;
+  using enum FlowResult;
   using Files = std::map<std::string, std::string>;
   const Files before = {{kPath, "old file"}, {kCopy, "older copy"}};
   struct Case {
     Step step;
-    int mode;
-    int result;
+    BackupMode mode;
+    FlowResult result;
     std::vector<std::string> boxes;
     Files files;
     std::vector<std::string> recycleBin;
   };
   const Case cases[] = {
-      {Step::kCreate, kBackupToRecycleBin, -1, {Box(msg::kFileOpenError, kPath)}, before, {}},
-      {Step::kWrite, kBackupToRecycleBin, -1, {Box(msg::kFileWriteError)}, before, {}},
-      {Step::kSync, kBackupToRecycleBin, -1, {Box(msg::kFileWriteError)}, before, {}},
-      {Step::kClose, kBackupToRecycleBin, -1, {Box(msg::kFileCloseError)}, before, {}},
-      {Step::kRenameOld, kBackupToRecycleBin, -1, {Box(msg::kRenameError, kPath)}, before, {}},
-      {Step::kRenameIn, kBackupToRecycleBin, -1, {Box(msg::kRenameError, kPath)}, before, {}},
+      {Step::kCreate, kToRecycleBin, kFailed, {Box(msg::kFileOpenError, kPath)}, before, {}},
+      {Step::kWrite, kToRecycleBin, kFailed, {Box(msg::kFileWriteError)}, before, {}},
+      {Step::kSync, kToRecycleBin, kFailed, {Box(msg::kFileWriteError)}, before, {}},
+      {Step::kClose, kToRecycleBin, kFailed, {Box(msg::kFileCloseError)}, before, {}},
+      {Step::kRenameOld, kToRecycleBin, kFailed, {Box(msg::kRenameError, kPath)}, before, {}},
+      {Step::kRenameIn, kToRecycleBin, kFailed, {Box(msg::kRenameError, kPath)}, before, {}},
       // The old file stays where it was set aside, and the box says where.
-      {Step::kRenameInAndBack, kBackupToRecycleBin, -1,
+      {Step::kRenameInAndBack, kToRecycleBin, kFailed,
        {Box(msg::kRenameError, kPath), Box(msg::kRenameError, kAside)},
        {{kAside, "old file"}, {kCopy, "older copy"}}, {}},
-      {Step::kRecycle, kBackupToRecycleBin, -1, {Box(msg::kRenameError, kPath)}, before, {}},
-      {Step::kEveryRename, kBackupToRecycleBin, -1, {Box(msg::kRenameError, kPath)}, before, {}},
+      {Step::kRecycle, kToRecycleBin, kFailed, {Box(msg::kRenameError, kPath)}, before, {}},
+      {Step::kEveryRename, kToRecycleBin, kFailed, {Box(msg::kRenameError, kPath)}, before, {}},
 
-      {Step::kCreate, kBackupCopy, -1, {Box(msg::kFileOpenError, kPath)}, before, {}},
-      {Step::kWrite, kBackupCopy, -1, {Box(msg::kFileWriteError)}, before, {}},
-      {Step::kSync, kBackupCopy, -1, {Box(msg::kFileWriteError)}, before, {}},
-      {Step::kClose, kBackupCopy, -1, {Box(msg::kFileCloseError)}, before, {}},
+      {Step::kCreate, kKeepCopy, kFailed, {Box(msg::kFileOpenError, kPath)}, before, {}},
+      {Step::kWrite, kKeepCopy, kFailed, {Box(msg::kFileWriteError)}, before, {}},
+      {Step::kSync, kKeepCopy, kFailed, {Box(msg::kFileWriteError)}, before, {}},
+      {Step::kClose, kKeepCopy, kFailed, {Box(msg::kFileCloseError)}, before, {}},
       // The older copy cannot go to the recycle bin: nothing is replaced.
-      {Step::kRecycle, kBackupCopy, -1, {Box(msg::kRenameError, kCopy)}, before, {}},
+      {Step::kRecycle, kKeepCopy, kFailed, {Box(msg::kRenameError, kCopy)}, before, {}},
       // No copy can be made: the box says so and the save replaces the file.
-      {Step::kRenameOld, kBackupCopy, 1, {Box(msg::kRenameError, kPath)}, {{kPath, kNew}}, {kCopy}},
-      {Step::kRenameIn, kBackupCopy, -1, {Box(msg::kRenameError, kPath)}, {{kPath, "old file"}}, {kCopy}},
-      {Step::kRenameInAndBack, kBackupCopy, -1, {Box(msg::kRenameError, kPath), Box(msg::kRenameError, kCopy)},
+      {Step::kRenameOld, kKeepCopy, kDone, {Box(msg::kRenameError, kPath)}, {{kPath, kNew}}, {kCopy}},
+      {Step::kRenameIn, kKeepCopy, kFailed, {Box(msg::kRenameError, kPath)}, {{kPath, "old file"}}, {kCopy}},
+      {Step::kRenameInAndBack, kKeepCopy, kFailed, {Box(msg::kRenameError, kPath), Box(msg::kRenameError, kCopy)},
        {{kCopy, "old file"}}, {kCopy}},
-      {Step::kEveryRename, kBackupCopy, -1, {Box(msg::kRenameError, kPath), Box(msg::kRenameError, kPath)},
+      {Step::kEveryRename, kKeepCopy, kFailed, {Box(msg::kRenameError, kPath), Box(msg::kRenameError, kPath)},
        {{kPath, "old file"}}, {kCopy}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", failing: " << StepName(c.step));
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", failing: " << StepName(c.step));
     Saved s;
     MemoryFileSystem files;
     for (const auto& [path, text] : before) files.files[path] = Bytes(text);
@@ -231,20 +234,20 @@ TEST(WriterSafeSaveTest, FailureAtEveryWriteLeavesTheOldFilesUntouched) {
   Saved s;
   MemoryFileSystem probe;
   ScriptedPrompter probeUi;
-  ASSERT_EQ(Save(s, probe, probeUi, kBackupCopy), 1);
+  ASSERT_EQ(Save(s, probe, probeUi, BackupMode::kKeepCopy), FlowResult::kDone);
   const int writes = probe.writes;
   ASSERT_GT(writes, 30);
 
-  for (int mode : {kBackupToRecycleBin, kBackupCopy}) {
+  for (BackupMode mode : {BackupMode::kToRecycleBin, BackupMode::kKeepCopy}) {
     for (int failAt = 0; failAt < writes; ++failAt) {
-      SCOPED_TRACE(testing::Message() << "mode " << mode << " failure " << failAt);
+      SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << " failure " << failAt);
       MemoryFileSystem files;
       files.files[kPath] = Bytes("old file");
       files.files[kCopy] = Bytes("older copy");
       const auto before = files.files;
       files.failWriteAt = failAt;
       ScriptedPrompter ui;
-      EXPECT_EQ(Save(s, files, ui, mode), -1);
+      EXPECT_EQ(Save(s, files, ui, mode), FlowResult::kFailed);
       EXPECT_EQ(ui.AskedIds(), std::vector<int>{msg::kFileWriteError});
       EXPECT_EQ(files.files, before);
       EXPECT_TRUE(files.recycleBin.empty());
@@ -283,7 +286,7 @@ TEST(WriterSafeSaveTest, LeftoversOfAnInterruptedSaveGoAtTheNextSaveIntoTheFolde
   for (const auto& [path, text] : mine) files.files[path] = Bytes(text);
   for (const auto& [path, text] : users) files.files[path] = Bytes(text);
   ScriptedPrompter ui;
-  ASSERT_EQ(Save(s, files, ui, kBackupCopy), 1);
+  ASSERT_EQ(Save(s, files, ui, BackupMode::kKeepCopy), FlowResult::kDone);
   std::map<std::string, std::string> expected = users;
   expected[kPath] = kNew;
   EXPECT_EQ(s.Files(files), expected);

@@ -8,6 +8,7 @@
 #include "database/file_system.h"
 #include "gui/gui_support.h"
 #include "shell/win/win_prompter.h"
+#include "support/flow_result_print.h"
 #include "support/temp_dir.h"
 #include "support/tod_builder.h"
 
@@ -56,7 +57,7 @@ TEST(FileDialogGuiTest, SaveDialogShowsTheKindsFilterAndAsksBeforeReplacing) {
     });
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   });
-  ASSERT_EQ(FileNameFlow(ctx, kFileKindTimetable, kFlowSaveWithDialog), 1);
+  ASSERT_EQ(FileNameFlow(ctx, kFileKindTimetable, FileFlowMode::kSaveWithDialog), FlowResult::kDone);
   EXPECT_NE(question.find("existe.tod"), std::string::npos);
   EXPECT_NE(question.find("Este archivo existe ya"), std::string::npos);
   EXPECT_EQ(dir.Read("existe.to\xB1"), "viejo");

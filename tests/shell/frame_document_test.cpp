@@ -6,6 +6,7 @@
 #include "shell/codepage.h"
 #include "shell/messages.h"
 #include "shell/scripted_prompter.h"
+#include "support/flow_result_print.h"
 
 namespace zekodis {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(FrameDocumentTest, AskSaveAsksOnlyWhenThereIsSomethingToSave) {
   int saves = 0;
   auto saveAs = [&] {
     ++saves;
-    return 1;
+    return FlowResult::kDone;
   };
   ModifiedFlags flags;
   EXPECT_EQ(AskSave(ui, flags, saveAs), kNoBox);
@@ -66,23 +67,25 @@ TEST_F(FrameDocumentTest, AskSaveAsksOnlyWhenThereIsSomethingToSave) {
 TEST_F(FrameDocumentTest, AYesWhoseSaveFailsIsACancel) {
   ModifiedFlags flags;
   flags.MarkData();
-  for (int saveResult : {0, -1}) {
+  for (FlowResult saveResult : {FlowResult::kCancelled, FlowResult::kFailed}) {
     ui.Answer(kAnswerYes);
-    EXPECT_EQ(AskSave(ui, flags, [&] { return saveResult; }), kAnswerCancel) << saveResult;
+    EXPECT_EQ(AskSave(ui, flags, [&] { return saveResult; }), kAnswerCancel) << testing::PrintToString(saveResult);
   }
 }
 
 TEST_F(FrameDocumentTest, OfferSaveTellsASaveThatHappenedFromOneThatDidNot) {
   struct Case {
     int answer;
-    int saveResult;
+    FlowResult saveResult;
     SaveOffer offer;
     int saves;
   };
   const Case cases[] = {
-      {kAnswerYes, 1, SaveOffer::kSaved, 1},    {kAnswerYes, 0, SaveOffer::kNotSaved, 1},
-      {kAnswerYes, -1, SaveOffer::kNotSaved, 1}, {kAnswerNo, 1, SaveOffer::kNo, 0},
-      {kAnswerCancel, 1, SaveOffer::kCancel, 0},
+      {kAnswerYes, FlowResult::kDone, SaveOffer::kSaved, 1},
+      {kAnswerYes, FlowResult::kCancelled, SaveOffer::kNotSaved, 1},
+      {kAnswerYes, FlowResult::kFailed, SaveOffer::kNotSaved, 1},
+      {kAnswerNo, FlowResult::kDone, SaveOffer::kNo, 0},
+      {kAnswerCancel, FlowResult::kDone, SaveOffer::kCancel, 0},
   };
   ModifiedFlags flags;
   flags.MarkData();
@@ -93,7 +96,7 @@ TEST_F(FrameDocumentTest, OfferSaveTellsASaveThatHappenedFromOneThatDidNot) {
     EXPECT_EQ(saves, c.saves) << c.answer;
   }
   int saves = 0;
-  EXPECT_EQ(OfferSave(ui, ModifiedFlags(), [&] { return ++saves, 1; }), SaveOffer::kNothingToSave);
+  EXPECT_EQ(OfferSave(ui, ModifiedFlags(), [&] { return ++saves, FlowResult::kDone; }), SaveOffer::kNothingToSave);
   EXPECT_EQ(saves, 0);
 }
 

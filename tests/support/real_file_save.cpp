@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/tod_writer.h"
+#include "support/flow_result_print.h"
 #include "support/tod_builder.h"
 
 namespace zekodis {
@@ -51,13 +52,13 @@ void SaveTwiceOverRealFiles(const TempDir& dir, FileSystem& files) {
   ASSERT_EQ(LoadTod(SmallSchool().Build(), doc, ui), 1);
   const std::string expected = SavedSchoolBytes();
 
-  ASSERT_EQ(WriteTimetableFile(path, kBackupCopy, doc, "IES", ui, files), 1);
+  ASSERT_EQ(WriteTimetableFile(path, BackupMode::kKeepCopy, doc, "IES", ui, files), FlowResult::kDone);
   EXPECT_EQ(NamesIn(dir.path()), NamesOf({"centro.tod", "centro.to\xB1", "~zk.tmp"}));
   EXPECT_EQ(dir.Read("centro.tod"), expected);
   EXPECT_EQ(dir.Read("centro.to\xB1"), "old file");
   EXPECT_EQ(dir.Read("~zk.tmp"), "the user's");
 
-  ASSERT_EQ(WriteTimetableFile(path, kBackupToRecycleBin, doc, "IES", ui, files), 1);
+  ASSERT_EQ(WriteTimetableFile(path, BackupMode::kToRecycleBin, doc, "IES", ui, files), FlowResult::kDone);
   EXPECT_EQ(NamesIn(dir.path()), NamesOf({"centro.tod", "centro.to\xB1", "~zk.tmp"}));
   EXPECT_EQ(dir.Read("centro.tod"), expected);
   EXPECT_EQ(dir.Read("centro.to\xB1"), "old file");
