@@ -4,6 +4,24 @@
 #include "database/timetable_document.h"
 
 namespace zekodis {
+namespace {
+
+using GeneralBlock = std::array<uint8_t, tod::kGeneralSize>;
+
+// The n bytes of the block from offset on.
+template <size_t N>
+std::array<uint8_t, N> BytesAt(const GeneralBlock& general, size_t offset) {
+  std::array<uint8_t, N> bytes;
+  std::copy_n(general.begin() + offset, N, bytes.begin());
+  return bytes;
+}
+
+template <size_t N>
+void PutBytesAt(GeneralBlock& general, size_t offset, const std::array<uint8_t, N>& bytes) {
+  std::copy(bytes.begin(), bytes.end(), general.begin() + offset);
+}
+
+}  // namespace
 
 uint8_t TimetableDocument::OrderFlags(int kind) const {
   return IsElementKind(kind) ? general[tod::kOrderFlagsOffset + kind] : 0;
@@ -14,17 +32,12 @@ void TimetableDocument::SetOrderFlags(int kind, uint8_t flags) {
 }
 
 std::array<uint8_t, tod::kSortKeySlots> TimetableDocument::SortKeyIds(int kind) const {
-  std::array<uint8_t, tod::kSortKeySlots> ids{};
-  if (IsElementKind(kind)) {
-    std::copy_n(general.begin() + tod::kSortKeysOffset + tod::kSortKeySlots * kind, ids.size(), ids.begin());
-  }
-  return ids;
+  if (!IsElementKind(kind)) return {};
+  return BytesAt<tod::kSortKeySlots>(general, tod::kSortKeysOffset + tod::kSortKeySlots * kind);
 }
 
 void TimetableDocument::SetSortKeyIds(int kind, const std::array<uint8_t, tod::kSortKeySlots>& ids) {
-  if (IsElementKind(kind)) {
-    std::copy(ids.begin(), ids.end(), general.begin() + tod::kSortKeysOffset + tod::kSortKeySlots * kind);
-  }
+  if (IsElementKind(kind)) PutBytesAt(general, tod::kSortKeysOffset + tod::kSortKeySlots * kind, ids);
 }
 
 uint8_t TimetableDocument::DescendingMask(int kind) const {
@@ -41,6 +54,30 @@ uint8_t TimetableDocument::PeriodOrder(int period) const {
 
 void TimetableDocument::SetPeriodOrder(int period, uint8_t place) {
   if (period >= 0 && period < tod::kMaxPeriods) general[tod::kPeriodOrderOffset + period] = place;
+}
+
+uint32_t TimetableDocument::PeriodNumber(int period) const {
+  return period >= 0 && period < tod::kMaxPeriods ? GeneralDword(tod::kPeriodNumbersOffset + 4 * period) : 0;
+}
+
+void TimetableDocument::SetPeriodNumber(int period, uint32_t number) {
+  if (period >= 0 && period < tod::kMaxPeriods) SetGeneralDword(tod::kPeriodNumbersOffset + 4 * period, number);
+}
+
+std::array<uint8_t, tod::kSuiteHeadSize> TimetableDocument::SuiteHeadBytes() const {
+  return BytesAt<tod::kSuiteHeadSize>(general, tod::kSuiteHeadOffset);
+}
+
+void TimetableDocument::SetSuiteHeadBytes(const std::array<uint8_t, tod::kSuiteHeadSize>& bytes) {
+  PutBytesAt(general, tod::kSuiteHeadOffset, bytes);
+}
+
+std::array<uint8_t, tod::kSuiteSortSize> TimetableDocument::SuiteSortBytes() const {
+  return BytesAt<tod::kSuiteSortSize>(general, tod::kSuiteSortOffset);
+}
+
+void TimetableDocument::SetSuiteSortBytes(const std::array<uint8_t, tod::kSuiteSortSize>& bytes) {
+  PutBytesAt(general, tod::kSuiteSortOffset, bytes);
 }
 
 uint64_t TimetableDocument::GeneralQword(size_t offset) const {

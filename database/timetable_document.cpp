@@ -240,13 +240,12 @@ void TimetableDocument::ResetFixedRecord(int kind, int nameId) {
 void TimetableDocument::ResetGeneralBlock() {
   uint8_t* g = general.data();
   std::memset(g, 0, general.size());
-  std::memset(g + 40, 0xFF, 8);
+  SetSuiteHeadBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   for (int k = 0; k < kElementKinds; ++k) SetSortKeyIds(k, {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   for (size_t offset : tod::kSortBlockOffsets) StoreDefaultSortBlock(g + offset);
-  static constexpr uint8_t k372[9] = {0xFD, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF};
-  std::memcpy(g + 372, k372, sizeof k372);
+  SetSuiteSortBytes({0xFD, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF});
   for (int i = 0; i < tod::kMaxPeriods; ++i) {
-    PutDword(g + 388 + 4 * i, static_cast<uint32_t>(i));
+    SetPeriodNumber(i, static_cast<uint32_t>(i));
     SetPeriodOrder(i, static_cast<uint8_t>(i));
   }
   PutDword(g + tod::kPeriodsDwordOffset, ParameterWord(tod::kPeriodsWord));

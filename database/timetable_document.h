@@ -70,6 +70,15 @@ class TimetableDocument {
   // The place of period p (0..47) in the period order; another period reads 0 and writes nothing.
   uint8_t PeriodOrder(int period) const;
   void SetPeriodOrder(int period, uint8_t place);
+  // The suite's number of period p (0..47), a dword; the same range rule.
+  uint32_t PeriodNumber(int period) const;
+  void SetPeriodNumber(int period, uint32_t number);
+  // Two runs of bytes the suite keeps and this program only resets: the 36 bytes before the order
+  // flags and the 16 bytes after the five sort blocks.
+  std::array<uint8_t, tod::kSuiteHeadSize> SuiteHeadBytes() const;
+  void SetSuiteHeadBytes(const std::array<uint8_t, tod::kSuiteHeadSize>& bytes);
+  std::array<uint8_t, tod::kSuiteSortSize> SuiteSortBytes() const;
+  void SetSuiteSortBytes(const std::array<uint8_t, tod::kSuiteSortSize>& bytes);
   // The distribution's two department sets: bit d is 1 << (d % 8) of byte d / 8.
   uint64_t DepartmentSelection() const { return GeneralQword(tod::kDepartmentSelectionOffset); }
   void SetDepartmentSelection(uint64_t bits) { SetGeneralQword(tod::kDepartmentSelectionOffset, bits); }

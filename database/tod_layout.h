@@ -58,11 +58,16 @@ inline constexpr int kMinutesPerDay = 1440;
 // General block.
 inline constexpr size_t kLongRecordCountOffset = 0;
 inline constexpr size_t kCountsOffset = 4;  // 9 dwords, kinds 0..8
+inline constexpr size_t kSuiteHeadOffset = 40;
+inline constexpr size_t kSuiteHeadSize = 36;
 inline constexpr size_t kOrderFlagsOffset = 76;
 inline constexpr size_t kSortKeysOffset = 80;  // 4 x kSortKeySlots bytes
 inline constexpr size_t kSortKeySlots = 8;
 inline constexpr size_t kSortBlockOffsets[5] = {112, 164, 216, 268, 320};
 inline constexpr size_t kSortBlockSize = 52;
+inline constexpr size_t kSuiteSortOffset = 372;
+inline constexpr size_t kSuiteSortSize = 16;
+inline constexpr size_t kPeriodNumbersOffset = 388;  // 48 dwords
 inline constexpr size_t kPeriodsDwordOffset = 580;
 inline constexpr size_t kPeriodOrderOffset = 584;  // 48 bytes
 inline constexpr size_t kDescendingMasksOffset = 664;

@@ -22,6 +22,15 @@ struct FieldWrite {
   std::vector<std::pair<size_t, uint8_t>> bytes;  // block offset, value; every other byte stays
 };
 
+// Bytes first..first+size-1 zero except the ones given.
+std::vector<std::pair<size_t, uint8_t>> SpanOf(size_t first, size_t size,
+                                               std::vector<std::pair<size_t, uint8_t>> values) {
+  std::vector<std::pair<size_t, uint8_t>> bytes;
+  for (size_t at = first; at < first + size; ++at) bytes.emplace_back(at, 0);
+  for (auto [at, value] : values) bytes[at - first].second = value;
+  return bytes;
+}
+
 std::vector<FieldWrite> FieldWrites() {
   return {
       {"long record count", [](TimetableDocument& d) { d.SetLongRecordCount(0x01020304); },
@@ -37,6 +46,26 @@ std::vector<FieldWrite> FieldWrites() {
       {"descending mask of groups", [](TimetableDocument& d) { d.SetDescendingMask(1, 0x05); }, {{665, 0x05}}},
       {"place of the first period", [](TimetableDocument& d) { d.SetPeriodOrder(0, 7); }, {{584, 7}}},
       {"place of the last period", [](TimetableDocument& d) { d.SetPeriodOrder(47, 9); }, {{631, 9}}},
+      {"number of the first period", [](TimetableDocument& d) { d.SetPeriodNumber(0, 0x0A0B0C0D); },
+       {{388, 0x0D}, {389, 0x0C}, {390, 0x0B}, {391, 0x0A}}},
+      {"number of the last period", [](TimetableDocument& d) { d.SetPeriodNumber(47, 0x81); },
+       {{576, 0x81}, {577, 0}, {578, 0}, {579, 0}}},
+      {"suite bytes before the order flags",
+       [](TimetableDocument& d) {
+         std::array<uint8_t, 36> bytes{};
+         bytes[0] = 0x11;
+         bytes[35] = 0x22;
+         d.SetSuiteHeadBytes(bytes);
+       },
+       SpanOf(40, 36, {{40, 0x11}, {75, 0x22}})},
+      {"suite bytes after the sort blocks",
+       [](TimetableDocument& d) {
+         std::array<uint8_t, 16> bytes{};
+         bytes[0] = 0x33;
+         bytes[15] = 0x44;
+         d.SetSuiteSortBytes(bytes);
+       },
+       SpanOf(372, 16, {{372, 0x33}, {387, 0x44}})},
       {"department selection",
        [](TimetableDocument& d) { d.SetDepartmentSelection((uint64_t{1} << 9) | (uint64_t{1} << 63)); },
        {{868, 0}, {869, 0x02}, {870, 0}, {871, 0}, {872, 0}, {873, 0}, {874, 0}, {875, 0x80}}},
@@ -47,6 +76,8 @@ std::vector<FieldWrite> FieldWrites() {
       {"sort keys of kind -1", [](TimetableDocument& d) { d.SetSortKeyIds(-1, {1, 1, 1, 1, 1, 1, 1, 1}); }, {}},
       {"descending mask of kind 4", [](TimetableDocument& d) { d.SetDescendingMask(4, 0xFF); }, {}},
       {"place of period 48", [](TimetableDocument& d) { d.SetPeriodOrder(48, 1); }, {}},
+      {"number of period 48", [](TimetableDocument& d) { d.SetPeriodNumber(48, 1); }, {}},
+      {"number of period -1", [](TimetableDocument& d) { d.SetPeriodNumber(-1, 1); }, {}},
   };
 }
 
@@ -77,6 +108,12 @@ TEST(GeneralBlockTest, FieldsReadTheirBytes) {
   doc.general[868] = 0x01;
   doc.general[874] = 0x40;
   doc.general[883] = 0x01;
+  doc.general[41] = 0x07;
+  doc.general[74] = 0x08;
+  doc.general[373] = 0x09;
+  doc.general[386] = 0x0A;
+  doc.general[392] = 0x02;
+  doc.general[395] = 0x40;
 
   EXPECT_EQ(doc.LongRecordCount(), 0x80000010u);
   EXPECT_EQ(doc.OrderFlags(2), 0x41);
@@ -86,6 +123,16 @@ TEST(GeneralBlockTest, FieldsReadTheirBytes) {
   EXPECT_EQ(doc.PeriodOrder(16), 44);
   EXPECT_EQ(doc.DepartmentSelection(), (uint64_t{1} << 0) | (uint64_t{1} << 54));
   EXPECT_EQ(doc.EmptyDepartmentSelection(), uint64_t{1} << 56);
+  EXPECT_EQ(doc.PeriodNumber(1), 0x40000002u);
+  EXPECT_EQ(doc.PeriodNumber(0), 0u);
+  std::array<uint8_t, 36> head{};
+  head[1] = 0x07;
+  head[34] = 0x08;
+  EXPECT_EQ(doc.SuiteHeadBytes(), head);
+  std::array<uint8_t, 16> sort{};
+  sort[1] = 0x09;
+  sort[14] = 0x0A;
+  EXPECT_EQ(doc.SuiteSortBytes(), sort);
 }
 
 TEST(GeneralBlockTest, FieldsOutsideTheirKindsOrPeriodsReadZero) {
@@ -97,6 +144,8 @@ TEST(GeneralBlockTest, FieldsOutsideTheirKindsOrPeriodsReadZero) {
   EXPECT_EQ(doc.DescendingMask(-1), 0);
   EXPECT_EQ(doc.PeriodOrder(48), 0);
   EXPECT_EQ(doc.PeriodOrder(-1), 0);
+  EXPECT_EQ(doc.PeriodNumber(48), 0u);
+  EXPECT_EQ(doc.PeriodNumber(-1), 0u);
 }
 
 TEST(GeneralBlockTest, ResetWritesTheDefaults) {
