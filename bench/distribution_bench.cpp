@@ -120,14 +120,9 @@ struct School {
   }
 };
 
-School& Large() {
-  static School school(40000, 3000);
-  return school;
-}
-School& Small() {
-  static School school(4000, 300);
-  return school;
-}
+// Each target makes the schools it runs on.
+School Large() { return School(40000, 3000); }
+School Small() { return School(4000, 300); }
 
 uint64_t ReadAndSum(const School& school) {
   std::vector<uint8_t> bytes;
@@ -179,27 +174,27 @@ std::unique_ptr<DistributionModel> OpenedModel(School& school) {
 }
 
 void BM_ReadAndSumFile(benchmark::State& state) {
-  School& school = Large();
+  School school = Large();
   for (auto _ : state) benchmark::DoNotOptimize(ReadAndSum(school));
 }
 BENCHMARK(BM_ReadAndSumFile)->Unit(benchmark::kMicrosecond);
 
 void BM_OpeningSequence(benchmark::State& state) {
-  School& school = Large();
+  School school = Large();
   auto model = OpenedModel(school);
   for (auto _ : state) RestoreAndOpen(school, *model);
 }
 BENCHMARK(BM_OpeningSequence)->Unit(benchmark::kMicrosecond);
 
 void BM_OnePassOverEntries(benchmark::State& state) {
-  School& school = Large();
+  School school = Large();
   auto model = OpenedModel(school);
   for (auto _ : state) benchmark::DoNotOptimize(OnePass(school, *model));
 }
 BENCHMARK(BM_OnePassOverEntries)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshAfterOneChange(benchmark::State& state) {
-  School& school = state.range(0) == 40000 ? Large() : Small();
+  School school = state.range(0) == 40000 ? Large() : Small();
   auto model = OpenedModel(school);
   int flip = 0;
   for (auto _ : state) ChangeOneEntry(school, *model, flip);
@@ -208,8 +203,8 @@ BENCHMARK(BM_RefreshAfterOneChange)->Arg(4000)->Arg(40000)->Unit(benchmark::kMic
 
 // The targets as ratios measured side by side (the counters name their targets).
 void BM_DistributionRatios(benchmark::State& state) {
-  School& large = Large();
-  School& small = Small();
+  School large = Large();
+  School small = Small();
   auto largeModel = OpenedModel(large);
   auto smallModel = OpenedModel(small);
   int flip = 0;

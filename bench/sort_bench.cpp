@@ -73,14 +73,9 @@ struct School {
   }
 };
 
-School& Full() {
-  static School school(4092);
-  return school;
-}
-School& Quarter() {
-  static School school(1023);
-  return school;
-}
+// Each target makes the schools it runs on.
+School Full() { return School(4092); }
+School Quarter() { return School(1023); }
 
 // One pass over the records of a kind: what any list operation costs at least.
 unsigned OnePass(const School& school, int kind) {
@@ -94,7 +89,7 @@ unsigned OnePass(const School& school, int kind) {
 }
 
 void BM_SortSubjects(benchmark::State& state) {
-  School& school = Full();
+  School school = Full();
   std::mt19937 random(1);
   for (auto _ : state) {
     state.PauseTiming();
@@ -106,7 +101,7 @@ void BM_SortSubjects(benchmark::State& state) {
 BENCHMARK(BM_SortSubjects)->Unit(benchmark::kMicrosecond);
 
 void BM_SortTeachers(benchmark::State& state) {
-  School& school = Full();
+  School school = Full();
   std::mt19937 random(1);
   for (auto _ : state) {
     state.PauseTiming();
@@ -118,8 +113,8 @@ void BM_SortTeachers(benchmark::State& state) {
 BENCHMARK(BM_SortTeachers)->Unit(benchmark::kMicrosecond);
 
 void BM_SortRatios(benchmark::State& state) {
-  School& full = Full();
-  School& quarter = Quarter();
+  School full = Full();
+  School quarter = Quarter();
   std::mt19937 random(7);
   for (auto _ : state) {
     double passSubjects =

@@ -58,6 +58,14 @@ TodFileBuilder OneDepartmentSchool() {
   return builder;
 }
 
+bool ReadAndWalk(std::span<const uint8_t> bytes, const std::string& name, const TodReadOptions& options) {
+  TimetableDocument doc;
+  QuietPrompter ui;
+  if (ReadTimetableBytes(bytes, name, doc, ui, options) != 1) return false;
+  WalkDocument(doc, ui);
+  return true;
+}
+
 void WalkDocument(TimetableDocument& doc, Prompter& ui) {
   constexpr int kElementsWalked = 64;
   for (int kind = 0; kind < kElementKinds; ++kind) {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "database/tod_file_builder.h"
+#include "database/tod_reader.h"
 #include "shell/prompter.h"
-
 
 namespace zekodis::fuzz {
 
@@ -32,6 +32,10 @@ TodFileBuilder OneDepartmentSchool();
 // Walks a document that was read: every element's description and short label, every label,
 // the entry and note counts, and the display-order check.
 void WalkDocument(TimetableDocument& doc, Prompter& ui);
+
+// Reads bytes as a timetable file into a new document and walks the document when the reader
+// takes the file; whether it did.
+bool ReadAndWalk(std::span<const uint8_t> bytes, const std::string& name, const TodReadOptions& options);
 
 // Keeps a value alive so the walk over a read result is not optimised away.
 template <typename T>

@@ -16,7 +16,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zekodis;
-  static TimetableDocument* doc = new TimetableDocument();
   std::string_view description(reinterpret_cast<const char*>(data), size);
   TodFileBuilder builder;
   std::string error;
@@ -24,9 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (error.rfind("line ", 0) != 0) std::abort();
     return 0;
   }
-  std::vector<uint8_t> bytes = builder.Build();
-  fuzz::QuietPrompter ui;
-  if (ReadTimetableBytes(bytes, "sample.tod", *doc, ui, TodReadOptions()) != 1) std::abort();
-  fuzz::WalkDocument(*doc, ui);
+  if (!fuzz::ReadAndWalk(builder.Build(), "sample.tod", TodReadOptions())) std::abort();
   return 0;
 }

@@ -53,13 +53,9 @@ const std::vector<uint8_t>& SmallTimetable() {
 }
 
 void ReadTimetableWithLimits(std::span<const uint8_t> settings) {
-  static TimetableDocument* doc = new TimetableDocument();
-  fuzz::QuietPrompter ui;
   TodReadOptions options;
   options.limits = ParameterLimits::FromDescriptors(settings);
-  if (ReadTimetableBytes(SmallTimetable(), "limits.tod", *doc, ui, options) == 1) {
-    fuzz::WalkDocument(*doc, ui);
-  }
+  fuzz::ReadAndWalk(SmallTimetable(), "limits.tod", options);
 }
 
 void WalkLiveSettings(const SettingsFile& settings) {

@@ -11,11 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zekodis;
-  static TimetableDocument* doc = new TimetableDocument();
   fuzz::QuietPrompter ui;
   std::span<const uint8_t> bytes(data, size);
   fuzz::Touch(TestTimetableVersion(bytes.first(std::min<size_t>(size, 2)), ui).Code());
-  TodReadOptions options;
-  if (ReadTimetableBytes(bytes, "fuzz.tod", *doc, ui, options) == 1) fuzz::WalkDocument(*doc, ui);
+  fuzz::ReadAndWalk(bytes, "fuzz.tod", TodReadOptions());
   return 0;
 }

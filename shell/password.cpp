@@ -75,11 +75,11 @@ void WipeSecret(std::string& text) {
   text.clear();
 }
 
-uint8_t ClockSeededKey() {
-  static std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(
-      std::chrono::system_clock::now().time_since_epoch().count()));
-  return static_cast<uint8_t>(generator() & 0xFF);
-}
+PasswordKeys::PasswordKeys()
+    : generator_(static_cast<std::minstd_rand::result_type>(
+          std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+uint8_t PasswordKeys::Draw() { return static_cast<uint8_t>(generator_() & 0xFF); }
 
 int CheckAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dialog) {
   PasswordRecord record;
@@ -131,8 +131,9 @@ bool SetAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dia
   return changed;
 }
 
-void ChangeAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dialog) {
-  if (CheckAccessPassword(settings, ui, dialog) == 1) SetAccessPassword(settings, ui, dialog);
+void ChangeAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dialog,
+                          const std::function<uint8_t()>& drawKey) {
+  if (CheckAccessPassword(settings, ui, dialog) == 1) SetAccessPassword(settings, ui, dialog, drawKey);
 }
 
 }  // namespace zekodis

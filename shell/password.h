@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -55,20 +56,29 @@ void StorePassword(PasswordRecord& record, std::string_view text, uint8_t key);
 // Overwrites the characters of a text that held a password.
 void WipeSecret(std::string& text);
 
-// A key byte from a clock-seeded random generator.
-uint8_t ClockSeededKey();
+// The key bytes of new passwords, from a random generator seeded from the clock when the keys
+// are made. Whoever sets passwords keeps one for as long as it does.
+class PasswordKeys {
+ public:
+  PasswordKeys();
+  uint8_t Draw();
+
+ private:
+  std::minstd_rand generator_;
+};
 
 // 1 when the program may go on: no password set, or the right one typed within two attempts
 // (each wrong one shows message 168). 0 after a read error, a cancel or two wrong attempts.
 int CheckAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dialog);
 
 // Asks a new password: empty removes the current one (after message 5), 1 to 4 characters show
-// message 114, otherwise it must be confirmed (message 168 when it is not). Returns true when
-// the record changed.
+// message 114, otherwise it must be confirmed (message 168 when it is not); a password that is
+// stored gets the key drawKey gives. Returns true when the record changed.
 bool SetAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dialog,
-                       const std::function<uint8_t()>& drawKey = ClockSeededKey);
+                       const std::function<uint8_t()>& drawKey);
 
 // Command "Clave acceso...": the current password first, then a new one.
-void ChangeAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dialog);
+void ChangeAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dialog,
+                          const std::function<uint8_t()>& drawKey);
 
 }  // namespace zekodis

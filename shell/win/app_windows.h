@@ -4,6 +4,13 @@
 
 namespace zekodis::win {
 
+// The modal level (modal.h): how many boxes and dialogs are open over the program's windows.
+struct ModalState {
+  int depth = 0;
+  HWND currentDialog = nullptr;
+  bool messageBoxShowing = false;
+};
+
 struct AppWindows {
   HINSTANCE instance = nullptr;
   HWND frame = nullptr;
@@ -15,6 +22,7 @@ struct AppWindows {
   HWND modelessDialog = nullptr;  // the one modeless dialog, if open
   HWND statusBar = nullptr;       // the frame's status bar
   HWND hoverPopup = nullptr;      // the hover-help popup (class DiroVerToolVista)
+  ModalState modal;
 };
 
 AppWindows& App();

@@ -17,7 +17,7 @@ int CheckPasswordAtStart() {
 
 void ChangePasswordCommand() {
   Win32PasswordDialog dialog(kCmdPassword);
-  ChangeAccessPassword(Settings(), Ui(), dialog);
+  ChangeAccessPassword(Settings(), Ui(), dialog, [] { return Program().passwordKeys.Draw(); });
 }
 
 }  // namespace zekodis::win

@@ -5,16 +5,7 @@
 namespace zekodis::win {
 namespace {
 
-struct ModalState {
-  int depth = 0;
-  HWND currentDialog = nullptr;
-  bool messageBoxShowing = false;
-};
-
-ModalState& State() {
-  static ModalState state;
-  return state;
-}
+ModalState& State() { return App().modal; }
 
 void EnableIfWindow(HWND window, BOOL enable) {
   if (window != nullptr && IsWindow(window)) EnableWindow(window, enable);

@@ -12,6 +12,7 @@
 #include "database/timetable_document.h"
 #include "database/undo.h"
 #include "datawin/data_view_state.h"
+#include "shell/password.h"
 #include "shell/settings_file.h"
 
 namespace zekodis::win {
@@ -52,6 +53,7 @@ struct ProgramState {
   UndoHistory undo;
   ProgramPaths paths;
   SharedGdiObjects gdi;
+  PasswordKeys passwordKeys;  // the keys of passwords set with "Clave acceso..."
   HACCEL frameAccelerators = nullptr;
   HACCEL editorAccelerators = nullptr;
   int currentCommand = 0;

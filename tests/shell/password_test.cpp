@@ -183,13 +183,14 @@ TEST_F(PasswordTest, EmptyNewPasswordRemovesItAfterYes) {
 TEST_F(PasswordTest, ChangeNeedsTheCurrentPassword) {
   SetRecord(HandWorkedRecord());
   dialog_.Type("Clave").Type("Segunda").Type("Segunda");
-  ChangeAccessPassword(settings_, ui_, dialog_);
+  ChangeAccessPassword(settings_, ui_, dialog_, Key);
   EXPECT_TRUE(PasswordMatches(Record(), "Segunda"));
+  EXPECT_EQ(Record()[41], 0x33);  // the key the caller's generator drew
 
   ScriptedPrompter ui;
   ScriptedPasswordDialog wrong;
   wrong.Type("Clave").Type("Clave").Type("Tercera").Type("Tercera");
-  ChangeAccessPassword(settings_, ui, wrong);
+  ChangeAccessPassword(settings_, ui, wrong, Key);
   EXPECT_EQ(wrong.captions, (std::vector<int>{msg::kEnterPassword, msg::kEnterPassword}));
   EXPECT_TRUE(PasswordMatches(Record(), "Segunda"));
 }

@@ -1,19 +1,20 @@
 #include "support/temp_dir.h"
 
-#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
 
 namespace zekodis {
 
 TempDir::TempDir() {
-  static std::atomic<unsigned> counter{0};
+  // The clock and a random number tell the folders of tests running at the same time apart.
+  std::random_device random;
   auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   auto base = std::filesystem::temp_directory_path();
   for (;;) {
-    auto candidate = base / ("zekodis-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+    auto candidate = base / ("zekodis-test-" + std::to_string(stamp) + "-" + std::to_string(random()));
     std::error_code ec;
     if (std::filesystem::create_directory(candidate, ec)) {
       path_ = candidate;
