@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "database/sample_school.h"
+#include "database/tod_file_builder.h"
 #include "support/temp_dir.h"
 
 namespace zekodis::cli {
@@ -24,8 +26,14 @@ TEST(MakeSampleCommandTest, BuildsAFileThatOpens) {
   CliResult r = RunCli({"make-sample", description, out});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
-  ASSERT_TRUE(std::filesystem::exists(out));
-  EXPECT_EQ(r.out, out + ": " + std::to_string(std::filesystem::file_size(out)) + " bytes\n");
+  // The file is what the builder makes of the description, and the count says its size.
+  TodFileBuilder builder;
+  std::string error;
+  ASSERT_TRUE(BuildSampleSchool(kSchool, builder, error)) << error;
+  std::vector<uint8_t> built = builder.Build();
+  std::string expected(built.begin(), built.end());
+  EXPECT_EQ(dir.Read("centro.tod"), expected);
+  EXPECT_EQ(r.out, out + ": " + std::to_string(built.size()) + " bytes\n");
   CliResult check = RunCli({"check", out});
   EXPECT_EQ(check.out, out + ": opened (2 subjects, 1 teachers, 3 entries, 0 notes)\n");
 }

@@ -306,5 +306,13 @@ TEST(WriterSafeSaveTest, RealFiles) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "sub/data/Trash/info/~zk0-centro.tod.trashinfo"));
 }
 
+#ifdef _WIN32
+// The program's own implementation: Win32 calls, and the shell's recycle bin.
+TEST(WriterSafeSaveTest, RealFilesThroughWin32) {
+  TempDir dir;
+  SaveTwiceOverRealFiles(dir, Win32FileSystem());
+}
+#endif
+
 }  // namespace
 }  // namespace zekodis

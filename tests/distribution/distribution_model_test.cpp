@@ -37,9 +37,15 @@ std::vector<int> Listed(const DistributionModel& model, bool selectedOnly) {
   return out;
 }
 
-TEST(DistributionModelTest, OpeningSortsTheEntriesInEntryOrder) {
+// The hand-worked school (distribution_fixture.h); a test may change it before opening it.
+class HandWorkedSchoolTest : public ::testing::Test {
+ protected:
+  TodFileBuilder school = HandWorkedSchool();
   OpenedDistribution o;
-  ASSERT_TRUE(o.Open(HandWorkedSchool()));
+};
+
+TEST_F(HandWorkedSchoolTest, OpeningSortsTheEntriesInEntryOrder) {
+  ASSERT_TRUE(o.Open(school));
   // Unassigned first by department; then per teacher by level and display position (s2 is
   // shown before s0).
   EXPECT_EQ(Triples(o.Entries()),
@@ -50,9 +56,8 @@ TEST(DistributionModelTest, OpeningSortsTheEntriesInEntryOrder) {
   EXPECT_TRUE(o.ui.AskedIds().empty());
 }
 
-TEST(DistributionModelTest, EveryFigureOfTheHandWorkedSchool) {
-  OpenedDistribution o;
-  ASSERT_TRUE(o.Open(HandWorkedSchool()));
+TEST_F(HandWorkedSchoolTest, EveryFigureOfTheHandWorkedSchool) {
+  ASSERT_TRUE(o.Open(school));
   const DistributionModel& m = *o.model;
   struct Expected {
     int d, hours, unassigned, assigned, staff, weekly, teachers, surplus;
@@ -103,9 +108,8 @@ TEST(DistributionModelTest, EveryFigureOfTheHandWorkedSchool) {
   EXPECT_EQ(m.TotalRow().surplus, -3);
 }
 
-TEST(DistributionModelTest, RowsOfTheFourLists) {
-  OpenedDistribution o;
-  ASSERT_TRUE(o.Open(HandWorkedSchool()));
+TEST_F(HandWorkedSchoolTest, RowsOfTheFourLists) {
+  ASSERT_TRUE(o.Open(school));
   const DistributionModel& m = *o.model;
   EXPECT_EQ(Rows(m.SubjectsList()),
             (std::vector<std::string>{"[\"heading\", 0]",
@@ -131,7 +135,7 @@ TEST(DistributionModelTest, RowsOfTheFourLists) {
   EXPECT_EQ(m.MisplacedList().rows.back().hours, 18);
 
   OpenedDistribution under;
-  ASSERT_TRUE(under.Open(HandWorkedSchool(), {.teachersUnderSubjects = true}));
+  ASSERT_TRUE(under.Open(school, {.teachersUnderSubjects = true}));
   EXPECT_EQ(Rows(under.model->SubjectsList()),
             (std::vector<std::string>{"[\"heading\", 0]",
                                       "[\"level\", 0, 1, 13, 4, [[0, 3, 1], [3, 1, 0]]]",
@@ -143,9 +147,8 @@ TEST(DistributionModelTest, RowsOfTheFourLists) {
                                       "[\"total\", 5, 0, 0]", "[\"teachers_total\", 5, 0, 0]"}));
 }
 
-TEST(DistributionModelTest, FindEntryGivesTheFirstOfARunOrThePlace) {
-  OpenedDistribution o;
-  ASSERT_TRUE(o.Open(HandWorkedSchool()));
+TEST_F(HandWorkedSchoolTest, FindEntryGivesTheFirstOfARunOrThePlace) {
+  ASSERT_TRUE(o.Open(school));
   const DistributionModel& m = *o.model;
   auto owner = [](int t, int d) { return DistributionEntry::Owner(t, d); };
   EXPECT_EQ(m.FindEntry(owner(1, 0)), 4);
@@ -157,13 +160,11 @@ TEST(DistributionModelTest, FindEntryGivesTheFirstOfARunOrThePlace) {
   EXPECT_EQ(m.FindEntry(owner(4, 0)), 10);
 }
 
-TEST(DistributionModelTest, NormalisingFollowsTeachersAndRepairsDamagedDepartments) {
-  TodFileBuilder b = HandWorkedSchool();
-  b.Teacher(1).SetLevel(5);  // moved since the distribution was made
-  b.AddEntry(2, 100, 1);     // damaged: teacher 2 belongs to department 1
-  b.AddEntry(0, 100, 1);     // damaged, no teacher
-  OpenedDistribution o;
-  ASSERT_TRUE(o.Open(b));
+TEST_F(HandWorkedSchoolTest, NormalisingFollowsTeachersAndRepairsDamagedDepartments) {
+  school.Teacher(1).SetLevel(5);  // moved since the distribution was made
+  school.AddEntry(2, 100, 1);     // damaged: teacher 2 belongs to department 1
+  school.AddEntry(0, 100, 1);     // damaged, no teacher
+  ASSERT_TRUE(o.Open(school));
   const DistributionModel& m = *o.model;
   EXPECT_EQ(m.DepartmentHours(5), 11);
   EXPECT_EQ(m.DepartmentHours(0), 7);
@@ -322,11 +323,9 @@ TEST(DistributionModelTest, SubjectsAllWithoutDepartmentAreAllMisplaced) {
 
 // A selection change takes the list's selection as the whole stored set: a department selected
 // in the file but not listed loses its bit and does not open selected once it is listed.
-TEST(DistributionModelTest, SelectingDepartmentsClearsTheBitsOfUnlistedOnes) {
-  TodFileBuilder b = HandWorkedSchool();
-  SetDepartmentBits(b, tod::kDepartmentSelectionOffset, {0, 5, 40});
-  OpenedDistribution o;
-  ASSERT_TRUE(o.Open(b));
+TEST_F(HandWorkedSchoolTest, SelectingDepartmentsClearsTheBitsOfUnlistedOnes) {
+  SetDepartmentBits(school, tod::kDepartmentSelectionOffset, {0, 5, 40});
+  ASSERT_TRUE(o.Open(school));
   EXPECT_EQ(Listed(*o.model, false), (std::vector<int>{0, 1, 5}));
   EXPECT_EQ(o.doc.DepartmentSelection(), (uint64_t{1} << 0) | (uint64_t{1} << 5) | (uint64_t{1} << 40));
   o.model->SelectListedDepartments({false, true, true});
@@ -335,24 +334,22 @@ TEST(DistributionModelTest, SelectingDepartmentsClearsTheBitsOfUnlistedOnes) {
   EXPECT_FALSE(o.doc.modified.IsDataModified());
 }
 
-TEST(DistributionModelTest, OpeningRemovesDuplicateThenOrphanNotes) {
-  TodFileBuilder b = HandWorkedSchool();
-  b.AddNote(DistributionEntry::Owner(1, 0), 0, "celda ANA MAT1");
-  b.AddNote(DistributionEntry::Owner(2, 0), kTeacherRowItem, "primera");
-  b.AddNote(DistributionEntry::Owner(1, 0), 2, "ANA sin LEN1");          // orphan: teacher
-  b.AddNote(DistributionEntry::Owner(0, 1), 0, "LEN con MAT1");          // kept: t2 gives it
-  b.AddNote(DistributionEntry::Owner(0, 0), 2, "MAT sin LEN1");          // orphan: department
-  b.AddNote(DistributionEntry::Owner(0, 0), kLevelRowItem + 2, "nivel 2");
-  b.AddNote(DistributionEntry::Owner(0, 1), kLevelRowItem + 2, "LEN sin nivel 2");  // orphan
-  b.AddNote(DistributionEntry::Owner(0, 1), kLevelRowItem + 63, "nivel 63");
-  b.AddNote(DistributionEntry::Owner(0, 9), kHeadingItem, "cabecera");
-  b.AddNote(DistributionEntry::Owner(0, 9), kTotalItem, "total");
-  b.AddNote(DistributionEntry::Owner(40, 0), kTeacherRowItem, "fila");
-  b.AddNote(DistributionEntry::Owner(0, 9), kTeachersTotalItem, "profesores");
-  b.AddNote(DistributionEntry::Owner(2, 0), kTeacherRowItem, "segunda");
-  b.AddNote(DistributionEntry::Owner(2, 0), kTeacherRowItem, "tercera");
-  OpenedDistribution o;
-  ASSERT_TRUE(o.Open(b));
+TEST_F(HandWorkedSchoolTest, OpeningRemovesDuplicateThenOrphanNotes) {
+  school.AddNote(DistributionEntry::Owner(1, 0), 0, "celda ANA MAT1");
+  school.AddNote(DistributionEntry::Owner(2, 0), kTeacherRowItem, "primera");
+  school.AddNote(DistributionEntry::Owner(1, 0), 2, "ANA sin LEN1");          // orphan: teacher
+  school.AddNote(DistributionEntry::Owner(0, 1), 0, "LEN con MAT1");          // kept: t2 gives it
+  school.AddNote(DistributionEntry::Owner(0, 0), 2, "MAT sin LEN1");          // orphan: department
+  school.AddNote(DistributionEntry::Owner(0, 0), kLevelRowItem + 2, "nivel 2");
+  school.AddNote(DistributionEntry::Owner(0, 1), kLevelRowItem + 2, "LEN sin nivel 2");  // orphan
+  school.AddNote(DistributionEntry::Owner(0, 1), kLevelRowItem + 63, "nivel 63");
+  school.AddNote(DistributionEntry::Owner(0, 9), kHeadingItem, "cabecera");
+  school.AddNote(DistributionEntry::Owner(0, 9), kTotalItem, "total");
+  school.AddNote(DistributionEntry::Owner(40, 0), kTeacherRowItem, "fila");
+  school.AddNote(DistributionEntry::Owner(0, 9), kTeachersTotalItem, "profesores");
+  school.AddNote(DistributionEntry::Owner(2, 0), kTeacherRowItem, "segunda");
+  school.AddNote(DistributionEntry::Owner(2, 0), kTeacherRowItem, "tercera");
+  ASSERT_TRUE(o.Open(school));
   ASSERT_EQ(o.notice.shown.size(), 2u);
   EXPECT_EQ(o.notice.shown[0].form, RemovedNotesForm::kDuplicates);
   ASSERT_EQ(o.notice.shown[0].notes.size(), 2u);
@@ -373,12 +370,10 @@ TEST(DistributionModelTest, OpeningRemovesDuplicateThenOrphanNotes) {
   EXPECT_FALSE(o.model->DepartmentHasNotes(5));
 }
 
-TEST(DistributionModelTest, RefreshAfterAChangeSortsRemovesOrphansAndKeepsRowNumbers) {
-  TodFileBuilder b = HandWorkedSchool();
-  b.AddNote(DistributionEntry::Owner(1, 0), 1, "MAT2 de ANA");
-  b.AddNote(DistributionEntry::Owner(1, 0), kTeacherRowItem, "ANA");
-  OpenedDistribution o;
-  ASSERT_TRUE(o.Open(b));
+TEST_F(HandWorkedSchoolTest, RefreshAfterAChangeSortsRemovesOrphansAndKeepsRowNumbers) {
+  school.AddNote(DistributionEntry::Owner(1, 0), 1, "MAT2 de ANA");
+  school.AddNote(DistributionEntry::Owner(1, 0), kTeacherRowItem, "ANA");
+  ASSERT_TRUE(o.Open(school));
   EXPECT_TRUE(o.notice.shown.empty());
   EXPECT_FALSE(o.doc.modified.IsDataModified());
   DistributionList& subjects = o.model->MutableList(ListKind::kSubjects);

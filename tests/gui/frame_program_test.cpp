@@ -12,6 +12,7 @@
 #include "gui/program_run.h"
 #include "shell/codepage.h"
 #include "shell/frame_commands.h"
+#include "support/sample_school_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zekodis::gui {
@@ -30,10 +31,8 @@ class FrameProgramGuiTest : public ::testing::Test {
     builder.AddSubject("LEN", "Lengua", 1, 2);
     builder.AddSubject("HIS", "Historia", 1, 3);
     builder.AddTeacher("ANA", "Ana", 1, 18);
-    std::vector<uint8_t> bytes = builder.Build();
     fs::path path = dir.path() / "centro.tod";
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    WriteFileBytes(path, builder.Build());
     return Narrow(path);
   }
 
@@ -131,10 +130,8 @@ TEST_F(FrameProgramGuiTest, NewOnASmallDocumentKeepsTheEditorsText) {
   TodFileBuilder builder;
   builder.AddSubject("MAT", "Matemáticas", 1, 1);
   builder.SetNotesText("Notas del archivo");
-  std::vector<uint8_t> bytes = builder.Build();
   fs::path path = dir.path() / "corto.tod";
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  WriteFileBytes(path, builder.Build());
   ProgramRun program(dir.path());
   ASSERT_TRUE(program.Start(Narrow(path)));
   HWND frame = program.WaitForFrame();

@@ -18,6 +18,7 @@
 #include "shell/password.h"
 #include "resources/password_ids.h"
 #include "shell/settings_layout.h"
+#include "support/sample_school_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zekodis::gui {
@@ -32,10 +33,7 @@ void WriteSchool(const fs::path& path) {
   builder.AddSubject("MAT", "Matemáticas", 1, 1);
   builder.AddSubject("LEN", "Lengua", 1, 2);
   builder.AddTeacher("ANA", "Ana", 1, 18);
-  std::vector<uint8_t> bytes = builder.Build();
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  WriteFileBytes(path, builder.Build());
 }
 
 std::vector<uint8_t> ReadAll(const fs::path& path) {
@@ -122,7 +120,7 @@ TEST_F(StartupGuiTest, UnusableSettingsFileIsReportedWithItsPath) {
 }
 
 TEST_F(StartupGuiTest, LeftoverBackupAnsweredNoAndNoEndsAndKeepsIt) {
-  std::ofstream(Backup(), std::ios::binary) << "copia";
+  WriteFileBytes(Backup(), {'c', 'o', 'p', 'i', 'a'});
   ProgramRun program(dir.path());
   ASSERT_TRUE(program.Start());
   HWND box = program.WaitForBox();
@@ -140,7 +138,7 @@ TEST_F(StartupGuiTest, LeftoverBackupAnsweredNoAndNoEndsAndKeepsIt) {
 }
 
 TEST_F(StartupGuiTest, LeftoverBackupRenamedGoesToTheNewTodName) {
-  std::ofstream(Backup(), std::ios::binary) << "copia";
+  WriteFileBytes(Backup(), {'c', 'o', 'p', 'i', 'a'});
   ProgramRun program(dir.path());
   ASSERT_TRUE(program.Start());
   HWND box = program.WaitForBox();
@@ -242,8 +240,7 @@ TEST_F(StartupGuiTest, CellSizesAreCheckedAgainstTheDataFontOfTheFile) {
   lstrcpynA(font.lfFaceName, "Courier New", LF_FACESIZE);
   std::memcpy(bytes.data() + 2, &font, sizeof font);  // the data font's description
   fs::path school = dir.path() / "grande.tod";
-  std::ofstream(school, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  WriteFileBytes(school, bytes);
   auto before = fs::last_write_time(school) - std::chrono::hours(1);
   fs::last_write_time(school, before);
   ProgramRun program(dir.path());
