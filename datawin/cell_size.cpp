@@ -75,23 +75,23 @@ bool CanApplySizeCommand(int id, const CellSize& s, int W, int H) {
   return false;
 }
 
-bool ApplySizeCommand(TimetableDocument& doc, int kind, int id, int W, int H) {
-  CellSize s = StoredCellSize(doc, kind);
-  if (!IsElementKind(kind) || !CanApplySizeCommand(id, s, W, H)) return false;
+bool ApplySizeCommand(TimetableDocument& doc, int pair, int id, int W, int H) {
+  CellSize s = StoredCellSize(doc, pair);
+  if (!ValidPair(pair) || !CanApplySizeCommand(id, s, W, H)) return false;
   switch (id) {
     case kDwWider: ++s.width; break;
     case kDwNarrower: --s.width; break;
     case kDwTaller: ++s.height; break;
     case kDwLower: --s.height; break;
   }
-  StoreCellSize(doc, kind, s.width, s.height);
+  StoreCellSize(doc, pair, s.width, s.height);
   doc.modified.MarkEnvironment();
   return true;
 }
 
-bool ToggleNamesFlag(TimetableDocument& doc, int kind) {
-  if (!IsElementKind(kind)) return false;
-  uint8_t* p = Pair(doc, kind);
+bool ToggleNamesFlag(TimetableDocument& doc, int pair) {
+  if (!ValidPair(pair)) return false;
+  uint8_t* p = Pair(doc, pair);
   const uint16_t height = GetWord(p + 2) ^ kNamesBit;
   PutWord(p + 2, height);
   doc.modified.MarkEnvironment();

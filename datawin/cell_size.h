@@ -37,12 +37,13 @@ bool ValidateCellSize(TimetableDocument& doc, int kind, int W, int H);
 
 // Whether size command id (1532 wider, 1533 narrower, 1534 taller, 1535 lower) can step.
 bool CanApplySizeCommand(int id, const CellSize& size, int W, int H);
-// Steps the size by one pixel within the limits; marks the environment modified. False when
-// at the limit (nothing changed) or id is not a size command.
-bool ApplySizeCommand(TimetableDocument& doc, int kind, int id, int W, int H);
+// Steps the size of a pair (a kind's own, or a dialog list's) by one pixel within the limits;
+// marks the environment modified. False when at the limit (nothing changed), id is not a size
+// command or there is no such pair.
+bool ApplySizeCommand(TimetableDocument& doc, int pair, int id, int W, int H);
 
-// Toggles the names flag of kind and marks the environment modified; the new value.
-bool ToggleNamesFlag(TimetableDocument& doc, int kind);
+// Toggles the names flag of a pair and marks the environment modified; the new value.
+bool ToggleNamesFlag(TimetableDocument& doc, int pair);
 
 // The pairs 4..199 that belong to dialog lists of elements of kind (empty for groups/rooms).
 std::span<const int> DialogCellSizePairs(int kind);

@@ -295,3 +295,25 @@
 #define IDC_SORT_CURRENT 405
 #define IDC_SORT_NEW 406
 #define IDC_SORT_REMOVE_LAST 407
+
+// Dialog ElijaDato (the element chooser). The list is control 200, created over its placeholder;
+// the size and names buttons carry the data windows' commands 1532-1535 and 1434.
+#define IDC_CHOOSER_LIST 200
+#define IDC_CHOOSER_TITLE 501
+#define IDC_CHOOSER_POSITION 502
+#define IDC_CHOOSER_DESCRIPTION 503
+#define IDC_CHOOSER_GOTO 504
+#define IDC_CHOOSER_GOTO_SPIN 505
+#define IDC_CHOOSER_SORT 506
+#define IDC_CHOOSER_FIND 507
+#define IDC_CHOOSER_BACKWARD 508
+
+// Dialog PideNumeroSelec (the number of a saved selection): per column n (0..4) a button whose
+// id is 520 + n, a list, a count, and above columns 1..4 a name.
+#define IDC_SELNUM_CAPTION 511
+#define IDC_SELNUM_DESCRIPTION 512
+#define IDC_SELNUM_NEW 513
+#define IDC_SELNUM_BUTTON_FIRST 520
+#define IDC_SELNUM_LIST_FIRST 530
+#define IDC_SELNUM_COUNT_FIRST 540
+#define IDC_SELNUM_NAME_FIRST 550

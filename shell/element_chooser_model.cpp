@@ -36,7 +36,7 @@ void SavedDisplayOrder::Restore() {
 }
 
 ElementChooserModel::ElementChooserModel(TimetableDocument& doc, ChooserMarks& marks,
-                                         ChooserMemory& memory, const ChooserSetup& setup)
+                                         DataViewMemory& memory, const ChooserSetup& setup)
     : doc_(doc), marks_(marks), memory_(memory), setup_(setup), savedOrder_(doc, setup.kind) {
   PrepareChooserMarks(marks_, Count(), setup_.marking);
   Select(setup_.initialPosition < 0 ? 0 : setup_.initialPosition);
@@ -91,7 +91,7 @@ std::string ElementChooserModel::Description() const {
 
 int ElementChooserModel::Accept() {
   if (!IsChoosable(record_)) return kChooserNoChoice;
-  if (IsElementKind(setup_.kind)) memory_.position[setup_.kind] = position_;
+  if (IsElementKind(setup_.kind)) memory_.currentPosition[setup_.kind] = position_;
   return record_;
 }
 

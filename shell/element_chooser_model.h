@@ -2,13 +2,14 @@
 // What the element chooser (dialog ElijaDato) does apart from drawing: which elements can be
 // chosen, the display order kept around it, the selected entry and its labels, "Ir a:", the
 // caption, the answer and the backward-search setting. The dialog owns one model while it is
-// open; ChooserMemory (the current position of each kind) lives for the whole run.
-#include <array>
+// open; a confirmed choice becomes the kind's current position in the DataViewMemory the data
+// windows open on, which lives for the whole run.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/element_kind.h"
+#include "datawin/data_view_state.h"
 #include "shell/chooser_marks.h"
 
 namespace zekodis {
@@ -30,15 +31,12 @@ enum class ChooserMode {
   kBackwardSearch,  // check box "Búsqueda atrás"
 };
 
-// The answer of Cancel, and of "Aceptar" on an element that cannot be chosen.
+// The answer of "Aceptar" on an element that cannot be chosen (and on an empty list).
 inline constexpr int kChooserNoChoice = -2;
+// The answer of "Cancelar" and Escape.
+inline constexpr int kChooserCancelled = -1;
 // Characters the "Ir a:" field takes.
 inline constexpr size_t kGoToFieldChars = 4;
-
-// The list position of each kind a confirmed choice remembers.
-struct ChooserMemory {
-  std::array<int, kElementKinds> position{};
-};
 
 // Marks one byte per element (count bytes) by the marking mode; another mode leaves marks as
 // they are.
@@ -72,7 +70,7 @@ struct ChooserSetup {
 class ElementChooserModel {
  public:
   // Prepares marks by the setup's marking and saves the kind's display order.
-  ElementChooserModel(TimetableDocument& doc, ChooserMarks& marks, ChooserMemory& memory,
+  ElementChooserModel(TimetableDocument& doc, ChooserMarks& marks, DataViewMemory& memory,
                       const ChooserSetup& setup);
 
   // "Elija " and the kind's name (message 512 + kind); in the replacement mode message 4140
@@ -101,10 +99,10 @@ class ElementChooserModel {
   std::string Description() const;
 
   // "Aceptar" or a double click: the selected element's record, remembering its position as
-  // the kind's; kChooserNoChoice when its mark is 0 or the list is empty.
+  // the kind's current position; kChooserNoChoice when its mark is 0 or the list is empty.
   int Accept();
   // "Cancelar".
-  static int Cancel() { return kChooserNoChoice; }
+  static int Cancel() { return kChooserCancelled; }
 
   bool BackwardSearchShown() const { return setup_.mode == ChooserMode::kBackwardSearch; }
   // Writes the kind's display order back; also done when the model goes.
@@ -113,7 +111,7 @@ class ElementChooserModel {
  private:
   TimetableDocument& doc_;
   ChooserMarks& marks_;
-  ChooserMemory& memory_;
+  DataViewMemory& memory_;
   ChooserSetup setup_;
   SavedDisplayOrder savedOrder_;
   int position_ = -1;

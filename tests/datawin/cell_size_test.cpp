@@ -79,6 +79,19 @@ TEST_F(CellSizeTest, NamesFlagToggles) {
   EXPECT_EQ(GetWord(doc.cellSizes.data() + 2), 20);
 }
 
+// A dialog's list (the element chooser's, pair 7 for teachers) steps and toggles its own pair,
+// leaving the kind's.
+TEST_F(CellSizeTest, ADialogPairStepsAndTogglesAloneAndOnlyPairsUpTo199Exist) {
+  SetPair(kTeachers, 88, 20);
+  SetPair(7, 60, 18);
+  EXPECT_TRUE(ApplySizeCommand(doc, 7, kDwWider, W, H));
+  EXPECT_TRUE(ToggleNamesFlag(doc, 7));
+  EXPECT_EQ(StoredCellSize(doc, 7), (CellSize{61, 18, true}));
+  EXPECT_EQ(StoredCellSize(doc, kTeachers), (CellSize{88, 20, false}));
+  EXPECT_FALSE(ApplySizeCommand(doc, 200, kDwWider, W, H));
+  EXPECT_FALSE(ToggleNamesFlag(doc, -1));
+}
+
 TEST_F(CellSizeTest, CopyToDialogsChangesOnlyThePairsOfTheKindAndNotTheirNamesFlags) {
   for (int pair = 0; pair < 200; ++pair) SetPair(pair, 50 + pair, static_cast<uint16_t>(pair % 2 ? 0x8000 | 18 : 18));
   SetPair(kTeachers, 123, 0x8000 | 29);

@@ -46,7 +46,7 @@ class ElementChooserModelTest : public ::testing::Test {
   ScriptedPrompter ui;
   TimetableDocument doc;
   ChooserMarks marks;
-  ChooserMemory memory;
+  DataViewMemory memory;
 };
 
 TEST_F(ElementChooserModelTest, MarkingModes) {
@@ -75,7 +75,7 @@ TEST_F(ElementChooserModelTest, SortingInsideNeverChangesTheDataWindowsOrder) {
   }
   EXPECT_EQ(Shown(kSubjects), (std::vector<int>{2, 0, 3, 1}));
   EXPECT_EQ(doc.RecordAt(kSubjects, 1)[57] & 0xF0, 0xA0);
-  EXPECT_EQ(memory.position[kSubjects], 3);
+  EXPECT_EQ(memory.currentPosition[kSubjects], 3);
 }
 
 TEST_F(ElementChooserModelTest, CloseWritesTheOrderBackAtOnce) {
@@ -116,27 +116,27 @@ TEST_F(ElementChooserModelTest, GoToTakesFourCharactersClampedToTheList) {
 }
 
 TEST_F(ElementChooserModelTest, AcceptingAGreyedElementGivesNoChoice) {
-  memory.position[kTeachers] = 7;
+  memory.currentPosition[kTeachers] = 7;
   ElementChooserModel model(doc, marks, memory, Setup(kTeachers, 0, kChooseEveryButFirst));
   EXPECT_FALSE(model.IsChoosable(0));
   EXPECT_TRUE(model.IsChoosable(2));
   EXPECT_EQ(model.Accept(), kChooserNoChoice);
-  EXPECT_EQ(memory.position[kTeachers], 7);
+  EXPECT_EQ(memory.currentPosition[kTeachers], 7);
   model.Select(2);
   EXPECT_EQ(model.Accept(), 2);
-  EXPECT_EQ(memory.position[kTeachers], 2);
-  EXPECT_EQ(ElementChooserModel::Cancel(), -2);
+  EXPECT_EQ(memory.currentPosition[kTeachers], 2);
+  EXPECT_EQ(ElementChooserModel::Cancel(), -1);
 }
 
 TEST_F(ElementChooserModelTest, CallersMarksDecide) {
   marks = {1, 0, 1, 1};
-  memory.position[kSubjects] = 5;
+  memory.currentPosition[kSubjects] = 5;
   ElementChooserModel model(doc, marks, memory, Setup(kSubjects, 3, 2));
   EXPECT_EQ(model.SelectedRecord(), 1);
   EXPECT_EQ(model.Accept(), -2);
   model.Select(0);
   EXPECT_EQ(model.Accept(), 2);
-  EXPECT_EQ(memory.position[kSubjects], 0);
+  EXPECT_EQ(memory.currentPosition[kSubjects], 0);
 }
 
 TEST_F(ElementChooserModelTest, CaptionTitleAndDescription) {
