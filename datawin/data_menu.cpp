@@ -59,6 +59,9 @@ bool SubjectsWithEditableRows(const DataMenuSnapshot& s) {
 bool SubjectsNotMovingWithEditableRows(const DataMenuSnapshot& s) {
   return !s.moving && SubjectsWithEditableRows(s);
 }
+bool TeachersNotMovingWithEditableRows(const DataMenuSnapshot& s) {
+  return s.kind == kTeachers && !s.moving && EditableRows(s);
+}
 bool NotMovingWithCursor(const DataMenuSnapshot& s) { return !s.moving && s.currentPosition >= 0; }
 bool NotMovingWithElements(const DataMenuSnapshot& s) { return !s.moving && s.count > 0; }
 bool NotMovingWithRoom(const DataMenuSnapshot& s) { return !s.moving && s.count < s.capacity; }

@@ -158,7 +158,9 @@ bool NotAtLast(const DataMenuSnapshot& s);                  // "Último elemento
 bool TeachersNotMovingWithTwo(const DataMenuSnapshot& s);   // abbreviations
 bool CanChangeCase(const DataMenuSnapshot& s);              // abbreviation or name field
 bool SubjectsWithEditableRows(const DataMenuSnapshot& s);   // equal abbreviation
-bool SubjectsNotMovingWithEditableRows(const DataMenuSnapshot& s);  // distribution membership
+// Distribution membership and "Seleccionar por niveles de profesores...".
+bool SubjectsNotMovingWithEditableRows(const DataMenuSnapshot& s);
+bool TeachersNotMovingWithEditableRows(const DataMenuSnapshot& s);  // "Seleccionar por cargos..."
 bool NotMovingWithCursor(const DataMenuSnapshot& s);        // select
 bool NotMovingWithElements(const DataMenuSnapshot& s);      // select all
 bool NotMovingWithRoom(const DataMenuSnapshot& s);          // add

@@ -317,3 +317,20 @@
 #define IDC_SELNUM_LIST_FIRST 530
 #define IDC_SELNUM_COUNT_FIRST 540
 #define IDC_SELNUM_NAME_FIRST 550
+
+// Dialog PideTipoSel (how a condition meets the shown selection): its three answers and the
+// check box "Negar la condición"
+#define IDC_SELTYPE_START 421
+#define IDC_SELTYPE_AND 422
+#define IDC_SELTYPE_OR 423
+#define IDC_SELTYPE_NEGATE 424
+
+// Dialog PideCampoDatosAP (the field of "Seleccionar igual valor actual...")
+#define IDC_SELFIELD_LIST 431
+
+// Dialog ElijaCargo2 (posts to select teachers by)
+#define IDC_POSTS_LIST 441
+
+// Dialog ElijaDepas (several departments): the number of the focused item and the list
+#define IDC_DEPARTMENT_NUMBER 100
+#define IDC_DEPARTMENT_LIST 200

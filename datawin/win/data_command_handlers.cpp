@@ -9,7 +9,7 @@
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
 #include "datawin/win/editing_stubs.h"
-#include "datawin/win/selection_stubs.h"
+#include "datawin/win/window_selection.h"
 #include "datawin/win/window_find.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/win/app_windows.h"
@@ -55,9 +55,10 @@ void InFrame(DataWindow&) {
 using namespace data_rules;
 
 // Rows without a handler are the commands of the parts the window does not have yet (editing
-// elements, selection, the levels, types and posts editors, element files, export and import,
-// case tools, printing, the cursor colour): greyed, and ignored if they arrive. Alt with a
-// cursor key (903..906) has no row: it has no effect in this window.
+// elements, the selection commands whose dialogs list elements, the levels, types and posts
+// editors, element files, export and import, case tools, printing, the cursor colour): greyed,
+// and ignored if they arrive. Alt with a cursor key (903..906) has no row: it has no effect in
+// this window.
 constexpr Row kDataCommandRows[] = {
     // Keys of the field panel and the move mode.
     NotWhileMoving(kDwNextField, nullptr, [](DataWindow& w) { w.StepField(true); }),
@@ -132,22 +133,30 @@ constexpr Row kDataCommandRows[] = {
     NotWhileMoving(kDwGoTo, HasEditableRows, WhenEnabled<kDwGoTo, CommandGoTo>),
     NotWhileMoving(kDwNextEqualField, NotMovingWithEditableRows),
     NotWhileMoving(kDwPreviousEqualField, NotMovingWithEditableRows),
-    NotWhileMoving(kDwEqualAbbreviation, SubjectsWithEditableRows),
+    NotWhileMoving(kDwEqualAbbreviation, SubjectsWithEditableRows,
+                   WhenEnabled<kDwEqualAbbreviation, CommandSelectEqualAbbreviation>),
     NotWhileMoving(kDwFirstElement, NotAtFirst,
                    [](DataWindow& w) { w.CommandFirstLast(kDwFirstElement); }),
     NotWhileMoving(kDwLastElement, NotAtLast,
                    [](DataWindow& w) { w.CommandFirstLast(kDwLastElement); }),
-    NotWhileMoving(kDwSelect, NotMovingWithCursor),
-    NotWhileMoving(kDwSelectAll, NotMovingWithElements),
-    NotWhileMoving(kDwInvertSelection, NotMovingWithSelection),
-    NotWhileMoving(kDwRecoverCurrentSelection, CanRecoverCurrentSelection),
+    NotWhileMoving(kDwSelect, NotMovingWithCursor, WhenEnabled<kDwSelect, CommandSelect>),
+    NotWhileMoving(kDwSelectAll, NotMovingWithElements,
+                   WhenEnabled<kDwSelectAll, CommandSelectAll>),
+    NotWhileMoving(kDwInvertSelection, NotMovingWithSelection,
+                   WhenEnabled<kDwInvertSelection, CommandInvertSelection>),
+    NotWhileMoving(kDwRecoverCurrentSelection, CanRecoverCurrentSelection,
+                   WhenEnabled<kDwRecoverCurrentSelection, CommandRecoverCurrentSelection>),
     NotWhileMoving(kDwSaveSelectionAs, NotMovingWithSelection),
     NotWhileMoving(kDwRecoverSelection, NotMovingWithEditableRows),
     NotWhileMoving(kDwSelectByLevelsTypes, NotMovingWithEditableRows),
-    NotWhileMoving(kDwSelectEqualValue, NotMovingWithEditableRows),
-    NotWhileMoving(kDwSelectPreviousNextEqual, NotMovingInSortOrderWithTwo),
-    NotWhileMoving(kDwSelectByTeacherLevels),
-    NotWhileMoving(kDwSelectByPosts),
+    NotWhileMoving(kDwSelectEqualValue, NotMovingWithEditableRows,
+                   WhenEnabled<kDwSelectEqualValue, CommandSelectEqualValue>),
+    NotWhileMoving(kDwSelectPreviousNextEqual, NotMovingInSortOrderWithTwo,
+                   WhenEnabled<kDwSelectPreviousNextEqual, CommandSelectPreviousNextEqual>),
+    NotWhileMoving(kDwSelectByTeacherLevels, SubjectsNotMovingWithEditableRows,
+                   WhenEnabled<kDwSelectByTeacherLevels, CommandSelectByTeacherLevels>),
+    NotWhileMoving(kDwSelectByPosts, TeachersNotMovingWithEditableRows,
+                   WhenEnabled<kDwSelectByPosts, CommandSelectByPosts>),
     // View
     NotWhileMoving(kDwNames, nullptr, [](DataWindow& w) { w.CommandNames(); }, NamesOn),
     NotWhileMoving(kDwWider, CanWiden, [](DataWindow& w) { w.CommandSize(kDwWider); }),

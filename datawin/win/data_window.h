@@ -19,6 +19,10 @@
 #include "shell/command_table.h"
 #include "shell/win/work_window.h"
 
+namespace zekodis {
+struct SelectionOutcome;
+}  // namespace zekodis
+
 namespace zekodis::win {
 
 // The frame's command of a kind's window (1101 subjects, 1104 teachers): its help context and
@@ -133,6 +137,16 @@ class DataWindow : public WorkWindow<DataWindow>, private ElementListHost {
   // A move that took the selection along ended the shown selection.
   void EndSelectionShown();
   int FieldIndexOfControl(HWND control) const;
+
+  // --- window_selection.cpp ---
+  // Runs a selection step on the window's state (a function of DataViewState& returning a
+  // SelectionOutcome) and shows what it did: the list repainted, the cursor where it went,
+  // area 1 recounted.
+  template <typename Step>
+  void ChangeSelection(Step&& step) {
+    ShowSelectionOutcome(step(state_));
+  }
+  void ShowSelectionOutcome(const SelectionOutcome& outcome);
 
   bool suppressContextMenu = false;  // a Ctrl+right press showed the info popup
   bool enterAdvances = false;  // a chooser closed with Enter: the Enter direction applies

@@ -96,6 +96,9 @@ class ElementListControl : public WindowImpl<ElementListControl> {
   void SetCursorToPosition(int position);
   void SetCursorToRecord(int record);
   void ScrollToColumn(int column);
+  // After the cursor of the state moved (by the list or by a step of the portable code): the
+  // scroll bar or the two cells repainted, and the host told.
+  void ApplyCursorRefresh(const CursorRefresh& refresh);
   // Wheel notches scroll whole columns, by the system's wheel lines.
   void Wheel(int delta);
   // The find box over the kind's elements from the cursor; the cursor goes to the one found.
@@ -131,7 +134,6 @@ class ElementListControl : public WindowImpl<ElementListControl> {
   void OnRightButton(POINT point, WPARAM keys);
   void OnWheelMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnScroll(int code);
-  void ApplyCursorRefresh(const CursorRefresh& refresh);
   void UpdateScrollBar();
   void InvalidatePosition(int position);
   void StartDrag();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "datawin/selection.h"
 #include "datawin/win/data_window.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/messages.h"
@@ -126,11 +127,10 @@ void DataWindow::LayOut() {
   InvalidateRect(Window(), nullptr, TRUE);
 }
 
-// Areas 1 (selection count), 2 (position) and 3 (sort keys) are statics; area 0 and, for
-// subjects, area 4 ("NAR:") are drawn by the window.
+// Areas 1 (selection count, recounted: the element under the cursor counts), 2 (position) and
+// 3 (sort keys) are statics; area 0 and, for subjects, area 4 ("NAR:") are drawn by the window.
 void DataWindow::ShowAreaTexts() {
-  std::string selection =
-      state_.selectionCount > 0 ? "S:" + std::to_string(state_.selectionCount) : std::string();
+  std::string selection = RecountSelection(state_, Document());
   SetWindowTextA(areaStatics_[0], selection.c_str());
   SetWindowTextA(areaStatics_[1], PositionText(state_).c_str());
   SetWindowTextA(areaStatics_[2], SortKeysText(state_.kind).c_str());

@@ -189,10 +189,19 @@ TEST(DataRulesTest, CaseChangesWorkOnTheAbbreviationAndTheName) {
 
 TEST(DataRulesTest, KindCommandsAreGreyedInTheOtherKind) {
   ExpectRules(Teachers(8, 3), {{"abbreviations", TeachersNotMovingWithTwo, true},
+                               {"select by posts", TeachersNotMovingWithEditableRows, true},
                                {"equal abbreviation", SubjectsWithEditableRows, false},
-                               {"distribution", SubjectsNotMovingWithEditableRows, false}});
-  ExpectRules(Teachers(1, 0), {{"abbreviations", TeachersNotMovingWithTwo, false}});
-  ExpectRules(Ready(), {{"abbreviations", TeachersNotMovingWithTwo, false}});
+                               {"distribution, teachers' levels", SubjectsNotMovingWithEditableRows,
+                                false}});
+  ExpectRules(Teachers(1, 0), {{"abbreviations", TeachersNotMovingWithTwo, false},
+                               {"select by posts", TeachersNotMovingWithEditableRows, false}});
+  ExpectRules(Ready(), {{"abbreviations", TeachersNotMovingWithTwo, false},
+                        {"select by posts", TeachersNotMovingWithEditableRows, false},
+                        {"distribution, teachers' levels", SubjectsNotMovingWithEditableRows,
+                         true}});
+  DataMenuSnapshot moving = Teachers(8, 3);
+  moving.moving = true;
+  ExpectRules(moving, {{"select by posts", TeachersNotMovingWithEditableRows, false}});
 }
 
 TEST(DataRulesTest, StateOfTheWindowOrItsDocument) {

@@ -106,7 +106,8 @@ TEST(DataCommandTableTest, TheCommandsOfOneKindAreGreyedInTheOther) {
   teachers.kind = kTeachers;
   teachers.firstEditablePosition = 1;
   for (const Case& c : {Case{kDwAbbreviations, false}, Case{kDwEqualAbbreviation, true},
-                        Case{kDwDistributionMembership, true}}) {
+                        Case{kDwDistributionMembership, true},
+                        Case{kDwSelectByTeacherLevels, true}, Case{kDwSelectByPosts, false}}) {
     EXPECT_EQ(RuleAllows(c.id, Subjects()), c.expected) << c.id;
     EXPECT_EQ(RuleAllows(c.id, teachers), !c.expected) << c.id;
   }

@@ -1,0 +1,109 @@
+#include "distribution/win/department_dialog.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "distribution/distribution_model.h"
+#include "distribution/removed_notes.h"
+#include "resources/resource_ids.h"
+#include "shell/win/dialog_base.h"
+#include "shell/win/modal.h"
+#include "shell/win/program_state.h"
+#include "shell/win/win_prompter.h"
+
+namespace zekodis::win {
+namespace {
+
+constexpr int kColumnChars = 45;  // width of a column of the list, in average characters
+
+// ElijaDepas: a multi-column list of the departments; a static shows the focused item's number.
+// A double click accepts.
+class DepartmentsDialog : public ModalDialog {
+ public:
+  DepartmentsDialog(const std::vector<DepartmentDialogItem>& items, std::vector<int>& chosen)
+      : ModalDialog(IDCANCEL), items_(items), chosen_(chosen) {}
+  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OnInit(HWND dialog);
+  void ShowFocusedNumber(HWND dialog);
+  void OnAccept(HWND dialog);
+
+  const std::vector<DepartmentDialogItem>& items_;
+  std::vector<int>& chosen_;
+};
+
+void DepartmentsDialog::OnInit(HWND dialog) {
+  HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
+  TEXTMETRICA metrics{};
+  HDC dc = GetDC(list);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  SendMessageA(list, LB_SETCOLUMNWIDTH, static_cast<WPARAM>(kColumnChars * metrics.tmAveCharWidth),
+               0);
+  for (const DepartmentDialogItem& item : items_) {
+    std::string line = item.first + item.rest;
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  }
+  ShowFocusedNumber(dialog);
+  CentreDialog(dialog);
+  SetCurrentDialog(dialog);
+}
+
+void DepartmentsDialog::ShowFocusedNumber(HWND dialog) {
+  auto focused = SendMessageA(GetDlgItem(dialog, IDC_DEPARTMENT_LIST), LB_GETCARETINDEX, 0, 0);
+  std::string number = focused == LB_ERR || items_.empty() ? std::string()
+                                                             : std::to_string(focused + 1);
+  SetDlgItemTextA(dialog, IDC_DEPARTMENT_NUMBER, number.c_str());
+}
+
+void DepartmentsDialog::OnAccept(HWND dialog) {
+  HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
+  chosen_.clear();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (SendMessageA(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) {
+      chosen_.push_back(items_[i].department);
+    }
+  }
+  EndDialog(dialog, IDOK);
+}
+
+INT_PTR DepartmentsDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: OnInit(dialog); return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK: OnAccept(dialog); return TRUE;
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+        case IDC_DEPARTMENT_LIST:
+          if (HIWORD(wParam) == LBN_DBLCLK) OnAccept(dialog);
+          if (HIWORD(wParam) == LBN_SELCHANGE) ShowFocusedNumber(dialog);
+          return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> ChooseDepartments(const std::vector<DepartmentDialogItem>& items) {
+  std::vector<int> chosen;
+  DepartmentsDialog dialog(items, chosen);
+  if (dialog.Run(ModalOwner(), "ElijaDepas") != IDOK) return std::nullopt;
+  return chosen;
+}
+
+std::vector<DepartmentDialogItem> ListedDepartmentItems() {
+  RecordingRemovedNotesNotice notice;
+  DistributionModel model(Document(), Ui(), notice);
+  model.BuildSubjectTables();
+  model.Recount();
+  model.BuildDepartmentList();
+  return DepartmentDialogItems(model, false);
+}
+
+}  // namespace zekodis::win
