@@ -32,13 +32,25 @@ namespace {
 using win::DataWindow;
 
 // Six subjects in entry order (the order cancelled, so opening does not sort them):
-// 0 MAT 1, 1 LEN 2, 2 mat 2, 3 FIS 1, 4 MAT 3, 5 BIO 2 (abbreviation, level).
-std::vector<uint8_t> SixSubjectsBytes() {
+// 0 MAT 1, 1 LEN 2, 2 mat 2, 3 FIS 1, 4 MAT 3, 5 BIO 2 (abbreviation, level); LEN and BIO are
+// taught by teachers' level 3, FIS by 7. Teachers after "sin profesor": 1 ANA post 2, 2 LUIS
+// post 5, 3 EVA post 0 with post 2 as her second.
+std::vector<uint8_t> SmallSchoolBytes() {
   TodFileBuilder b;
   const std::pair<const char*, int> subjects[] = {{"MAT", 1}, {"LEN", 2}, {"mat", 2},
                                                   {"FIS", 1}, {"MAT", 3}, {"BIO", 2}};
   for (auto [abbreviation, level] : subjects) b.AddSubject(abbreviation, abbreviation, level, 64);
-  b.general()[tod::kOrderFlagsOffset + kSubjects] = kOrderCancelledBit;
+  b.Subject(1).SetDepartment(3);
+  b.Subject(5).SetDepartment(3);
+  b.Subject(3).SetDepartment(7);
+  const std::pair<const char*, int> teachers[] = {{"ANA", 2}, {"LUIS", 5}, {"EVA", 0}};
+  for (auto [abbreviation, post] : teachers) {
+    b.Teacher(b.AddTeacher(abbreviation, abbreviation, 3, 18)).SetPost(post);
+  }
+  b.Teacher(3).SetSecondPost(2 + 1);  // stored one above the post
+  for (int kind : {kSubjects, kTeachers}) {
+    b.general()[tod::kOrderFlagsOffset + kind] = kOrderCancelledBit;
+  }
   return b.Build();
 }
 
@@ -52,19 +64,38 @@ class DataSelectionTest : public ::testing::Test {
       win::CreateSystemBrushes();
       win::CreateSharedFonts();
     }
-    ASSERT_EQ(ReadTimetableBytes(SixSubjectsBytes(), "seis.tod", win::Document(), win::Ui(), {}), 1);
+    ASSERT_EQ(ReadTimetableBytes(SmallSchoolBytes(), "chico.tod", win::Document(), win::Ui(), {}),
+              1);
     win::DataWindowMemory() = {};
-    SendMessageA(frame.hwnd(), WM_COMMAND, kCmdSubjects, 0);
-    WaitUntil([] { return win::ActiveDataWindow() != nullptr; }, 5000);
+    Open(kSubjects);
+  }
+
+  void Open(int kind) {
+    window = nullptr;
+    SendMessageA(frame.hwnd(), WM_COMMAND, kind == kSubjects ? kCmdSubjects : kCmdTeachers, 0);
+    WaitUntil([kind] { return win::ActiveDataWindow() != nullptr &&
+                              win::ActiveDataWindow()->kind() == kind; }, 5000);
     Settle();
     window = win::ActiveDataWindow();
     ASSERT_NE(window, nullptr);
-    for (int p = 0; p < 6; ++p) ASSERT_EQ(win::Document().RecordAtPosition(kSubjects, p), p);
+    const int count = win::Document().Count(kind);
+    for (int p = 0; p < count; ++p) ASSERT_EQ(win::Document().RecordAtPosition(kind, p), p);
   }
 
   void TearDown() override {
     if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
     win::Settings().Close(win::Ui());
+  }
+
+  // The list box's lines of a dialog.
+  static int LineCount(HWND box, int id) {
+    return static_cast<int>(SendDlgItemMessageA(box, id, LB_GETCOUNT, 0, 0));
+  }
+  static std::string Line(HWND box, int id, int line) {
+    char text[128]{};
+    SendDlgItemMessageA(box, id, LB_GETTEXT, static_cast<WPARAM>(line),
+                        reinterpret_cast<LPARAM>(text));
+    return text;
   }
 
   void Command(int id) { SendMessageA(window->Window(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
@@ -74,11 +105,11 @@ class DataSelectionTest : public ::testing::Test {
     return (GetMenuState(GetMenu(window->Window()), static_cast<UINT>(id), MF_BYCOMMAND) &
             MF_GRAYED) != 0;
   }
-  // The records whose current-selection mark is set.
+  // The records of the window's kind whose current-selection mark is set.
   std::vector<int> Marked() {
     std::vector<int> marked;
-    for (int r = 0; r < 6; ++r) {
-      if (HasSelectionBit(win::Document(), kSubjects, r, 0)) marked.push_back(r);
+    for (int r = 0; r < win::Document().Count(window->kind()); ++r) {
+      if (HasSelectionBit(win::Document(), window->kind(), r, 0)) marked.push_back(r);
     }
     return marked;
   }
@@ -203,6 +234,47 @@ TEST_F(DataSelectionTest, EqualValueOfTheChosenField) {
   EXPECT_EQ(fieldTitle, "Elija campo para selección de Asignatura");
   EXPECT_EQ(Marked(), (std::vector<int>{1, 2, 5}));
   EXPECT_EQ(Count(), "S:3");
+}
+
+TEST_F(DataSelectionTest, SubjectsByTheTeachersLevelsChosenInElijaDepas) {
+  // The departments listed are those the subjects use, 3 and 7; 4 is chosen.
+  int lines = 0;
+  std::string first;
+  OnNextBox([&](HWND box) {
+    lines = LineCount(box, IDC_DEPARTMENT_LIST);
+    first = Line(box, IDC_DEPARTMENT_LIST, 0);
+    SendDlgItemMessageA(box, IDC_DEPARTMENT_LIST, LB_SETSEL, TRUE, 0);
+    AnswerSelectionType(IDC_SELTYPE_START);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  Command(kDwSelectByTeacherLevels);
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(first.substr(0, 3), " 4 ") << first;
+  EXPECT_EQ(Marked(), (std::vector<int>{1, 5}));
+  EXPECT_EQ(Count(), "S:2");
+}
+
+TEST_F(DataSelectionTest, TeachersByThePostsChosenInElijaCargo2) {
+  Open(kTeachers);
+  // Post 3 (index 2) is ANA's post and EVA's second post; with "Cancelar" nothing changes.
+  int lines = 0;
+  OnNextBox([&](HWND box) {
+    lines = LineCount(box, IDC_POSTS_LIST);
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+  });
+  Command(kDwSelectByPosts);
+  EXPECT_EQ(lines, 63);
+  EXPECT_TRUE(Marked().empty());
+
+  OnNextBox([&](HWND box) {
+    SendDlgItemMessageA(box, IDC_POSTS_LIST, LB_SETSEL, TRUE, 2);
+    AnswerSelectionType(IDC_SELTYPE_START);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  Command(kDwSelectByPosts);
+  EXPECT_EQ(Marked(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(window->state().currentPosition, 3);
+  EXPECT_EQ(Count(), "S:2");
 }
 
 TEST_F(DataSelectionTest, CommandsThatWantASelectionAskMessage123) {
