@@ -5,6 +5,8 @@
 // want a selection.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "database/tod_file_builder.h"
 #include "database/tod_layout.h"
 #include "database/tod_reader.h"
@@ -19,10 +21,8 @@
 #include "resources/resource_ids.h"
 #include "shell/codepage.h"
 #include "shell/frame_commands.h"
-#include "shell/platform.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
-#include "shell/win/shared_gdi.h"
 #include "shell/win/win_prompter.h"
 #include "support/temp_dir.h"
 
@@ -57,13 +57,8 @@ std::vector<uint8_t> SmallSchoolBytes() {
 class DataSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteSettingsFile(dir.path());
-    ASSERT_EQ(win::Settings().Open(Win32Platform(), win::Ui(), Narrow(dir.path() / "mensajer.inw")),
-              SettingsOpenStatus::kOpened);
-    if (win::Program().gdi.listFont == nullptr) {
-      win::CreateSystemBrushes();
-      win::CreateSharedFonts();
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
+    frame.emplace(0, 0, 1024, 768);
     ASSERT_EQ(ReadTimetableBytes(SmallSchoolBytes(), "chico.tod", win::Document(), win::Ui(), {}),
               1);
     win::DataWindowMemory() = {};
@@ -72,7 +67,7 @@ class DataSelectionTest : public ::testing::Test {
 
   void Open(int kind) {
     window = nullptr;
-    SendMessageA(frame.hwnd(), WM_COMMAND, kind == kSubjects ? kCmdSubjects : kCmdTeachers, 0);
+    SendMessageA(frame->hwnd(), WM_COMMAND, kind == kSubjects ? kCmdSubjects : kCmdTeachers, 0);
     WaitUntil([kind] { return win::ActiveDataWindow() != nullptr &&
                               win::ActiveDataWindow()->kind() == kind; }, 5000);
     Settle();
@@ -84,6 +79,7 @@ class DataSelectionTest : public ::testing::Test {
 
   void TearDown() override {
     if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
+    frame.reset();
     win::Settings().Close(win::Ui());
   }
 
@@ -127,7 +123,7 @@ class DataSelectionTest : public ::testing::Test {
   }
 
   TempDir dir;
-  TestFrame frame{0, 0, 1024, 768};
+  std::optional<TestFrame> frame;
   DataWindow* window = nullptr;
   std::string typeTitle;
   bool combineEnabled = false;
