@@ -61,7 +61,7 @@ class DataSelectionTest : public ::testing::Test {
     frame.emplace(0, 0, 1024, 768);
     ASSERT_EQ(ReadTimetableBytes(SmallSchoolBytes(), "chico.tod", win::Document(), win::Ui(), {}),
               1);
-    win::DataWindowMemory() = {};
+    win::RememberedPositions() = {};
     Open(kSubjects);
   }
 
