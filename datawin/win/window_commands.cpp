@@ -292,7 +292,7 @@ void DataWindow::CommandUndo() {
 // again on the new document.
 void DataWindow::CommandOpen() {
   int kind = state_.kind;
-  bool opened = OpenWithDialog(Window()) == 1;
+  bool opened = OpenWithDialog(Window());
   UpdateFrameMenu();
   ShowFileNameInStatus();
   // A cancelled or failed open leaves the document, and so the window, as they were.
