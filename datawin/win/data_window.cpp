@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "datawin/cell_size.h"
-#include "datawin/win/selection_stubs.h"
+#include "datawin/win/window_selection.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/frame_entry_points.h"

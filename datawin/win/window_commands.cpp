@@ -12,7 +12,7 @@
 #include "datawin/win/colour_dialog.h"
 #include "datawin/win/data_window.h"
 #include "datawin/win/editing_stubs.h"
-#include "datawin/win/selection_stubs.h"
+#include "datawin/win/window_selection.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"

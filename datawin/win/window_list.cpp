@@ -9,7 +9,7 @@
 
 #include "datawin/data_menu.h"
 #include "datawin/win/data_window.h"
-#include "datawin/win/selection_stubs.h"
+#include "datawin/win/window_selection.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/program_state.h"
 
