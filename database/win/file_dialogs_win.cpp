@@ -16,10 +16,9 @@ namespace {
 class AppendDialog : public ModalDialog {
  public:
   explicit AppendDialog(const std::string& path) : ModalDialog(kAppendCancel), path_(path) {}
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void OnInit(HWND dialog);
+  void OnInit(HWND dialog) override;
+  bool OnCommand(HWND dialog, int id, int code) override;
 
   const std::string& path_;
 };
@@ -29,18 +28,12 @@ void AppendDialog::OnInit(HWND dialog) {
   SetDlgItemTextA(dialog, IDC_APPEND_NAME, path_.c_str());
 }
 
-INT_PTR AppendDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDC_APPEND_REPLACE: EndDialog(dialog, kAppendReplace); return TRUE;
-        case IDC_APPEND_DATA: EndDialog(dialog, kAppendData); return TRUE;
-        case IDCANCEL: EndDialog(dialog, kAppendCancel); return TRUE;
-      }
-      break;
+bool AppendDialog::OnCommand(HWND dialog, int id, int) {
+  switch (id) {
+    case IDC_APPEND_REPLACE: EndDialog(dialog, kAppendReplace); return true;
+    case IDC_APPEND_DATA: EndDialog(dialog, kAppendData); return true;
   }
-  return FALSE;
+  return false;
 }
 
 }  // namespace

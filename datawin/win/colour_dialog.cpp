@@ -27,11 +27,9 @@ class ColouringDialog : public ModalDialog {
  public:
   ColouringDialog(int kind, ColouringChoice& choice)
       : ModalDialog(IDCANCEL), kind_(kind), choice_(choice) {}
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void OnInit(HWND dialog);
-  void OnAccept(HWND dialog);
+  void OnInit(HWND dialog) override;
+  void OnAccept(HWND dialog) override;
 
   int kind_;
   ColouringChoice& choice_;
@@ -56,19 +54,6 @@ void ColouringDialog::OnAccept(HWND dialog) {
   choice_.mode = CheckedOf(dialog, IDC_DW_COLOUR_MODE_FIRST);
   choice_.table = CheckedOf(dialog, IDC_DW_COLOUR_TABLE_FIRST);
   EndDialog(dialog, IDOK);
-}
-
-INT_PTR ColouringDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK: OnAccept(dialog); return TRUE;
-        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
-      }
-      break;
-  }
-  return FALSE;
 }
 
 }  // namespace

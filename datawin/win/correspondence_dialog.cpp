@@ -37,12 +37,11 @@ class PairingDialog : public ModalDialog {
  public:
   PairingDialog(Correspondence& c, int mode) : ModalDialog(0), c_(c), mode_(mode) {}
 
- protected:
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void OnInit(HWND dialog);
-  void OnCommand(HWND dialog, int id, int code);
+  void OnInit(HWND dialog) override;
+  // Every command: Enter and Escape too, which do more here than close the dialog.
+  bool OnCommand(HWND dialog, int id, int code) override;
+  INT_PTR OnOtherMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnDrawItem(const DRAWITEMSTRUCT& item);
   void Refill(HWND dialog);
   void FillList(HWND dialog, CorrespondenceSide side);
@@ -177,11 +176,11 @@ void PairingDialog::Search(HWND dialog) {
   SetCurrentDialog(dialog);
 }
 
-void PairingDialog::OnCommand(HWND dialog, int id, int code) {
+bool PairingDialog::OnCommand(HWND dialog, int id, int code) {
   static const int kF2 = DialogKeyCommand(VK_F2, false, false).command;
   if (id == kF2) {
     Search(dialog);
-    return;
+    return true;
   }
   switch (id) {
     case IDOK:
@@ -220,6 +219,7 @@ void PairingDialog::OnCommand(HWND dialog, int id, int code) {
       if (code == LBN_DBLCLK) PairSelected(dialog);
       break;
   }
+  return true;
 }
 
 void PairingDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
@@ -257,20 +257,11 @@ void PairingDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
 }
 
-INT_PTR PairingDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      OnInit(dialog);
-      return TRUE;
-    case WM_COMMAND:
-      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-    case WM_DRAWITEM:
-      OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-      SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
-      return TRUE;
-  }
-  return FALSE;
+INT_PTR PairingDialog::OnOtherMessage(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+  if (message != WM_DRAWITEM) return FALSE;
+  OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
+  return TRUE;
 }
 
 }  // namespace

@@ -24,13 +24,11 @@ class FindTextDialog : public ModalDialog {
   explicit FindTextDialog(const FindDialogSetup& setup) : ModalDialog(IDCANCEL), setup_(setup) {}
   FindDialogAnswer answer;
 
- protected:
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void OnInit(HWND dialog);
+  void OnInit(HWND dialog) override;
   void OnTextChanged(HWND dialog, bool selectionChanged);
-  void OnAccept(HWND dialog);
+  void OnAccept(HWND dialog) override;
+  bool OnCommand(HWND dialog, int id, int code) override;
 
   const FindDialogSetup& setup_;
 };
@@ -50,7 +48,7 @@ void FindTextDialog::OnInit(HWND dialog) {
   CheckDlgButton(dialog, IDC_FIND_ACCENTS,
                  setup_.options.ignoreAccents ? BST_CHECKED : BST_UNCHECKED);
   OnTextChanged(dialog, false);
-  SetFocus(combo);
+  SetInitialFocus(combo);
   SendMessageA(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
 }
 
@@ -74,27 +72,11 @@ void FindTextDialog::OnAccept(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
-INT_PTR FindTextDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      OnInit(dialog);
-      return FALSE;  // the focus is set
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-          OnAccept(dialog);
-          return TRUE;
-        case IDCANCEL:
-          EndDialog(dialog, IDCANCEL);
-          return TRUE;
-        case IDC_FIND_TEXT:
-          if (HIWORD(wParam) == CBN_EDITCHANGE) OnTextChanged(dialog, false);
-          if (HIWORD(wParam) == CBN_SELCHANGE) OnTextChanged(dialog, true);
-          return TRUE;
-      }
-      break;
-  }
-  return FALSE;
+bool FindTextDialog::OnCommand(HWND dialog, int id, int code) {
+  if (id != IDC_FIND_TEXT) return false;
+  if (code == CBN_EDITCHANGE) OnTextChanged(dialog, false);
+  if (code == CBN_SELCHANGE) OnTextChanged(dialog, true);
+  return true;
 }
 
 }  // namespace

@@ -32,11 +32,10 @@ class SelectionTypeDialog : public ModalDialog {
  public:
   explicit SelectionTypeDialog(const SelectionTypeDialogSetup& setup)
       : ModalDialog(kCombineCancel), setup_(setup) {}
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void OnInit(HWND dialog);
+  void OnInit(HWND dialog) override;
   void OnAnswer(HWND dialog, int combination);
+  bool OnCommand(HWND dialog, int id, int code) override;
 
   const SelectionTypeDialogSetup& setup_;
 };
@@ -52,19 +51,13 @@ void SelectionTypeDialog::OnAnswer(HWND dialog, int combination) {
   EndDialog(dialog, combination);
 }
 
-INT_PTR SelectionTypeDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDC_SELTYPE_START: OnAnswer(dialog, kCombineStart); return TRUE;
-        case IDC_SELTYPE_AND: OnAnswer(dialog, kCombineAnd); return TRUE;
-        case IDC_SELTYPE_OR: OnAnswer(dialog, kCombineOr); return TRUE;
-        case IDCANCEL: EndDialog(dialog, kCombineCancel); return TRUE;
-      }
-      break;
+bool SelectionTypeDialog::OnCommand(HWND dialog, int id, int) {
+  switch (id) {
+    case IDC_SELTYPE_START: OnAnswer(dialog, kCombineStart); return true;
+    case IDC_SELTYPE_AND: OnAnswer(dialog, kCombineAnd); return true;
+    case IDC_SELTYPE_OR: OnAnswer(dialog, kCombineOr); return true;
   }
-  return FALSE;
+  return false;
 }
 
 // PideCampoDatosAP: one line per offered sort field; a double click accepts.
@@ -72,11 +65,10 @@ class EqualValueFieldDialog : public ModalDialog {
  public:
   EqualValueFieldDialog(int kind, int currentFieldId)
       : ModalDialog(-1), kind_(kind), currentFieldId_(currentFieldId) {}
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void OnInit(HWND dialog);
-  void OnAccept(HWND dialog);
+  void OnInit(HWND dialog) override;
+  void OnAccept(HWND dialog) override;
+  bool OnCommand(HWND dialog, int id, int code) override;
 
   int kind_;
   int currentFieldId_;
@@ -97,31 +89,19 @@ void EqualValueFieldDialog::OnAccept(HWND dialog) {
   EndDialog(dialog, SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
 }
 
-INT_PTR EqualValueFieldDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK: OnAccept(dialog); return TRUE;
-        case IDCANCEL: EndDialog(dialog, -1); return TRUE;
-        case IDC_SELFIELD_LIST:
-          if (HIWORD(wParam) == LBN_DBLCLK) OnAccept(dialog);
-          return TRUE;
-      }
-      break;
-  }
-  return FALSE;
+bool EqualValueFieldDialog::OnCommand(HWND dialog, int id, int code) {
+  if (id != IDC_SELFIELD_LIST) return false;
+  if (code == LBN_DBLCLK) OnAccept(dialog);
+  return true;
 }
 
 // ElijaCargo2: every post as its abbreviation and name; the chosen ones are kept on "Aceptar".
 class PostsDialog : public ModalDialog {
  public:
   explicit PostsDialog(std::vector<int>& chosen) : ModalDialog(IDCANCEL), chosen_(chosen) {}
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void OnInit(HWND dialog);
-  void OnAccept(HWND dialog);
+  void OnInit(HWND dialog) override;
+  void OnAccept(HWND dialog) override;
 
   std::vector<int>& chosen_;
 };
@@ -142,19 +122,6 @@ void PostsDialog::OnAccept(HWND dialog) {
     }
   }
   EndDialog(dialog, IDOK);
-}
-
-INT_PTR PostsDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK: OnAccept(dialog); return TRUE;
-        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
-      }
-      break;
-  }
-  return FALSE;
 }
 
 }  // namespace

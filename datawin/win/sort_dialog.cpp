@@ -23,16 +23,15 @@ struct SortDialog : ModalDialog {
   int kind;
   std::optional<SortKeyChoice> choice;
 
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-  void OnInit(HWND dialog);
-  void OnCommand(HWND dialog, int id, int notification);
+  void OnInit(HWND dialog) override;
+  bool OnCommand(HWND dialog, int id, int notification) override;
   void FillFields(HWND dialog, int selectedKey);
   void FillKeyList(HWND dialog, int listId, const SortKeys& keys);
   void ShowChosen(HWND dialog);
   void AppendSelectedField(HWND dialog);
   void OnAlphabetical(HWND dialog);
-  void OnAccept(HWND dialog);
-  void OnCancel(HWND dialog);
+  void OnAccept(HWND dialog) override;
+  void OnCancel(HWND dialog) override;
 };
 
 int SelectedKey(HWND dialog) {
@@ -119,33 +118,20 @@ void SortDialog::OnCancel(HWND dialog) {
   EndDialog(dialog, kCancelled);
 }
 
-void SortDialog::OnCommand(HWND dialog, int id, int notification) {
+bool SortDialog::OnCommand(HWND dialog, int id, int notification) {
   switch (id) {
-    case IDOK: OnAccept(dialog); break;
-    case IDCANCEL: OnCancel(dialog); break;
     case IDC_SORT_FIELDS:
       if (notification == LBN_DBLCLK) AppendSelectedField(dialog);
-      break;
+      return true;
     case IDC_SORT_ALPHABETICAL:
       if (notification == BN_CLICKED) OnAlphabetical(dialog);
-      break;
+      return true;
     case IDC_SORT_REMOVE_LAST:
       choice->RemoveLast();
       ShowChosen(dialog);
-      break;
+      return true;
   }
-}
-
-INT_PTR SortDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      OnInit(dialog);
-      return TRUE;
-    case WM_COMMAND:
-      OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
-  }
-  return FALSE;
+  return false;
 }
 
 }  // namespace

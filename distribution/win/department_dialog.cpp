@@ -23,12 +23,11 @@ class DepartmentsDialog : public ModalDialog {
  public:
   DepartmentsDialog(const std::vector<DepartmentDialogItem>& items, std::vector<int>& chosen)
       : ModalDialog(IDCANCEL), items_(items), chosen_(chosen) {}
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void OnInit(HWND dialog);
+  void OnInit(HWND dialog) override;
   void ShowFocusedNumber(HWND dialog);
-  void OnAccept(HWND dialog);
+  void OnAccept(HWND dialog) override;
+  bool OnCommand(HWND dialog, int id, int code) override;
 
   const std::vector<DepartmentDialogItem>& items_;
   std::vector<int>& chosen_;
@@ -71,21 +70,11 @@ void DepartmentsDialog::OnAccept(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
-INT_PTR DepartmentsDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK: OnAccept(dialog); return TRUE;
-        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
-        case IDC_DEPARTMENT_LIST:
-          if (HIWORD(wParam) == LBN_DBLCLK) OnAccept(dialog);
-          if (HIWORD(wParam) == LBN_SELCHANGE) ShowFocusedNumber(dialog);
-          return TRUE;
-      }
-      break;
-  }
-  return FALSE;
+bool DepartmentsDialog::OnCommand(HWND dialog, int id, int code) {
+  if (id != IDC_DEPARTMENT_LIST) return false;
+  if (code == LBN_DBLCLK) OnAccept(dialog);
+  if (code == LBN_SELCHANGE) ShowFocusedNumber(dialog);
+  return true;
 }
 
 }  // namespace

@@ -24,11 +24,9 @@ constexpr int kLabelWidth = 5;
 class BackgroundTableDialog : public ModalDialog {
  public:
   explicit BackgroundTableDialog(int current) : ModalDialog(-1), current_(current) {}
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void OnInit(HWND dialog);
-  void OnAccept(HWND dialog);
+  void OnInit(HWND dialog) override;
+  void OnAccept(HWND dialog) override;
 
   int current_;
 };
@@ -47,19 +45,6 @@ void BackgroundTableDialog::OnAccept(HWND dialog) {
     if (IsDlgButtonChecked(dialog, IDC_DV_TABLE_FIRST + t) == BST_CHECKED) chosen = t;
   }
   EndDialog(dialog, chosen);
-}
-
-INT_PTR BackgroundTableDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK: OnAccept(dialog); return TRUE;
-        case IDCANCEL: EndDialog(dialog, -1); return TRUE;
-      }
-      break;
-  }
-  return FALSE;
 }
 
 struct RemovedNotesState {

@@ -11,10 +11,8 @@ namespace {
 class AboutDialog : public ModalDialog {
  public:
   AboutDialog() : ModalDialog(IDOK) {}
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void OnInit(HWND dialog);
+  void OnInit(HWND dialog) override;
 };
 
 void AboutDialog::OnInit(HWND dialog) {
@@ -25,19 +23,6 @@ void AboutDialog::OnInit(HWND dialog) {
   memory.dwLength = sizeof memory;
   GlobalMemoryStatusEx(&memory);
   SetDlgItemTextA(dialog, IDC_ABOUT_MEMORY, FreeMemoryLine(memory.ullAvailPhys).c_str());
-}
-
-INT_PTR AboutDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, IDOK);
-        return TRUE;
-      }
-      break;
-  }
-  return FALSE;
 }
 
 }  // namespace

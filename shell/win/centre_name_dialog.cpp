@@ -31,30 +31,17 @@ class CentreNameDialog : public ModalDialog {
       : ModalDialog(IDCANCEL), path_(std::move(path)), shown_(CentreNameEditText(name)) {}
 
  private:
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_INITDIALOG: OnInit(dialog); return FALSE;  // the focus is set
-      case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-          case IDOK: OnAccept(dialog); return TRUE;
-          case IDCANCEL: OnCancel(dialog); return TRUE;
-        }
-        break;
-    }
-    return FALSE;
-  }
-
-  void OnInit(HWND dialog) {
+  void OnInit(HWND dialog) override {
     CentreDialog(dialog);
     SetCurrentDialog(dialog);
     HWND entry = GetDlgItem(dialog, IDC_CENTRE_NAME);
     SendMessageA(entry, EM_LIMITTEXT, kEntryLimit, 0);
     SetWindowTextA(entry, shown_.c_str());
-    SetFocus(entry);
+    SetInitialFocus(entry);
     SendMessageA(entry, EM_SETSEL, 0, -1);
   }
 
-  void OnAccept(HWND dialog) {
+  void OnAccept(HWND dialog) override {
     std::string name;
     switch (CentreNameFromEditText(EntryText(dialog), name)) {
       case CentreNameEntry::kTooLong: Ui().ShowError(msg::kCentreNameTooLong); return;
@@ -65,7 +52,7 @@ class CentreNameDialog : public ModalDialog {
     EndDialog(dialog, IDOK);
   }
 
-  void OnCancel(HWND dialog) {
+  void OnCancel(HWND dialog) override {
     if (EntryText(dialog) != shown_ &&
         Ui().AskYesNo(msg::kAbandonChanges, kBoxQuestionNoDefault) != kAnswerYes) {
       return;

@@ -11,6 +11,34 @@ INT_PTR ModalDialog::Run(HWND owner, const char* templateName) {
                          reinterpret_cast<LPARAM>(this));
 }
 
+INT_PTR ModalDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      focusSet_ = false;
+      OnInit(dialog);
+      return focusSet_ ? FALSE : TRUE;
+    case WM_COMMAND: {
+      int id = LOWORD(wParam);
+      if (OnCommand(dialog, id, HIWORD(wParam))) return TRUE;
+      if (id == IDOK) {
+        OnAccept(dialog);
+        return TRUE;
+      }
+      if (id == IDCANCEL) {
+        OnCancel(dialog);
+        return TRUE;
+      }
+      return FALSE;
+    }
+  }
+  return OnOtherMessage(dialog, message, wParam, lParam);
+}
+
+void ModalDialog::SetInitialFocus(HWND control) {
+  SetFocus(control);
+  focusSet_ = true;
+}
+
 INT_PTR CALLBACK ModalDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) SetWindowLongPtrA(dialog, DWLP_USER, lParam);
   auto* self = reinterpret_cast<ModalDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));

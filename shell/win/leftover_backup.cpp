@@ -28,12 +28,11 @@ class RenameFileDialog : public ModalDialog {
  public:
   RenameFileDialog(const std::string& oldPath, const std::string& name)
       : ModalDialog(IDCANCEL), oldPath_(oldPath), name_(name) {}
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
   const std::string& Name() const { return name_; }
 
  private:
-  void OnInit(HWND dialog);
-  void OnAccept(HWND dialog);
+  void OnInit(HWND dialog) override;
+  void OnAccept(HWND dialog) override;
 
   const std::string& oldPath_;
   std::string name_;
@@ -49,19 +48,6 @@ void RenameFileDialog::OnInit(HWND dialog) {
 void RenameFileDialog::OnAccept(HWND dialog) {
   name_ = ItemText(dialog, IDC_RENAME_NAME);
   EndDialog(dialog, IDOK);
-}
-
-INT_PTR RenameFileDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK: OnAccept(dialog); return TRUE;
-        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
-      }
-      break;
-  }
-  return FALSE;
 }
 
 std::string InProgramFolder(const std::string& name) {

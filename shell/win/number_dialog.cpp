@@ -21,10 +21,10 @@ struct NumberDialog : ModalDialog {
   const NumberRequest& request;
   std::string entry;
 
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-  void OnInit(HWND dialog);
+  void OnInit(HWND dialog) override;
   void OnEntryLostFocus(HWND dialog);
-  void OnAccept(HWND dialog);
+  void OnAccept(HWND dialog) override;
+  bool OnCommand(HWND dialog, int id, int code) override;
 };
 
 std::string WindowText(HWND window) {
@@ -83,22 +83,10 @@ void NumberDialog::OnAccept(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
-INT_PTR NumberDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      OnInit(dialog);
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK: OnAccept(dialog); return TRUE;
-        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
-        case IDC_NUMBER_ENTRY:
-          if (HIWORD(wParam) == EN_KILLFOCUS) OnEntryLostFocus(dialog);
-          return TRUE;
-      }
-      break;
-  }
-  return FALSE;
+bool NumberDialog::OnCommand(HWND dialog, int id, int code) {
+  if (id != IDC_NUMBER_ENTRY) return false;
+  if (code == EN_KILLFOCUS) OnEntryLostFocus(dialog);
+  return true;
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ struct PasswordEntryDialog : ModalDialog {
   int helpContext;
   std::string typed;
 
-  INT_PTR OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
-  void OnInit(HWND dialog);
-  void OnAccept(HWND dialog);
+  void OnInit(HWND dialog) override;
+  void OnAccept(HWND dialog) override;
+  bool OnCommand(HWND dialog, int id, int code) override;
 };
 
 void PasswordEntryDialog::OnInit(HWND dialog) {
@@ -28,7 +28,7 @@ void PasswordEntryDialog::OnInit(HWND dialog) {
   SetWindowTextA(dialog, std::string(LoadMessage(captionId)).c_str());
   HWND entry = GetDlgItem(dialog, IDC_PASSWORD_ENTRY);
   SendMessageA(entry, EM_LIMITTEXT, kPasswordMaxChars, 0);
-  SetFocus(entry);
+  SetInitialFocus(entry);
 }
 
 void PasswordEntryDialog::OnAccept(HWND dialog) {
@@ -40,26 +40,10 @@ void PasswordEntryDialog::OnAccept(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
-INT_PTR PasswordEntryDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      OnInit(dialog);
-      return FALSE;  // the focus is set
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-          OnAccept(dialog);
-          return TRUE;
-        case IDCANCEL:
-          EndDialog(dialog, IDCANCEL);
-          return TRUE;
-        case IDC_PASSWORD_HELP:
-          ShowHelpForContext(helpContext);
-          return TRUE;
-      }
-      break;
-  }
-  return FALSE;
+bool PasswordEntryDialog::OnCommand(HWND, int id, int) {
+  if (id != IDC_PASSWORD_HELP) return false;
+  ShowHelpForContext(helpContext);
+  return true;
 }
 
 }  // namespace
