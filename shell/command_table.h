@@ -30,6 +30,9 @@ struct CommandRow {
   Handler handler = nullptr;   // nullptr: not built yet
   Rule checkedWhen = nullptr;  // nullptr: never checked
   bool blockedWhileMoving = false;
+  // The dispatch checks the rule too: the command does nothing when it arrives disabled (by a
+  // key, a posted message) instead of leaving the refusal to its handler.
+  bool refusedWhenDisabled = false;
 };
 
 template <typename State, typename Handler>

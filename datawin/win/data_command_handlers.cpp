@@ -31,11 +31,10 @@ constexpr Row AlsoWhileMoving(int id, Rule enabledWhen, DataCommandHandler handl
   return {id, enabledWhen, handler, nullptr, false};
 }
 
-// The commands that act on the list's order or search it do nothing when their rule does not
-// allow them, however they arrive.
-template <int Id, DataCommandHandler Handler>
-void WhenEnabled(DataWindow& window) {
-  if (window.CommandEnabled(Id)) Handler(window);
+// The commands that act on the list's order, search it or select in it do nothing when their
+// rule does not allow them, however they arrive.
+constexpr Row OnlyWhenEnabled(int id, Rule enabledWhen, DataCommandHandler handler) {
+  return {id, enabledWhen, handler, nullptr, true, true};
 }
 
 template <int Direction>
@@ -113,50 +112,36 @@ constexpr Row kDataCommandRows[] = {
     NotWhileMoving(kDwAbbreviations, TeachersNotMovingWithTwo),
     NotWhileMoving(kDwDistributionMembership, SubjectsNotMovingWithEditableRows),
     // Order
-    NotWhileMoving(kDwSort, NotMoving, WhenEnabled<kDwSort, CommandSort>),
-    NotWhileMoving(kDwReorder, NotMovingWithFirstKey, WhenEnabled<kDwReorder, CommandReorder>),
-    NotWhileMoving(kDwCancelOrder, NotMovingInSortOrder,
-                   WhenEnabled<kDwCancelOrder, CommandCancelOrder>),
+    OnlyWhenEnabled(kDwSort, NotMoving, CommandSort),
+    OnlyWhenEnabled(kDwReorder, NotMovingWithFirstKey, CommandReorder),
+    OnlyWhenEnabled(kDwCancelOrder, NotMovingInSortOrder, CommandCancelOrder),
     NotWhileMoving(kDwNoReorderOnEntry, nullptr, CommandNoReorderOnEntry, NoReorderOnEntryOn),
-    NotWhileMoving(kDwSelectedFirst, NotMovingWithSelection,
-                   WhenEnabled<kDwSelectedFirst, CommandSelectedFirst>),
-    NotWhileMoving(kDwSelectedLast, NotMovingWithSelection,
-                   WhenEnabled<kDwSelectedLast, CommandSelectedLast>),
-    NotWhileMoving(kDwFirstEqualOrder, InSortOrderWithTwo,
-                   WhenEnabled<kDwFirstEqualOrder, CommandFirstEqualOrder>),
-    NotWhileMoving(kDwLastEqualOrder, InSortOrderWithTwo,
-                   WhenEnabled<kDwLastEqualOrder, CommandLastEqualOrder>),
-    NotWhileMoving(kDwNextEqualOrder, InSortOrderWithTwo,
-                   WhenEnabled<kDwNextEqualOrder, CommandNextEqualOrder>),
+    OnlyWhenEnabled(kDwSelectedFirst, NotMovingWithSelection, CommandSelectedFirst),
+    OnlyWhenEnabled(kDwSelectedLast, NotMovingWithSelection, CommandSelectedLast),
+    OnlyWhenEnabled(kDwFirstEqualOrder, InSortOrderWithTwo, CommandFirstEqualOrder),
+    OnlyWhenEnabled(kDwLastEqualOrder, InSortOrderWithTwo, CommandLastEqualOrder),
+    OnlyWhenEnabled(kDwNextEqualOrder, InSortOrderWithTwo, CommandNextEqualOrder),
     // Find and selection
-    NotWhileMoving(kDwFind, HasTwoElements, WhenEnabled<kDwFind, CommandFind>),
-    NotWhileMoving(kDwGoTo, HasEditableRows, WhenEnabled<kDwGoTo, CommandGoTo>),
+    OnlyWhenEnabled(kDwFind, HasTwoElements, CommandFind),
+    OnlyWhenEnabled(kDwGoTo, HasEditableRows, CommandGoTo),
     NotWhileMoving(kDwNextEqualField, NotMovingWithEditableRows),
     NotWhileMoving(kDwPreviousEqualField, NotMovingWithEditableRows),
-    NotWhileMoving(kDwEqualAbbreviation, SubjectsWithEditableRows,
-                   WhenEnabled<kDwEqualAbbreviation, CommandSelectEqualAbbreviation>),
+    OnlyWhenEnabled(kDwEqualAbbreviation, SubjectsWithEditableRows, CommandSelectEqualAbbreviation),
     NotWhileMoving(kDwFirstElement, NotAtFirst,
                    [](DataWindow& w) { w.CommandFirstLast(kDwFirstElement); }),
     NotWhileMoving(kDwLastElement, NotAtLast,
                    [](DataWindow& w) { w.CommandFirstLast(kDwLastElement); }),
-    NotWhileMoving(kDwSelect, NotMovingWithCursor, WhenEnabled<kDwSelect, CommandSelect>),
-    NotWhileMoving(kDwSelectAll, NotMovingWithElements,
-                   WhenEnabled<kDwSelectAll, CommandSelectAll>),
-    NotWhileMoving(kDwInvertSelection, NotMovingWithSelection,
-                   WhenEnabled<kDwInvertSelection, CommandInvertSelection>),
-    NotWhileMoving(kDwRecoverCurrentSelection, CanRecoverCurrentSelection,
-                   WhenEnabled<kDwRecoverCurrentSelection, CommandRecoverCurrentSelection>),
+    OnlyWhenEnabled(kDwSelect, NotMovingWithCursor, CommandSelect),
+    OnlyWhenEnabled(kDwSelectAll, NotMovingWithElements, CommandSelectAll),
+    OnlyWhenEnabled(kDwInvertSelection, NotMovingWithSelection, CommandInvertSelection),
+    OnlyWhenEnabled(kDwRecoverCurrentSelection, CanRecoverCurrentSelection, CommandRecoverCurrentSelection),
     NotWhileMoving(kDwSaveSelectionAs, NotMovingWithSelection),
     NotWhileMoving(kDwRecoverSelection, NotMovingWithEditableRows),
     NotWhileMoving(kDwSelectByLevelsTypes, NotMovingWithEditableRows),
-    NotWhileMoving(kDwSelectEqualValue, NotMovingWithEditableRows,
-                   WhenEnabled<kDwSelectEqualValue, CommandSelectEqualValue>),
-    NotWhileMoving(kDwSelectPreviousNextEqual, NotMovingInSortOrderWithTwo,
-                   WhenEnabled<kDwSelectPreviousNextEqual, CommandSelectPreviousNextEqual>),
-    NotWhileMoving(kDwSelectByTeacherLevels, SubjectsNotMovingWithEditableRows,
-                   WhenEnabled<kDwSelectByTeacherLevels, CommandSelectByTeacherLevels>),
-    NotWhileMoving(kDwSelectByPosts, TeachersNotMovingWithEditableRows,
-                   WhenEnabled<kDwSelectByPosts, CommandSelectByPosts>),
+    OnlyWhenEnabled(kDwSelectEqualValue, NotMovingWithEditableRows, CommandSelectEqualValue),
+    OnlyWhenEnabled(kDwSelectPreviousNextEqual, NotMovingInSortOrderWithTwo, CommandSelectPreviousNextEqual),
+    OnlyWhenEnabled(kDwSelectByTeacherLevels, SubjectsNotMovingWithEditableRows, CommandSelectByTeacherLevels),
+    OnlyWhenEnabled(kDwSelectByPosts, TeachersNotMovingWithEditableRows, CommandSelectByPosts),
     // View
     NotWhileMoving(kDwNames, nullptr, [](DataWindow& w) { w.CommandNames(); }, NamesOn),
     NotWhileMoving(kDwWider, CanWiden, [](DataWindow& w) { w.CommandSize(kDwWider); }),
@@ -240,6 +225,7 @@ void DataWindow::OnCommand(int id, HWND control, int code) {
   const Row* row = kDataCommands.Find(id);
   if (row == nullptr || row->handler == nullptr) return;
   if (state_.Moving() && row->blockedWhileMoving) return;
+  if (row->refusedWhenDisabled && !CommandEnabled(id)) return;
   row->handler(*this);
 }
 
