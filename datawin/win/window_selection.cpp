@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include "datawin/element_sort.h"
+#include "datawin/saved_selections.h"
 #include "datawin/selection.h"
 #include "datawin/selection_conditions.h"
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
 #include "datawin/win/selection_dialogs.h"
+#include "datawin/win/selection_number_dialog.h"
 #include "distribution/win/department_dialog.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
@@ -115,6 +117,36 @@ void CommandSelectPreviousNextEqual(DataWindow& window) {
   ChooserMarks marks;
   if (MarkEqualNeighbours(Document(), Ui(), window.kind(), marks) == 0) return;
   ApplyMarks(window, marks);
+}
+
+void CommandSaveSelectionAs(DataWindow& window) {
+  window.ChangeSelection([&](DataViewState& s) {
+    IncludeCurrentInSelection(s, Document());
+    SelectionNumberRequest request;
+    request.saving = true;
+    const int n = ChooseSelectionNumber(window.Window(), s.kind, request);
+    if (n >= 1 && n <= kSavedSelectionCount) SaveSelectionAs(s, Document(), n);
+    SelectionOutcome outcome;
+    outcome.repaint = true;
+    return outcome;
+  });
+}
+
+void CommandRecoverSelection(DataWindow& window) {
+  PrepareRecoverSelection(window.state(), Document());
+  const int n = ChooseSelectionNumber(window.Window(), window.kind(), SelectionNumberRequest{});
+  if (n < 0 || n > kSavedSelectionCount) {
+    window.ChangeSelection([](DataViewState&) { return SelectionOutcome{.repaint = true}; });
+    return;
+  }
+  // A saved selection meets the shown one as a condition does; selection 0 is shown as it is.
+  int combination = kCombineStart;
+  if (n >= 1) {
+    combination = ChooseSelectionType(SelectionTypeDialog(window.state()));
+    if (combination == kCombineCancel) return;
+  }
+  window.ChangeSelection(
+      [&](DataViewState& s) { return RecoverSelection(s, Document(), n, combination); });
 }
 
 }  // namespace zekodis::win

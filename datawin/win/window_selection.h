@@ -30,5 +30,7 @@ void CommandSelectByTeacherLevels(DataWindow& window);     // "...por niveles de
 void CommandSelectByPosts(DataWindow& window);             // "Seleccionar por cargos..."
 void CommandSelectEqualAbbreviation(DataWindow& window);   // "Igual abreviatura"
 void CommandSelectPreviousNextEqual(DataWindow& window);   // "...anterior o siguiente igual..."
+void CommandSaveSelectionAs(DataWindow& window);           // "Guardar como selección..." (1873)
+void CommandRecoverSelection(DataWindow& window);          // "Recuperar selección..." (1874)
 
 }  // namespace zekodis::win

@@ -122,6 +122,26 @@ class DataSelectionTest : public ::testing::Test {
     });
   }
 
+  // The next PideNumeroSelec is answered with its "Selección n" button, and the PideTipoSel
+  // that follows it (recovering 1..4) with `type`.
+  void AnswerSelectionNumber(int n, int type = 0) {
+    OnNextBox([this, n, type](HWND box) {
+      const int button = IDC_SELNUM_BUTTON_FIRST + n;
+      PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+      // Timers come after posted messages: the dialog is closed before the next box is looked for.
+      if (type != 0) AnswerSelectionType(type);
+    });
+  }
+  // The records of the window's kind in saved selection n.
+  std::vector<int> SavedIn(int n) {
+    std::vector<int> saved;
+    for (int r = 0; r < win::Document().Count(window->kind()); ++r) {
+      if (HasSelectionBit(win::Document(), window->kind(), r, n)) saved.push_back(r);
+    }
+    return saved;
+  }
+
   TempDir dir;
   std::optional<TestFrame> frame;
   DataWindow* window = nullptr;
@@ -161,6 +181,38 @@ TEST_F(DataSelectionTest, HandSelectionInvertEscapeAndRecover) {
   EXPECT_EQ(window->state().currentPosition, 5);
   EXPECT_TRUE(IsSelected(window->state(), win::Document(), 2));
   EXPECT_TRUE(Greyed(kDwRecoverCurrentSelection));
+}
+
+TEST_F(DataSelectionTest, SavedSelectionComesBackAloneOrCombined) {
+  EXPECT_TRUE(Greyed(kDwSaveSelectionAs));
+  // MAT, mat and MAT, saved as selection 2.
+  window->SetCursorToPosition(0);
+  AnswerSelectionType(IDC_SELTYPE_START);
+  Command(kDwEqualAbbreviation);
+  ASSERT_EQ(Marked(), (std::vector<int>{0, 2, 4}));
+  EXPECT_FALSE(Greyed(kDwSaveSelectionAs));
+  AnswerSelectionNumber(2);
+  Command(kDwSaveSelectionAs);
+  EXPECT_EQ(SavedIn(2), (std::vector<int>{0, 2, 4}));
+  EXPECT_TRUE(SavedIn(1).empty());
+
+  // The others (LEN, FIS, BIO), then selection 2 joined with "o": all six.
+  AnswerSelectionType(IDC_SELTYPE_START, true);
+  Command(kDwEqualAbbreviation);
+  ASSERT_EQ(Marked(), (std::vector<int>{1, 3, 5}));
+  AnswerSelectionNumber(2, IDC_SELTYPE_OR);
+  Command(kDwRecoverSelection);
+  EXPECT_EQ(Marked(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(Count(), "S:6");
+
+  // Escape, then selection 2 alone ("Comenzar"): the MATs again, the cursor on the last.
+  SetFocus(window->list());
+  Command(kDwCancel);
+  AnswerSelectionNumber(2, IDC_SELTYPE_START);
+  Command(kDwRecoverSelection);
+  EXPECT_EQ(Marked(), (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(window->state().currentPosition, 4);
+  EXPECT_EQ(Count(), "S:3");
 }
 
 TEST_F(DataSelectionTest, SelectAllCountsEveryElement) {
