@@ -83,6 +83,20 @@ bool LoadSettingsLimits(const std::string& settingsPath, Prompter& ui, Parameter
   return true;
 }
 
+bool SplitSettingsAndFiles(const std::vector<std::string>& args, std::string& settingsPath,
+                           std::vector<std::string>& files) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--settings" && i + 1 < args.size()) {
+      settingsPath = args[++i];
+    } else if (args[i].starts_with("--")) {
+      return false;
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  return true;
+}
+
 std::string PadToWidth(std::string_view utf8, size_t width) {
   std::string text(utf8);
   size_t characters = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/parameter_limits.h"
 #include "database/timetable_document.h"
@@ -33,6 +34,11 @@ OpenOutcome OpenTimetableAsProgram(const std::string& path, TimetableDocument& d
 // False, after saying why on standard error, when PATH names no file or a file whose name is not
 // a timetable file's (".tod", or ".to3" to ".to7" for the conversion).
 bool IsTimetableFileName(const std::string& path);
+
+// Splits a subcommand's arguments into "--settings FILE" and the files; false for any other
+// option.
+bool SplitSettingsAndFiles(const std::vector<std::string>& args, std::string& settingsPath,
+                           std::vector<std::string>& files);
 
 // UTF-8 text followed by blanks up to width characters (not bytes); longer text is left whole.
 std::string PadToWidth(std::string_view utf8, size_t width);

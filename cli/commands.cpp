@@ -25,6 +25,7 @@ constexpr Subcommand kSubcommands[] = {
     {"settings", "settings show FILE", "prints the options and recent files of a settings file", RunSettings},
     {"settings", "settings centre-name DIR [TEXT]", "shows or sets the school's name kept beside DIR/mensajer.inw", RunSettings},
     {"save", "[--settings FILE] save IN OUT", "opens IN as the program does and writes it to OUT", RunSave},
+    {"convert", "[--settings FILE] convert IN OUT.tod", "converts an older timetable file to the current version", RunConvert},
 };
 
 int PrintHelp(const std::vector<std::string>&) {

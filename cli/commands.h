@@ -14,5 +14,6 @@ int RunTotals(const std::vector<std::string>& args);  // totals [--json] [--depa
 int RunInitSettings(const std::vector<std::string>& args);  // init-settings DIR
 int RunSettings(const std::vector<std::string>& args);      // settings show FILE | centre-name DIR [TEXT]
 int RunSave(const std::vector<std::string>& args);          // [--settings FILE] save IN OUT
+int RunConvert(const std::vector<std::string>& args);       // [--settings FILE] convert IN OUT.tod
 
 }  // namespace zekodis::cli

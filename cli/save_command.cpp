@@ -48,17 +48,7 @@ bool LimitsFrom(const std::string& settingsPath, ParameterLimits& limits, Prompt
 int RunSave(const std::vector<std::string>& args) {
   std::string settingsPath;
   std::vector<std::string> files;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--settings" && i + 1 < args.size()) {
-      settingsPath = args[++i];
-    } else if (args[i].starts_with("--")) {
-      std::fputs(kUsage, stderr);
-      return 2;
-    } else {
-      files.push_back(args[i]);
-    }
-  }
-  if (files.size() != 2) {
+  if (!SplitSettingsAndFiles(args, settingsPath, files) || files.size() != 2) {
     std::fputs(kUsage, stderr);
     return 2;
   }

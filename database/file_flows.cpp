@@ -42,7 +42,8 @@ std::string_view ExtensionOfPattern(std::string_view pattern) {
   return pattern.starts_with("*.") ? pattern.substr(2) : pattern;
 }
 
-// The conversion stage of a timetable file name: .to3 0 ... .to7 4, .tod 5; -1 otherwise.
+}  // namespace
+
 int StageOfName(const std::string& path) {
   std::string_view extension = std::string_view(path).substr(ExtensionAt(path));
   constexpr std::string_view kStages[] = {".to3", ".to4", ".to5", ".to6", ".to7", ".tod"};
@@ -52,8 +53,9 @@ int StageOfName(const std::string& path) {
   return -1;
 }
 
+namespace {
+
 constexpr int kStageTod = 5;
-constexpr int kNoConversionStage = 16;  // a version-18 file
 
 void RememberFolder(FileFlowContext& ctx, const std::string& path) {
   if (ctx.files.IsOnFixedDrive(path)) ctx.defaultFolder = FolderOf(path);
@@ -286,16 +288,21 @@ int ScriptedFileDialogs::AskReplaceOrAppend(const std::string&) {
   return answer;
 }
 
+FlowResult ConversionStageOf(const std::string& path, Prompter& ui, int& stage) {
+  stage = StageOfName(path);
+  if (stage < 0) return FlowResult::kFailed;
+  if (stage != kStageTod) return FlowResult::kDone;
+  TodVersionTest test = TestTimetableVersionOfFile(path, ui);
+  if (test.result == TodVersionResult::kDeclined) return FlowResult::kDeclined;
+  if (test.result == TodVersionResult::kFailed) return FlowResult::kFailed;
+  stage = test.stage;
+  return FlowResult::kDone;
+}
+
 FlowResult OpenTimetableFile(FileFlowContext& ctx, const std::string& path) {
   if (!ctx.files.Exists(path)) return FlowResult::kFailed;
-  int stage = StageOfName(path);
-  if (stage < 0) return FlowResult::kFailed;
-  if (stage == kStageTod) {
-    TodVersionTest test = TestTimetableVersionOfFile(path, ctx.ui);
-    if (test.result == TodVersionResult::kDeclined) return FlowResult::kDeclined;
-    if (test.result == TodVersionResult::kFailed) return FlowResult::kFailed;
-    stage = test.stage;
-  }
+  int stage = 0;
+  if (FlowResult result = ConversionStageOf(path, ctx.ui, stage); result != FlowResult::kDone) return result;
   std::string final = path;
   if (stage != kNoConversionStage) {
     final = ctx.host.ConvertOldTimetable(path, stage);

@@ -139,6 +139,17 @@ struct FileFlowContext {
   TodReadOptions readOptions;
 };
 
+// The conversion stage of a timetable file's name: ".to3" 0 ... ".to7" 4, ".tod" 5; -1 for any
+// other name.
+int StageOfName(const std::string& path);
+inline constexpr int kNoConversionStage = 16;  // a version-18 file
+
+// Where the conversion chain starts for an existing timetable file: from its name, and for a
+// ".tod" from its version test, which asks whether an older version is to be converted. kDone
+// with the stage (kNoConversionStage for a version-18 file); kFailed for a name that is not a
+// timetable file's or after a message; kDeclined when the conversion was declined.
+FlowResult ConversionStageOf(const std::string& path, Prompter& ui, int& stage);
+
 // kDone opened; kFailed not opened (missing, not a timetable file's name, or a message said why);
 // kDeclined the conversion of an older version was declined.
 FlowResult OpenTimetableFile(FileFlowContext& ctx, const std::string& path);

@@ -41,6 +41,14 @@ class StepOutput {
 
 }  // namespace
 
+conversion::ConversionSources SourcesFrom(const TimetableDocument& doc) {
+  conversion::ConversionSources sources;
+  sources.slotAttributes = doc.slotAttributes;
+  sources.printFonts = doc.printFonts;
+  sources.view = doc.view;
+  return sources;
+}
+
 std::string NextTemporaryName(std::string name) {
   for (size_t i = name.size(); i-- > 0;) {
     if (name[i] < kLastLetter) {

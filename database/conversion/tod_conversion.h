@@ -5,6 +5,7 @@
 
 #include "database/conversion/conversion_steps.h"
 #include "database/file_system.h"
+#include "database/timetable_document.h"
 
 namespace zekodis {
 
@@ -14,6 +15,9 @@ struct ConversionSetup {
   conversion::ConversionSources sources;
   std::string oldSettingsPath = conversion::kOldSettingsPath;
 };
+
+// The blocks older files lack, as the open document has them.
+conversion::ConversionSources SourcesFrom(const TimetableDocument& doc);
 
 struct ConversionResult {
   std::string path;  // the file the chain made (or the input when there was nothing to do)

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "database/conversion/tod_conversion.h"
 #include "database/file_flows.h"
 #include "database/file_system.h"
 #include "database/parameter_limits.h"
@@ -34,6 +35,19 @@ class FrameFlowHost : public FileFlowHost {
   void BeforeSave() override {
     CommitWorkWindowEdits();
     Document().notesText = EditorText();
+  }
+  // The chain works in the program's folder with the blocks of the school open now; the file
+  // the user chose is only read.
+  std::string ConvertOldTimetable(const std::string& path, int stage) override {
+    ConversionSetup setup{Win32FileSystem(), Program().paths.folder, SourcesFrom(Document())};
+    SetCursor(Program().gdi.busy);
+    ConversionResult result = ConvertToCurrentVersion(setup, path, stage);
+    if (!result.ok()) {
+      Ui().RestoreArrowCursor();
+      Ui().ShowError(result.message);
+      return {};
+    }
+    return result.path;
   }
 
  private:
