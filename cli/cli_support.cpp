@@ -83,18 +83,21 @@ bool LoadSettingsLimits(const std::string& settingsPath, Prompter& ui, Parameter
   return true;
 }
 
-bool SplitSettingsAndFiles(const std::vector<std::string>& args, std::string& settingsPath,
-                           std::vector<std::string>& files) {
+bool SettingsAndFiles(const std::vector<std::string>& args, size_t count, const char* usage,
+                      std::string& settingsPath, std::vector<std::string>& files) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--settings" && i + 1 < args.size()) {
       settingsPath = args[++i];
     } else if (args[i].starts_with("--")) {
-      return false;
+      files.clear();
+      break;
     } else {
       files.push_back(args[i]);
     }
   }
-  return true;
+  if (files.size() == count) return true;
+  std::fputs(usage, stderr);
+  return false;
 }
 
 std::string PadToWidth(std::string_view utf8, size_t width) {

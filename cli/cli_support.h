@@ -35,10 +35,10 @@ OpenOutcome OpenTimetableAsProgram(const std::string& path, TimetableDocument& d
 // a timetable file's (".tod", or ".to3" to ".to7" for the conversion).
 bool IsTimetableFileName(const std::string& path);
 
-// Splits a subcommand's arguments into "--settings FILE" and the files; false for any other
-// option.
-bool SplitSettingsAndFiles(const std::vector<std::string>& args, std::string& settingsPath,
-                           std::vector<std::string>& files);
+// Splits a subcommand's arguments into "--settings FILE" and exactly count files; for any other
+// option or another number of files, prints the usage and returns false.
+bool SettingsAndFiles(const std::vector<std::string>& args, size_t count, const char* usage,
+                      std::string& settingsPath, std::vector<std::string>& files);
 
 // UTF-8 text followed by blanks up to width characters (not bytes); longer text is left whole.
 std::string PadToWidth(std::string_view utf8, size_t width);

@@ -56,10 +56,7 @@ bool PlaceResult(FileSystem& files, const ConversionResult& converted, const std
 int RunConvert(const std::vector<std::string>& args) {
   std::string settingsPath;
   std::vector<std::string> files;
-  if (!SplitSettingsAndFiles(args, settingsPath, files) || files.size() != 2) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
+  if (!SettingsAndFiles(args, 2, kUsage, settingsPath, files)) return 2;
   const std::string& in = files[0];
   const std::string& out = files[1];
   ConvertPrompter ui;

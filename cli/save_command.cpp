@@ -48,10 +48,7 @@ bool LimitsFrom(const std::string& settingsPath, ParameterLimits& limits, Prompt
 int RunSave(const std::vector<std::string>& args) {
   std::string settingsPath;
   std::vector<std::string> files;
-  if (!SplitSettingsAndFiles(args, settingsPath, files) || files.size() != 2) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
+  if (!SettingsAndFiles(args, 2, kUsage, settingsPath, files)) return 2;
   ConsolePrompter ui;
   TimetableDocument doc;
   ScriptedFileDialogs noDialogs;

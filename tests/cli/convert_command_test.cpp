@@ -63,14 +63,13 @@ TEST(ConvertCommandTest, AVersion12FileBecomesAVersion18FileWithItsFields) {
   ScriptedPrompter ui;
   ASSERT_EQ(LoadTod(std::vector<uint8_t>(converted.begin(), converted.end()), doc, ui), 1);
   EXPECT_TRUE(ui.AskedIds().empty());
-  ASSERT_EQ(doc.Count(kSubjects), 2);
-  ConstSubjectRecord math = std::as_const(doc).SubjectAt(0);
-  EXPECT_EQ(math.Abbreviation(), "MAT1 ");
-  EXPECT_EQ(math.Name(), Field("Matematicas 1", 35));
-  EXPECT_EQ(math.Code(), Field("MAT-001", 16));
-  EXPECT_EQ(math.Level(), 1);
-  EXPECT_EQ(math.FormatText(4), "2212");
-  EXPECT_EQ(std::as_const(doc).SubjectAt(1).Abbreviation(), "LEN1 ");
+  std::vector<std::string> subjects;
+  for (int i = 0; i < doc.Count(kSubjects); ++i) {
+    ConstSubjectRecord s = std::as_const(doc).SubjectAt(i);
+    subjects.push_back(std::string(s.Abbreviation()).append(s.Name()).append(s.Code()) + s.FormatText(4));
+  }
+  EXPECT_EQ(subjects, (std::vector<std::string>{"MAT1 " + Field("Matematicas 1", 35) + Field("MAT-001", 16) + "2212",
+                                                "LEN1 " + Field("Lengua 1", 35) + Field("", 16) + "1111"}));
   ASSERT_EQ(doc.Count(kTeachers), 2);
   ConstTeacherRecord ana = std::as_const(doc).TeacherAt(1);
   EXPECT_EQ(ana.Name(), Field("Ana Perez", 35));
