@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "distribution/distribution_commands.h"
 #include "distribution/distribution_model.h"
 #include "distribution/view_commands.h"
 #include "distribution/view_layout.h"
@@ -162,7 +163,7 @@ class DistributionView : public WorkWindow<DistributionView> {
   static const DistributionCommandTable& Commands();
   void OnCommand(int id, HWND control, int code);
   void UpdateMenu(HMENU menu);
-  DistributionViewState StateSnapshot() const;
+  DistributionViewState StateSnapshot();
   ViewFocus CurrentFocus() const;
   void FocusPlace(ViewFocus focus);
   int FocusedPane() const;
@@ -195,6 +196,26 @@ class DistributionView : public WorkWindow<DistributionView> {
   void CommandUndo();
   void CommandOpen();
   void CommandSave(bool withDialog);
+
+  // --- view_distribution_commands.cpp ---
+  // The place of the focused grid pane's cursor; none when no grid pane has the focus.
+  std::optional<PanePlace> FocusedPlace();
+  // The window half of a command that ran: the message it shows, or the panes refilled on
+  // their rows, the department list repainted with its figures and the cursor of every pane on
+  // the command's goTo item.
+  void FinishCommand(const CommandResult& result);
+  // The commands on the cursor place that ask their question first.
+  using PlaceQuestion = CommandQuestion (DistributionCommands::*)(PanePlace) const;
+  using PlaceAction = CommandResult (DistributionCommands::*)(PanePlace, int);
+  void CommandOnCursor(PlaceQuestion question, PlaceAction action);
+  // The commands on the selected departments that ask their question first.
+  using Question = CommandQuestion (DistributionCommands::*)() const;
+  using Action = CommandResult (DistributionCommands::*)(int);
+  void CommandOnDepartments(Question question, Action action);
+  // 2517 / 2525: the teacher chosen with ChooseElement, starting at the current teacher.
+  void CommandChangeTeacher(bool wholeRun);
+  // The subject and teacher the choosers start from, following the cursor of the panes.
+  ChooserStart chooserStart;
 
  private:
   // Messages, by name.

@@ -61,7 +61,7 @@ int DistributionView::FocusedList() const {
   return p >= 0 ? PaneRowSlot(p) : -1;
 }
 
-DistributionViewState DistributionView::StateSnapshot() const {
+DistributionViewState DistributionView::StateSnapshot() {
   DistributionViewState s;
   s.focus = CurrentFocus();
   s.options = options_;
@@ -80,18 +80,13 @@ DistributionViewState DistributionView::StateSnapshot() const {
   s.bars = layout_.bars;
   s.barRanges = layout_.barRanges;
   s.noteAtNormalHeight = enlargedNote < 0;
+  std::optional<PanePlace> focused;
   if (p >= 0) {
     CursorItem item = CursorItemOf(p);
     s.cursorHasColour = item.subject >= 0 || item.teacher >= 0;
-    s.cursorNamesSubject = item.cell != nullptr && p != kPaneMisplaced;
+    focused = PanePlace{p, panes_[p].scroll.selectedRow, panes_[p].scroll.cursorColumn};
   }
-  s.distributionEntries = Document().DistributionEntryCount();
-  s.noDepartmentHasEntries = model_.DepartmentHours(63) > 0;
-  for (const DepartmentListItem& item : model_.DepartmentList()) {
-    if (!item.selected) continue;
-    s.selectedHaveEntries |= model_.DepartmentHours(item.department) > 0;
-    s.selectedHaveAssignedEntries |= model_.AssignedHours(item.department) > 0;
-  }
+  FillDistributionState(model_, focused, s);
   return s;
 }
 
@@ -268,10 +263,16 @@ void InFrame(View& v, int id) {
   ForwardCommandToFrame(id);
 }
 
+using Commands = DistributionCommands;
+template <View::PlaceQuestion Question, View::PlaceAction Action>
+void OnCursor(View& v, int) { v.CommandOnCursor(Question, Action); }
+template <View::Question Question, View::Action Action>
+void OnDepartments(View& v, int) { v.CommandOnDepartments(Question, Action); }
+
 constexpr bool kBlocked = true;  // move mode blocks the command
 
 // Rows without a handler are the commands whose dialogs and logic the window does not have yet
-// (changing the distribution, the notes, finding, the printouts; 1732 waits for the data
+// (the rest of the distribution's, the notes, finding, the printouts; 1732 waits for the data
 // windows' colour editor).
 constexpr DistributionCommandTable::Row kRows[] = {
     // Archivo
@@ -291,19 +292,34 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvExit, nullptr, InFrame},
     // Edición
     {kDvUndo, HasUndo, [](View& v, int) { v.CommandUndo(); }, nullptr, kBlocked},
-    {kDvClearTeacher, CursorOccurrenceHasTeacher, nullptr, nullptr, kBlocked},
-    {kDvClearTeachersDepartments, SelectedHaveAssignedEntries, nullptr, nullptr, kBlocked},
+    {kDvClearTeacher, CursorOccurrenceHasTeacher,
+     OnCursor<&Commands::ClearTeacherQuestion, &Commands::ClearTeacher>, nullptr, kBlocked},
+    {kDvClearTeachersDepartments, SelectedHaveAssignedEntries,
+     OnDepartments<&Commands::ClearTeachersQuestion, &Commands::ClearDepartmentTeachers>, nullptr,
+     kBlocked},
     {kDvClearChosenTeachers, HasDistribution, nullptr, nullptr, kBlocked},
-    {kDvDeleteCursorSubject, HasCursorOccurrence, nullptr, nullptr, kBlocked},
-    {kDvDeleteDepartmentSubjects, SelectedHaveEntries, nullptr, nullptr, kBlocked},
-    {kDvDeleteNoDepartmentSubjects, NoDepartmentHasEntries, nullptr, nullptr, kBlocked},
+    {kDvDeleteCursorSubject, HasCursorOccurrence,
+     OnCursor<&Commands::DeleteCursorSubjectQuestion, &Commands::DeleteCursorSubject>, nullptr,
+     kBlocked},
+    {kDvDeleteDepartmentSubjects, SelectedHaveEntries,
+     OnDepartments<&Commands::DeleteDepartmentSubjectsQuestion,
+                   &Commands::DeleteDepartmentSubjects>,
+     nullptr, kBlocked},
+    {kDvDeleteNoDepartmentSubjects, NoDepartmentHasEntries,
+     OnDepartments<&Commands::DeleteNoDepartmentSubjectsQuestion,
+                   &Commands::DeleteNoDepartmentSubjects>,
+     nullptr, kBlocked},
     {kDvDeleteChosenSubjects, HasDistribution, nullptr, nullptr, kBlocked},
-    {kDvDuplicateCursorSubject, CursorNamesSubject, nullptr, nullptr, kBlocked},
+    {kDvDuplicateCursorSubject, CursorNamesSubject,
+     OnCursor<&Commands::DuplicateCursorSubjectQuestion, &Commands::DuplicateCursorSubject>,
+     nullptr, kBlocked},
     {kDvAddSubjects, nullptr, nullptr, nullptr, kBlocked},
     {kDvBlockData, Never},
     // Reparto
-    {kDvChangeTeacher, HasCursorOccurrence, nullptr, nullptr, kBlocked},
-    {kDvChangeTeacherAll, HasCursorOccurrence, nullptr, nullptr, kBlocked},
+    {kDvChangeTeacher, HasCursorOccurrence, [](View& v, int) { v.CommandChangeTeacher(false); },
+     nullptr, kBlocked},
+    {kDvChangeTeacherAll, HasCursorOccurrence,
+     [](View& v, int) { v.CommandChangeTeacher(true); }, nullptr, kBlocked},
     {kDvChangeDepartment, HasCursorOccurrence, nullptr, nullptr, kBlocked},
     {kDvChangeTeacherLevel, CanChangeTeacherLevel, nullptr, nullptr, kBlocked},
     {kDvOwnDepartment, HasDistribution, nullptr, nullptr, kBlocked},
@@ -385,6 +401,8 @@ void DistributionView::OnCommand(int id, HWND control, int code) {
       SyncPaneFromList(p);
       KeepCursorVisible(panes_[p].scroll);
       UpdateCellScrollBar(p);
+      chooserStart.Follow(CursorItemAt(model_, {p, panes_[p].scroll.selectedRow,
+                                                panes_[p].scroll.cursorColumn}));
       RefreshNoteEdits();
       RefreshDescriptions(p);
     } else if (id == IDC_DV_DEPARTMENTS && code == LBN_SELCHANGE) {

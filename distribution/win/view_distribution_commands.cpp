@@ -1,0 +1,84 @@
+// The commands that change the distribution, on the window's side: the question through the
+// program's prompter, the teacher through the element chooser, the work done by
+// DistributionCommands, and afterwards the panes, department list and cursor brought up to date.
+#include "database/element_kind.h"
+#include "distribution/win/distribution_view.h"
+#include "shell/win/element_chooser_dialog.h"
+#include "shell/win/main_frame.h"
+#include "shell/win/program_state.h"
+#include "shell/win/win_prompter.h"
+
+namespace zekodis::win {
+
+std::optional<PanePlace> DistributionView::FocusedPlace() {
+  int p = FocusedPane();
+  if (p < 0) return std::nullopt;
+  SyncPaneFromList(p);
+  const PaneScroll& s = panes_[p].scroll;
+  PanePlace place{p, s.selectedRow, s.cursorColumn};
+  chooserStart.Follow(CursorItemAt(model_, place));
+  return place;
+}
+
+void DistributionView::FinishCommand(const CommandResult& result) {
+  if (result.outcome == CommandOutcome::kMessage) {
+    if (result.error) {
+      Ui().ShowError(result.message);
+    } else {
+      Ui().ShowInfo(result.message);
+    }
+    return;
+  }
+  if (result.outcome != CommandOutcome::kDone) return;
+  // The model kept each list's selected and top rows by number across the refresh.
+  FillDepartmentList();
+  FillPanes();
+  if (result.goTo) {
+    for (int p = 0; p < kPaneCount; ++p) {
+      std::optional<PanePlace> place = FindItem(model_, p, *result.goTo);
+      if (!place) continue;
+      SendMessageA(panes_[p].list, LB_SETCURSEL, place->row, 0);
+      SyncPaneFromList(p);
+      panes_[p].scroll.cursorColumn = place->column;
+      KeepCursorVisible(panes_[p].scroll);
+      SendMessageA(panes_[p].list, LB_SETTOPINDEX, panes_[p].scroll.topRow, 0);
+      SyncPaneFromList(p);
+    }
+  }
+  LayOut();
+  for (int p = 0; p < kPaneCount; ++p) UpdateCellScrollBar(p);
+  RefreshNoteEdits();
+  int focused = FocusedPane();
+  if (focused >= 0) RefreshDescriptions(focused);
+  UpdateFrameMenu();
+}
+
+void DistributionView::CommandOnCursor(PlaceQuestion question, PlaceAction action) {
+  CommitNoteEdit();
+  std::optional<PanePlace> place = FocusedPlace();
+  if (!place) return;
+  DistributionCommands commands(model_, Undo(), Ui());
+  int answer = Ask(Ui(), (commands.*question)(*place));
+  FinishCommand((commands.*action)(*place, answer));
+}
+
+void DistributionView::CommandOnDepartments(Question question, Action action) {
+  CommitNoteEdit();
+  DistributionCommands commands(model_, Undo(), Ui());
+  int answer = Ask(Ui(), (commands.*question)());
+  FinishCommand((commands.*action)(answer));
+}
+
+void DistributionView::CommandChangeTeacher(bool wholeRun) {
+  CommitNoteEdit();
+  std::optional<PanePlace> place = FocusedPlace();
+  if (!place || place->pane == kPaneMisplaced) return;
+  if (CursorOccurrence(model_, *place) < 0) return;
+  int start = Document().PositionOf(kTeachers, chooserStart.teacher);
+  int teacher = ChooseElement(Window(), start, kChooseEvery, kTeachers);
+  if (teacher < 0) return;
+  DistributionCommands commands(model_, Undo(), Ui());
+  FinishCommand(commands.ChangeTeacher(*place, teacher, wholeRun));
+}
+
+}  // namespace zekodis::win
