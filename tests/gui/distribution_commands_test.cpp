@@ -1,0 +1,255 @@
+// The commands that change the distribution, run in the window on the sample school with only
+// Classics selected: the question answered from the script, the teacher chosen with the keys in
+// the element chooser, the department's figures after the command, and the undo command bringing
+// them back.
+//
+// Classics by hand: 47 hours, 38 teachers' hours, surplus 9; its subjects total 47 hours of which
+// 12 have no teacher. 1st Bachillerato (subjects row 5) has LATB1 twice (both taught) and GRIB1
+// twice (one without teacher), 16 hours of which 4 unassigned: every one of those subjects is 4
+// hours a week. Its teachers are RAUMU (20 hours, teaching 20) and ROSIG (18, teaching 15).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/tod_reader.h"
+#include "database/undo.h"
+#include "distribution/win/distribution_view.h"
+#include "gui/gui_support.h"
+#include "gui/program_run.h"
+#include "shell/codepage.h"
+#include "shell/frame_commands.h"
+#include "shell/win/app_windows.h"
+#include "shell/win/program_state.h"
+#include "shell/win/win_prompter.h"
+#include "support/sample_school_fixture.h"
+#include "support/temp_dir.h"
+
+namespace zekodis::gui {
+namespace {
+
+using win::DistributionView;
+
+constexpr int kClassics = 12;
+constexpr int kBachillerato1 = 5;  // the subjects pane's row of 1st Bachillerato
+constexpr int kSubjectsTotal = 7;  // ... and its total row
+constexpr int kTeachersTotal = 3;  // the teachers pane's total row
+constexpr int kRaumu = 1;          // RAUMU's row of the teachers pane
+
+// What the window shows of Classics: the department list's hours and surplus, the subjects
+// pane's 1st Bachillerato and total rows, and the teachers pane's total row (hours, load).
+struct Figures {
+  std::string hours, surplus;
+  std::string levelHours, levelUnassigned;
+  std::string totalHours, totalUnassigned;
+  std::string teachersHours, teachersLoad;
+  friend bool operator==(const Figures&, const Figures&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Figures& f) {
+  return out << "department " << f.hours << "/" << f.surplus << " level " << f.levelHours << "/"
+             << f.levelUnassigned << " total " << f.totalHours << "/" << f.totalUnassigned
+             << " teachers " << f.teachersHours << "/" << f.teachersLoad;
+}
+
+const Figures kBefore{"47", "9", "16", "4", "47", "12", "38", "35"};
+
+class DistributionCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
+    ASSERT_NO_FATAL_FAILURE(ReadSchool());
+  }
+
+  // The sample school as the program opens it, with no snapshot yet.
+  static void ReadSchool() {
+    ASSERT_EQ(ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(),
+                                 {}),
+              1);
+    ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
+    win::Undo().ResetUndo(win::Document());
+  }
+
+  void TearDown() override {
+    if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
+    win::Settings().Close(win::Ui());
+  }
+
+  // Opens the window from the frame (the sample's orphan notes shown first) with only Classics
+  // selected.
+  DistributionView* Open(HWND frame) {
+    OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
+    SendMessageA(frame, WM_COMMAND, kCmdDistribution, 0);
+    WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
+    Settle();
+    DistributionView* view = win::OpenDistributionViewObject();
+    if (view != nullptr) SelectClassics(*view);
+    return view;
+  }
+
+  static void SelectClassics(DistributionView& view) {
+    HWND departments = view.departmentList();
+    const std::vector<DepartmentListItem>& items = view.model().DepartmentList();
+    for (size_t i = 0; i < items.size(); ++i) {
+      int item = static_cast<int>(i);
+      if ((SendMessageA(departments, LB_GETSEL, item, 0) > 0) == (items[i].department == kClassics))
+        continue;
+      RECT r;
+      SendMessageA(departments, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&r));
+      SendMessageA(departments, WM_LBUTTONDOWN, 0, MAKELPARAM(r.left + 2, r.top + 2));
+    }
+  }
+
+  static Figures FiguresOf(DistributionView& view) {
+    Figures f;
+    const std::vector<DepartmentListItem>& items = view.model().DepartmentList();
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i].department != kClassics) continue;
+      DistributionView::ItemTexts texts = view.DepartmentItemTexts(i);
+      f.hours = texts.first;
+      f.surplus = texts.second;
+    }
+    auto row = [&view](int pane, int r, std::string& first, std::string& second) {
+      const DistributionList& list = view.ListOf(pane);
+      if (r >= static_cast<int>(list.rows.size())) return;
+      DistributionView::ItemTexts texts = view.RowTexts(pane, list.rows[r]);
+      first = texts.first;
+      second = texts.second;
+    };
+    row(kPaneSubjects, kBachillerato1, f.levelHours, f.levelUnassigned);
+    row(kPaneSubjects, kSubjectsTotal, f.totalHours, f.totalUnassigned);
+    row(kPaneTeachers, kTeachersTotal, f.teachersHours, f.teachersLoad);
+    return f;
+  }
+
+  // The cursor of the pane on that row and column, the pane focused, as the user's clicks leave
+  // them (the list notifies the window of its selection).
+  static void PutCursor(DistributionView& view, int pane, int row, int column) {
+    HWND list = view.pane(pane).list;
+    SetFocus(list);
+    SendMessageA(list, LB_SETCURSEL, row, 0);
+    SendMessageA(view.Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    view.pane(pane).scroll.cursorColumn = column;
+  }
+
+  // The column of the subject's cell in a teacher row of the teachers pane; -1 when none.
+  static int ColumnOf(DistributionView& view, int row, int subject) {
+    const DistributionList& list = view.ListOf(kPaneTeachers);
+    std::span<const DistributionCell> cells = list.CellsOf(list.rows[row]);
+    for (size_t c = 0; c < cells.size(); ++c) {
+      if (cells[c].index == subject) return static_cast<int>(c);
+    }
+    return -1;
+  }
+
+  // Undo brings back the figures of the opened school.
+  void ExpectUndoRestores() {
+    SendMessageA(win::OpenDistributionViewObject()->Window(), WM_COMMAND, kDvUndo, 0);
+    Settle();
+    DistributionView* view = win::OpenDistributionViewObject();
+    ASSERT_NE(view, nullptr);
+    SelectClassics(*view);
+    EXPECT_EQ(FiguresOf(*view), kBefore);
+  }
+
+  TempDir dir;
+};
+
+// A command on a cursor item of the subjects or teachers pane whose question is answered.
+struct QuestionCase {
+  const char* name;
+  int command;
+  int pane;
+  int row;
+  int column;  // -1: the column of LATB1 in the row (teachers pane)
+  const char* question;
+  int answer;
+  Figures after;
+};
+
+TEST_F(DistributionCommandsTest, QuestionsAnsweredChangeTheFiguresAndUndoRestoresThem) {
+  const QuestionCase cases[] = {
+      // One GRIB1 without teacher (4 hours) gone from Classics.
+      {"2511", kDvDeleteCursorSubject, kPaneSubjects, kBachillerato1, 1,
+       "¿Borrar asignatura del cursor?", IDYES, {"43", "5", "12", "0", "43", "8", "38", "35"}},
+      // One more LATB1 (4 hours), without teacher.
+      {"2514", kDvDuplicateCursorSubject, kPaneSubjects, kBachillerato1, 0,
+       "¿Añadir asignatura del cursor?", IDYES, {"51", "13", "20", "8", "51", "16", "38", "35"}},
+      // A LATB1 of RAUMU stays in Classics without teacher.
+      {"2509", kDvClearTeacher, kPaneTeachers, kRaumu, -1, "¿Borrar asignación de profesor?",
+       IDYES, {"47", "9", "16", "8", "47", "16", "38", "31"}},
+      // Every taught subject of Classics stays there without teacher.
+      {"2510", kDvClearTeachersDepartments, kPaneSubjects, kBachillerato1, 0,
+       "¿Poner las asignaturas de los profesores quitados en su departamento original?", IDNO,
+       {"47", "9", "16", "16", "47", "47", "38", "0"}},
+      // Every subject of Classics removed.
+      {"2512", kDvDeleteDepartmentSubjects, kPaneSubjects, kBachillerato1, 0,
+       "¿Borrar todas las asignaturas de los departamentos seleccionados?", IDNO, kBefore},
+  };
+  TestFrame frame(0, 0, 1280, 1000);
+  for (const QuestionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DistributionView* view = Open(frame.hwnd());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(FiguresOf(*view), kBefore);
+    int column = c.column;
+    if (column < 0) {
+      int latin = view->ListOf(kPaneSubjects).CellsOf(view->ListOf(kPaneSubjects).rows[kBachillerato1])[0].index;
+      column = ColumnOf(*view, c.row, latin);
+      ASSERT_GE(column, 0);
+    }
+    PutCursor(*view, c.pane, c.row, column);
+    std::string asked;
+    int answer = c.answer;
+    OnNextBox([&asked, answer](HWND box) {
+      asked = Cp1252ToUtf8(BoxText(box));
+      PostMessageA(box, WM_COMMAND, answer, 0);
+    });
+    SendMessageA(view->Window(), WM_COMMAND, c.command, 0);
+    Settle();
+    EXPECT_NE(asked.find(c.question), std::string::npos) << asked;
+    view = win::OpenDistributionViewObject();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(FiguresOf(*view), c.after);
+    // The cursor stays on the row it was on.
+    EXPECT_EQ(view->pane(c.pane).scroll.selectedRow, c.row);
+    if (c.after == kBefore) {
+      EXPECT_FALSE(win::Undo().HasSnapshot());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(ExpectUndoRestores());
+    }
+    SendMessageA(win::OpenDistributionViewObject()->Window(), WM_CLOSE, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(ReadSchool());
+  }
+}
+
+// 2517 on GRIB1 without teacher: the chooser starts at the teacher of the teacher row last
+// under the cursor (RAUMU), Enter takes him; RAUMU then teaches 24 hours. The cursor goes to the
+// occurrence's new place, RAUMU's GRIB1 cell.
+TEST_F(DistributionCommandsTest, ChangingTheTeacherTakesTheChoosersStartAndUndoRestores) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  PutCursor(*view, kPaneTeachers, kRaumu, 0);
+  PutCursor(*view, kPaneSubjects, kBachillerato1, 1);
+  int greek = view->ListOf(kPaneSubjects).CellsOf(view->ListOf(kPaneSubjects).rows[kBachillerato1])[1].index;
+  std::string caption;
+  OnNextBox([&caption](HWND dialog) {
+    caption = Cp1252ToUtf8(WindowText(dialog));
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+  });
+  SendMessageA(view->Window(), WM_COMMAND, kDvChangeTeacher, 0);
+  Settle();
+  EXPECT_EQ(caption, "Elija Profesor");
+  EXPECT_EQ(FiguresOf(*view), (Figures{"47", "9", "16", "0", "47", "8", "38", "39"}));
+  const DistributionList& teachers = view->ListOf(kPaneTeachers);
+  EXPECT_EQ(teachers.rows[kRaumu].load, 24);
+  EXPECT_EQ(view->pane(kPaneTeachers).scroll.selectedRow, kRaumu);
+  EXPECT_EQ(view->pane(kPaneTeachers).scroll.cursorColumn, ColumnOf(*view, kRaumu, greek));
+  ASSERT_NO_FATAL_FAILURE(ExpectUndoRestores());
+}
+
+}  // namespace
+}  // namespace zekodis::gui
