@@ -334,3 +334,6 @@
 // Dialog ElijaDepas (several departments): the number of the focused item and the list
 #define IDC_DEPARTMENT_NUMBER 100
 #define IDC_DEPARTMENT_LIST 200
+// ... and the check boxes of ElijaDepar's changing and highlighting forms
+#define IDC_DEPARTMENT_SET_OWN 111
+#define IDC_DEPARTMENT_FIRST 112

@@ -17,12 +17,18 @@ namespace {
 
 constexpr int kColumnChars = 45;  // width of a column of the list, in average characters
 
-// ElijaDepas: a multi-column list of the departments; a static shows the focused item's number.
-// A double click accepts.
+// ElijaDepas and ElijaDepar: a multi-column list of the departments; a static shows the focused
+// item's number. A double click accepts. The single-choice form starts on a department and may
+// show a check box.
 class DepartmentsDialog : public ModalDialog {
  public:
   DepartmentsDialog(const std::vector<DepartmentDialogItem>& items, std::vector<int>& chosen)
       : ModalDialog(IDCANCEL), items_(items), chosen_(chosen) {}
+  // The single-choice form.
+  DepartmentsDialog(const std::vector<DepartmentDialogItem>& items, std::vector<int>& chosen,
+                    int start, DepartmentCheck& check)
+      : ModalDialog(IDCANCEL), items_(items), chosen_(chosen), start_(start), check_(&check) {}
+
  private:
   void OnInit(HWND dialog) override;
   void ShowFocusedNumber(HWND dialog);
@@ -31,6 +37,8 @@ class DepartmentsDialog : public ModalDialog {
 
   const std::vector<DepartmentDialogItem>& items_;
   std::vector<int>& chosen_;
+  int start_ = -1;
+  DepartmentCheck* check_ = nullptr;  // the single-choice form's
 };
 
 void DepartmentsDialog::OnInit(HWND dialog) {
@@ -46,6 +54,15 @@ void DepartmentsDialog::OnInit(HWND dialog) {
   for (const DepartmentDialogItem& item : items_) {
     std::string line = item.first + item.rest;
     SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  }
+  if (check_ != nullptr) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (items_[i].department == start_) SendMessageA(list, LB_SETCURSEL, i, 0);
+    }
+    if (check_->id != 0) {
+      ShowWindow(GetDlgItem(dialog, check_->id), SW_SHOW);
+      CheckDlgButton(dialog, check_->id, check_->ticked ? BST_CHECKED : BST_UNCHECKED);
+    }
   }
   ShowFocusedNumber(dialog);
   CentreDialog(dialog);
@@ -67,6 +84,10 @@ void DepartmentsDialog::OnAccept(HWND dialog) {
       chosen_.push_back(items_[i].department);
     }
   }
+  if (check_ != nullptr) {
+    if (chosen_.empty()) return;  // the single choice needs an item
+    check_->ticked = check_->id != 0 && IsDlgButtonChecked(dialog, check_->id) == BST_CHECKED;
+  }
   EndDialog(dialog, IDOK);
 }
 
@@ -84,6 +105,14 @@ std::optional<std::vector<int>> ChooseDepartments(const std::vector<DepartmentDi
   DepartmentsDialog dialog(items, chosen);
   if (dialog.Run(ModalOwner(), "ElijaDepas") != IDOK) return std::nullopt;
   return chosen;
+}
+
+int ChooseDepartment(const std::vector<DepartmentDialogItem>& items, int start,
+                     DepartmentCheck check) {
+  std::vector<int> chosen;
+  DepartmentsDialog dialog(items, chosen, start, check);
+  if (dialog.Run(ModalOwner(), "ElijaDepar") != IDOK || chosen.empty()) return -1;
+  return chosen.front() + (check.ticked ? 128 : 0);
 }
 
 std::vector<DepartmentDialogItem> ListedDepartmentItems() {

@@ -214,6 +214,10 @@ class DistributionView : public WorkWindow<DistributionView> {
   void CommandOnDepartments(Question question, Action action);
   // 2517 / 2525: the teacher chosen with ChooseElement, starting at the current teacher.
   void CommandChangeTeacher(bool wholeRun);
+  // 2518: the department chosen in ElijaDepar, starting at the occurrence's department.
+  void CommandChangeDepartment();
+  // 2559: the cursor subject's own department chosen in ElijaDepar, starting at the one it has.
+  void CommandChangeOwnDepartment();
   // The subject and teacher the choosers start from, following the cursor of the panes.
   ChooserStart chooserStart;
 

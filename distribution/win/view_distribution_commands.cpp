@@ -2,6 +2,7 @@
 // program's prompter, the teacher through the element chooser, the work done by
 // DistributionCommands, and afterwards the panes, department list and cursor brought up to date.
 #include "database/element_kind.h"
+#include "distribution/win/department_dialog.h"
 #include "distribution/win/distribution_view.h"
 #include "shell/win/element_chooser_dialog.h"
 #include "shell/win/main_frame.h"
@@ -79,6 +80,29 @@ void DistributionView::CommandChangeTeacher(bool wholeRun) {
   if (teacher < 0) return;
   DistributionCommands commands(model_, Undo(), Ui());
   FinishCommand(commands.ChangeTeacher(*place, teacher, wholeRun));
+}
+
+void DistributionView::CommandChangeDepartment() {
+  CommitNoteEdit();
+  std::optional<PanePlace> place = FocusedPlace();
+  if (!place) return;
+  DistributionCommands commands(model_, Undo(), Ui());
+  int start = commands.OccurrenceDepartment(*place);
+  if (start < 0) return;
+  int department = ChooseDepartment(DepartmentDialogItems(model_, true), start);
+  FinishCommand(commands.ChangeDepartment(*place, department));
+}
+
+void DistributionView::CommandChangeOwnDepartment() {
+  CommitNoteEdit();
+  std::optional<PanePlace> place = FocusedPlace();
+  if (!place) return;
+  DistributionCommands commands(model_, Undo(), Ui());
+  int subject = commands.CursorSubject(*place);
+  if (subject < 0) return;
+  int own = ComparableOwnDepartment(Document(), subject);
+  int department = ChooseDepartment(DepartmentDialogItems(model_, true), own);
+  FinishCommand(commands.ChangeOwnDepartment(subject, department));
 }
 
 }  // namespace zekodis::win

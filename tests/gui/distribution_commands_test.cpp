@@ -15,7 +15,9 @@
 
 #include "database/tod_reader.h"
 #include "database/undo.h"
+#include "distribution/row_text.h"
 #include "distribution/win/distribution_view.h"
+#include "resources/resource_ids.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
 #include "shell/codepage.h"
@@ -144,6 +146,34 @@ class DistributionCommandsTest : public ::testing::Test {
     return -1;
   }
 
+  // Every list of the window holds the rows of its list in the model (the panes were refilled).
+  static void ExpectListsRefilled(DistributionView& view) {
+    for (int p = 0; p < kPaneCount; ++p) {
+      EXPECT_EQ(SendMessageA(view.pane(p).list, LB_GETCOUNT, 0, 0),
+                static_cast<LRESULT>(view.ListOf(p).rows.size()))
+          << "pane " << p;
+    }
+    EXPECT_EQ(SendMessageA(view.departmentList(), LB_GETCOUNT, 0, 0),
+              static_cast<LRESULT>(view.model().DepartmentList().size() + 1));
+  }
+
+  // Answers dialog ElijaDepar with the keys: End goes to its last item (SIN DEPTO), Enter
+  // accepts; the text of the item it started on is kept.
+  static void ChooseNoDepartment(std::string& startItem) {
+    OnNextBox([&startItem](HWND dialog) {
+      HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
+      LRESULT at = SendMessageA(list, LB_GETCURSEL, 0, 0);
+      std::string text(256, '\0');
+      if (at != LB_ERR) {
+        text.resize(static_cast<size_t>(SendMessageA(list, LB_GETTEXT, at,
+                                                     reinterpret_cast<LPARAM>(text.data()))));
+      }
+      startItem = Cp1252ToUtf8(WindowText(dialog)) + ": " + text;
+      PostMessageA(list, WM_KEYDOWN, VK_END, 0);
+      PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0);
+    });
+  }
+
   // Undo brings back the figures of the opened school.
   void ExpectUndoRestores() {
     SendMessageA(win::OpenDistributionViewObject()->Window(), WM_COMMAND, kDvUndo, 0);
@@ -213,6 +243,7 @@ TEST_F(DistributionCommandsTest, QuestionsAnsweredChangeTheFiguresAndUndoRestore
     view = win::OpenDistributionViewObject();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(FiguresOf(*view), c.after);
+    ExpectListsRefilled(*view);
     // The cursor stays on the row it was on.
     EXPECT_EQ(view->pane(c.pane).scroll.selectedRow, c.row);
     if (c.after == kBefore) {
@@ -248,7 +279,62 @@ TEST_F(DistributionCommandsTest, ChangingTheTeacherTakesTheChoosersStartAndUndoR
   EXPECT_EQ(teachers.rows[kRaumu].load, 24);
   EXPECT_EQ(view->pane(kPaneTeachers).scroll.selectedRow, kRaumu);
   EXPECT_EQ(view->pane(kPaneTeachers).scroll.cursorColumn, ColumnOf(*view, kRaumu, greek));
+  ExpectListsRefilled(*view);
   ASSERT_NO_FATAL_FAILURE(ExpectUndoRestores());
+}
+
+// 2518 on GRIB1 without teacher: ElijaDepar starts on Classics, End and Enter send the
+// occurrence to SIN DEPTO; Classics loses its 4 hours as unassigned ones, and the cursor of the
+// SIN DEPTO pane goes to the subject's cell.
+TEST_F(DistributionCommandsTest, ChangingTheDepartmentSendsTheOccurrenceToTheChosenOne) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  PutCursor(*view, kPaneSubjects, kBachillerato1, 1);
+  std::string startItem;
+  ChooseNoDepartment(startItem);
+  SendMessageA(view->Window(), WM_COMMAND, kDvChangeDepartment, 0);
+  Settle();
+  EXPECT_EQ(startItem.substr(0, 20), "Elija departamento: ");
+  EXPECT_NE(startItem.find("CLA"), std::string::npos) << startItem;
+  EXPECT_EQ(FiguresOf(*view), (Figures{"43", "5", "12", "0", "43", "8", "38", "35"}));
+  ExpectListsRefilled(*view);
+  const DistributionList& none = view->ListOf(kPaneNoDepartment);
+  int row = view->pane(kPaneNoDepartment).scroll.selectedRow;
+  ASSERT_GE(row, 0);
+  std::span<const DistributionCell> cells = none.CellsOf(none.rows[row]);
+  int column = view->pane(kPaneNoDepartment).scroll.cursorColumn;
+  ASSERT_LT(column, static_cast<int>(cells.size()));
+  EXPECT_EQ(ShortText(win::Document(), kSubjects, cells[column].index).substr(0, 5), "GRIB1");
+  ASSERT_NO_FATAL_FAILURE(ExpectUndoRestores());
+}
+
+// 2559 on LATB1: its own department becomes SIN DEPTO; its entries stay where they are, so
+// Classics' figures do not change and the misplaced list now holds LATB1.
+TEST_F(DistributionCommandsTest, ChangingTheOwnDepartmentLeavesTheEntries) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  PutCursor(*view, kPaneSubjects, kBachillerato1, 0);
+  int latin =
+      view->ListOf(kPaneSubjects).CellsOf(view->ListOf(kPaneSubjects).rows[kBachillerato1])[0].index;
+  auto misplacesLatin = [&view, latin] {
+    for (const DistributionRow& row : view->ListOf(kPaneMisplaced).rows) {
+      if (row.kind == RowKind::kSubjectRow && row.subject == latin) return true;
+    }
+    return false;
+  };
+  ASSERT_FALSE(misplacesLatin());
+  std::string startItem;
+  ChooseNoDepartment(startItem);
+  SendMessageA(view->Window(), WM_COMMAND, kDvChangeTeacherLevel, 0);
+  Settle();
+  EXPECT_EQ(startItem.substr(0, 20), "Elija departamento: ");
+  EXPECT_NE(startItem.find("CLA"), std::string::npos) << startItem;
+  EXPECT_EQ(ComparableOwnDepartment(win::Document(), latin), 63);
+  EXPECT_EQ(FiguresOf(*view), kBefore);
+  ExpectListsRefilled(*view);
+  EXPECT_TRUE(misplacesLatin());
 }
 
 }  // namespace
