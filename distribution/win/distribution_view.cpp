@@ -46,6 +46,7 @@ void DistributionView::OpenModel() {
   options_ = ReadViewOptions(Settings());
   model_.options.teachersUnderSubjects = options_.teachersUnderSubjects;
   model_.options.misplacedInDataOrder = options_.misplacedInDataOrder;
+  model_.highlightDepartment = Program().highlightDepartment;
   model_.Open();
 }
 

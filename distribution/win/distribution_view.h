@@ -218,6 +218,8 @@ class DistributionView : public WorkWindow<DistributionView> {
   void CommandChangeDepartment();
   // 2559: the cursor subject's own department chosen in ElijaDepar, starting at the one it has.
   void CommandChangeOwnDepartment();
+  // 2580: the highlighted department chosen in ElijaDepar's highlighting form.
+  void CommandHighlightDepartment();
   // The subject and teacher the choosers start from, following the cursor of the panes.
   ChooserStart chooserStart;
 

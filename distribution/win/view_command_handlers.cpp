@@ -332,7 +332,8 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvMoveAll, HasCursorOccurrence, nullptr, nullptr, kBlocked},
     {kDvCancelMode, InMoveMode, [](View& v, int) { v.EndMoveMode(); }},
     {kDvEmptyDepartments, nullptr, nullptr, nullptr, kBlocked},
-    {kDvHighlightDepartment, nullptr, nullptr, nullptr, kBlocked},
+    {kDvHighlightDepartment, nullptr, [](View& v, int) { v.CommandHighlightDepartment(); },
+     nullptr, kBlocked},
     // Notas
     {kDvEditNotes, DepartmentSelected, nullptr, nullptr, kBlocked},
     {kDvDeleteCursorNote, CursorItemHasNote, nullptr, nullptr, kBlocked},

@@ -4,6 +4,7 @@
 #include "database/element_kind.h"
 #include "distribution/win/department_dialog.h"
 #include "distribution/win/distribution_view.h"
+#include "resources/resource_ids.h"
 #include "shell/win/element_chooser_dialog.h"
 #include "shell/win/main_frame.h"
 #include "shell/win/program_state.h"
@@ -103,6 +104,19 @@ void DistributionView::CommandChangeOwnDepartment() {
   int own = ComparableOwnDepartment(Document(), subject);
   int department = ChooseDepartment(DepartmentDialogItems(model_, true), own);
   FinishCommand(commands.ChangeOwnDepartment(subject, department));
+}
+
+void DistributionView::CommandHighlightDepartment() {
+  CommitNoteEdit();
+  HighlightChoice start = DistributionCommands::HighlightStart(Program().highlightDepartment);
+  int chosen = ChooseDepartment(DepartmentDialogItems(model_, true), start.department,
+                                {IDC_DEPARTMENT_FIRST, start.first});
+  int highlight = chosen < 0 ? kNoHighlight
+                             : DistributionCommands::HighlightValue(chosen & 0x7F, chosen >= 128);
+  Program().highlightDepartment = highlight;
+  DistributionCommands commands(model_, Undo(), Ui());
+  commands.SetHighlight(highlight);
+  FinishCommand(CommandResult::Done());
 }
 
 }  // namespace zekodis::win

@@ -68,6 +68,9 @@ struct ProgramState {
   std::string hoverText;     // what the hover popup shows next
   std::string searchText;    // the text of the last search, for the find dialog and the lists
   DataViewMemory positions;  // the cursor position of each kind in its lists
+  // The distribution's highlighted department (-1 none, plus 128 with its subjects first),
+  // kept for the whole run.
+  int highlightDepartment = -1;
 };
 
 ProgramState& Program();

@@ -75,6 +75,7 @@ class DistributionCommandsTest : public ::testing::Test {
 
   void TearDown() override {
     if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
+    win::Program().highlightDepartment = -1;
     win::Settings().Close(win::Ui());
   }
 
@@ -335,6 +336,56 @@ TEST_F(DistributionCommandsTest, ChangingTheOwnDepartmentLeavesTheEntries) {
   EXPECT_EQ(FiguresOf(*view), kBefore);
   ExpectListsRefilled(*view);
   EXPECT_TRUE(misplacesLatin());
+}
+
+// 2580: from no highlighting, End, a click on the box and Enter highlight SIN DEPTO with its
+// subjects first (63 + 128); the dialog then starts on SIN DEPTO with the box ticked, and
+// "Cancelar" ends the highlighting. The value outlives the window.
+TEST_F(DistributionCommandsTest, HighlightingADepartmentKeepsItForTheRun) {
+  TestFrame frame(0, 0, 1280, 1000);
+  DistributionView* view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  LRESULT startSelection = 0;
+  OnNextBox([&startSelection](HWND dialog) {
+    HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
+    startSelection = SendMessageA(list, LB_GETCURSEL, 0, 0);
+    // A list without a selection takes its first key to select the first item.
+    PostMessageA(list, WM_KEYDOWN, VK_HOME, 0);
+    PostMessageA(list, WM_KEYDOWN, VK_END, 0);
+    PostMessageA(GetDlgItem(dialog, IDC_DEPARTMENT_FIRST), BM_CLICK, 0, 0);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  SendMessageA(view->Window(), WM_COMMAND, kDvHighlightDepartment, 0);
+  Settle();
+  EXPECT_EQ(startSelection, LB_ERR);
+  EXPECT_EQ(win::Program().highlightDepartment, 63 + 128);
+  EXPECT_EQ(view->model().highlightDepartment, 63 + 128);
+
+  SendMessageA(view->Window(), WM_CLOSE, 0, 0);
+  view = Open(frame.hwnd());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->model().highlightDepartment, 63 + 128);
+  std::string started;
+  bool ticked = false;
+  OnNextBox([&started, &ticked](HWND dialog) {
+    HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
+    LRESULT at = SendMessageA(list, LB_GETCURSEL, 0, 0);
+    std::string text(256, '\0');
+    if (at != LB_ERR) {
+      text.resize(static_cast<size_t>(
+          SendMessageA(list, LB_GETTEXT, at, reinterpret_cast<LPARAM>(text.data()))));
+      started = Cp1252ToUtf8(text);
+    }
+    ticked = IsDlgButtonChecked(dialog, IDC_DEPARTMENT_FIRST) == BST_CHECKED &&
+             IsWindowVisible(GetDlgItem(dialog, IDC_DEPARTMENT_FIRST));
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  SendMessageA(view->Window(), WM_COMMAND, kDvHighlightDepartment, 0);
+  Settle();
+  EXPECT_EQ(started, "SIN DEPTO");
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(win::Program().highlightDepartment, -1);
+  EXPECT_EQ(view->model().highlightDepartment, -1);
 }
 
 }  // namespace
