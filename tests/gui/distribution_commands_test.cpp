@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ class DistributionCommandsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
     ASSERT_NO_FATAL_FAILURE(ReadSchool());
+    frame = std::make_unique<TestFrame>(0, 0, 1280, 1000);
   }
 
   // The sample school as the program opens it, with no snapshot yet.
@@ -76,14 +78,15 @@ class DistributionCommandsTest : public ::testing::Test {
   void TearDown() override {
     if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
     win::Program().highlightDepartment = -1;
+    frame.reset();
     win::Settings().Close(win::Ui());
   }
 
   // Opens the window from the frame (the sample's orphan notes shown first) with only Classics
   // selected.
-  DistributionView* Open(HWND frame) {
+  DistributionView* Open() {
     OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
-    SendMessageA(frame, WM_COMMAND, kCmdDistribution, 0);
+    SendMessageA(frame->hwnd(), WM_COMMAND, kCmdDistribution, 0);
     WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
     Settle();
     DistributionView* view = win::OpenDistributionViewObject();
@@ -137,6 +140,18 @@ class DistributionCommandsTest : public ::testing::Test {
     view.pane(pane).scroll.cursorColumn = column;
   }
 
+  // The subject of a cell of the subjects pane.
+  static int SubjectAt(DistributionView& view, int row, int column) {
+    const DistributionList& list = view.ListOf(kPaneSubjects);
+    return list.CellsOf(list.rows[row])[column].index;
+  }
+
+  // Sends the command and lets the window and the boxes it opens run.
+  static void Run(DistributionView& view, int command) {
+    SendMessageA(view.Window(), WM_COMMAND, static_cast<WPARAM>(command), 0);
+    Settle();
+  }
+
   // The column of the subject's cell in a teacher row of the teachers pane; -1 when none.
   static int ColumnOf(DistributionView& view, int row, int subject) {
     const DistributionList& list = view.ListOf(kPaneTeachers);
@@ -159,7 +174,7 @@ class DistributionCommandsTest : public ::testing::Test {
   }
 
   // Answers dialog ElijaDepar with the keys: End goes to its last item (SIN DEPTO), Enter
-  // accepts; the text of the item it started on is kept.
+  // accepts; the caption and the text of the item it started on are kept.
   static void ChooseNoDepartment(std::string& startItem) {
     OnNextBox([&startItem](HWND dialog) {
       HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
@@ -169,10 +184,15 @@ class DistributionCommandsTest : public ::testing::Test {
         text.resize(static_cast<size_t>(SendMessageA(list, LB_GETTEXT, at,
                                                      reinterpret_cast<LPARAM>(text.data()))));
       }
-      startItem = Cp1252ToUtf8(WindowText(dialog)) + ": " + text;
+      startItem = Cp1252ToUtf8(WindowText(dialog)) + ": " + Cp1252ToUtf8(text);
       PostMessageA(list, WM_KEYDOWN, VK_END, 0);
       PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0);
     });
+  }
+
+  static void ExpectStartedOnClassics(const std::string& startItem) {
+    EXPECT_EQ(startItem.substr(0, 20), "Elija departamento: ");
+    EXPECT_NE(startItem.find("CLA"), std::string::npos) << startItem;
   }
 
   // Undo brings back the figures of the opened school.
@@ -185,7 +205,15 @@ class DistributionCommandsTest : public ::testing::Test {
     EXPECT_EQ(FiguresOf(*view), kBefore);
   }
 
+  // Open() with the cursor of the pane on that row and column.
+  DistributionView* OpenAt(int pane, int row, int column) {
+    DistributionView* view = Open();
+    if (view != nullptr) PutCursor(*view, pane, row, column);
+    return view;
+  }
+
   TempDir dir;
+  std::unique_ptr<TestFrame> frame;
 };
 
 // A command on a cursor item of the subjects or teachers pane whose question is answered.
@@ -219,16 +247,14 @@ TEST_F(DistributionCommandsTest, QuestionsAnsweredChangeTheFiguresAndUndoRestore
       {"2512", kDvDeleteDepartmentSubjects, kPaneSubjects, kBachillerato1, 0,
        "¿Borrar todas las asignaturas de los departamentos seleccionados?", IDNO, kBefore},
   };
-  TestFrame frame(0, 0, 1280, 1000);
   for (const QuestionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    DistributionView* view = Open(frame.hwnd());
+    DistributionView* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(FiguresOf(*view), kBefore);
     int column = c.column;
     if (column < 0) {
-      int latin = view->ListOf(kPaneSubjects).CellsOf(view->ListOf(kPaneSubjects).rows[kBachillerato1])[0].index;
-      column = ColumnOf(*view, c.row, latin);
+      column = ColumnOf(*view, c.row, SubjectAt(*view, kBachillerato1, 0));
       ASSERT_GE(column, 0);
     }
     PutCursor(*view, c.pane, c.row, column);
@@ -238,8 +264,7 @@ TEST_F(DistributionCommandsTest, QuestionsAnsweredChangeTheFiguresAndUndoRestore
       asked = Cp1252ToUtf8(BoxText(box));
       PostMessageA(box, WM_COMMAND, answer, 0);
     });
-    SendMessageA(view->Window(), WM_COMMAND, c.command, 0);
-    Settle();
+    Run(*view, c.command);
     EXPECT_NE(asked.find(c.question), std::string::npos) << asked;
     view = win::OpenDistributionViewObject();
     ASSERT_NE(view, nullptr);
@@ -261,19 +286,16 @@ TEST_F(DistributionCommandsTest, QuestionsAnsweredChangeTheFiguresAndUndoRestore
 // under the cursor (RAUMU), Enter takes him; RAUMU then teaches 24 hours. The cursor goes to the
 // occurrence's new place, RAUMU's GRIB1 cell.
 TEST_F(DistributionCommandsTest, ChangingTheTeacherTakesTheChoosersStartAndUndoRestores) {
-  TestFrame frame(0, 0, 1280, 1000);
-  DistributionView* view = Open(frame.hwnd());
+  DistributionView* view = OpenAt(kPaneTeachers, kRaumu, 0);
   ASSERT_NE(view, nullptr);
-  PutCursor(*view, kPaneTeachers, kRaumu, 0);
   PutCursor(*view, kPaneSubjects, kBachillerato1, 1);
-  int greek = view->ListOf(kPaneSubjects).CellsOf(view->ListOf(kPaneSubjects).rows[kBachillerato1])[1].index;
+  int greek = SubjectAt(*view, kBachillerato1, 1);
   std::string caption;
   OnNextBox([&caption](HWND dialog) {
     caption = Cp1252ToUtf8(WindowText(dialog));
     PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
   });
-  SendMessageA(view->Window(), WM_COMMAND, kDvChangeTeacher, 0);
-  Settle();
+  Run(*view, kDvChangeTeacher);
   EXPECT_EQ(caption, "Elija Profesor");
   EXPECT_EQ(FiguresOf(*view), (Figures{"47", "9", "16", "0", "47", "8", "38", "39"}));
   const DistributionList& teachers = view->ListOf(kPaneTeachers);
@@ -288,16 +310,12 @@ TEST_F(DistributionCommandsTest, ChangingTheTeacherTakesTheChoosersStartAndUndoR
 // occurrence to SIN DEPTO; Classics loses its 4 hours as unassigned ones, and the cursor of the
 // SIN DEPTO pane goes to the subject's cell.
 TEST_F(DistributionCommandsTest, ChangingTheDepartmentSendsTheOccurrenceToTheChosenOne) {
-  TestFrame frame(0, 0, 1280, 1000);
-  DistributionView* view = Open(frame.hwnd());
+  DistributionView* view = OpenAt(kPaneSubjects, kBachillerato1, 1);
   ASSERT_NE(view, nullptr);
-  PutCursor(*view, kPaneSubjects, kBachillerato1, 1);
   std::string startItem;
   ChooseNoDepartment(startItem);
-  SendMessageA(view->Window(), WM_COMMAND, kDvChangeDepartment, 0);
-  Settle();
-  EXPECT_EQ(startItem.substr(0, 20), "Elija departamento: ");
-  EXPECT_NE(startItem.find("CLA"), std::string::npos) << startItem;
+  Run(*view, kDvChangeDepartment);
+  ExpectStartedOnClassics(startItem);
   EXPECT_EQ(FiguresOf(*view), (Figures{"43", "5", "12", "0", "43", "8", "38", "35"}));
   ExpectListsRefilled(*view);
   const DistributionList& none = view->ListOf(kPaneNoDepartment);
@@ -313,12 +331,9 @@ TEST_F(DistributionCommandsTest, ChangingTheDepartmentSendsTheOccurrenceToTheCho
 // 2559 on LATB1: its own department becomes SIN DEPTO; its entries stay where they are, so
 // Classics' figures do not change and the misplaced list now holds LATB1.
 TEST_F(DistributionCommandsTest, ChangingTheOwnDepartmentLeavesTheEntries) {
-  TestFrame frame(0, 0, 1280, 1000);
-  DistributionView* view = Open(frame.hwnd());
+  DistributionView* view = OpenAt(kPaneSubjects, kBachillerato1, 0);
   ASSERT_NE(view, nullptr);
-  PutCursor(*view, kPaneSubjects, kBachillerato1, 0);
-  int latin =
-      view->ListOf(kPaneSubjects).CellsOf(view->ListOf(kPaneSubjects).rows[kBachillerato1])[0].index;
+  int latin = SubjectAt(*view, kBachillerato1, 0);
   auto misplacesLatin = [&view, latin] {
     for (const DistributionRow& row : view->ListOf(kPaneMisplaced).rows) {
       if (row.kind == RowKind::kSubjectRow && row.subject == latin) return true;
@@ -328,10 +343,8 @@ TEST_F(DistributionCommandsTest, ChangingTheOwnDepartmentLeavesTheEntries) {
   ASSERT_FALSE(misplacesLatin());
   std::string startItem;
   ChooseNoDepartment(startItem);
-  SendMessageA(view->Window(), WM_COMMAND, kDvChangeTeacherLevel, 0);
-  Settle();
-  EXPECT_EQ(startItem.substr(0, 20), "Elija departamento: ");
-  EXPECT_NE(startItem.find("CLA"), std::string::npos) << startItem;
+  Run(*view, kDvChangeTeacherLevel);
+  ExpectStartedOnClassics(startItem);
   EXPECT_EQ(ComparableOwnDepartment(win::Document(), latin), 63);
   EXPECT_EQ(FiguresOf(*view), kBefore);
   ExpectListsRefilled(*view);
@@ -342,8 +355,7 @@ TEST_F(DistributionCommandsTest, ChangingTheOwnDepartmentLeavesTheEntries) {
 // subjects first (63 + 128); the dialog then starts on SIN DEPTO with the box ticked, and
 // "Cancelar" ends the highlighting. The value outlives the window.
 TEST_F(DistributionCommandsTest, HighlightingADepartmentKeepsItForTheRun) {
-  TestFrame frame(0, 0, 1280, 1000);
-  DistributionView* view = Open(frame.hwnd());
+  DistributionView* view = Open();
   ASSERT_NE(view, nullptr);
   LRESULT startSelection = 0;
   OnNextBox([&startSelection](HWND dialog) {
@@ -355,14 +367,13 @@ TEST_F(DistributionCommandsTest, HighlightingADepartmentKeepsItForTheRun) {
     PostMessageA(GetDlgItem(dialog, IDC_DEPARTMENT_FIRST), BM_CLICK, 0, 0);
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   });
-  SendMessageA(view->Window(), WM_COMMAND, kDvHighlightDepartment, 0);
-  Settle();
+  Run(*view, kDvHighlightDepartment);
   EXPECT_EQ(startSelection, LB_ERR);
   EXPECT_EQ(win::Program().highlightDepartment, 63 + 128);
   EXPECT_EQ(view->model().highlightDepartment, 63 + 128);
 
   SendMessageA(view->Window(), WM_CLOSE, 0, 0);
-  view = Open(frame.hwnd());
+  view = Open();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->model().highlightDepartment, 63 + 128);
   std::string started;
@@ -380,8 +391,7 @@ TEST_F(DistributionCommandsTest, HighlightingADepartmentKeepsItForTheRun) {
              IsWindowVisible(GetDlgItem(dialog, IDC_DEPARTMENT_FIRST));
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   });
-  SendMessageA(view->Window(), WM_COMMAND, kDvHighlightDepartment, 0);
-  Settle();
+  Run(*view, kDvHighlightDepartment);
   EXPECT_EQ(started, "SIN DEPTO");
   EXPECT_TRUE(ticked);
   EXPECT_EQ(win::Program().highlightDepartment, -1);
