@@ -306,6 +306,44 @@ TEST_F(DistributionCommandsTest, ChangingTheTeacherTakesTheChoosersStartAndUndoR
   ASSERT_NO_FATAL_FAILURE(ExpectUndoRestores());
 }
 
+// 2525 on RAUMU's only cell of two occurrences (CCL3): Home and Enter in the chooser take its
+// first record, "Sin profesor"; both occurrences stay in Classics without teacher. Whatever
+// CCL3's hours, what RAUMU no longer teaches (20 before) is what Classics gains as unassigned
+// (12 before) and what its teachers' load loses (35 before); RAUMU's seven cells become six.
+TEST_F(DistributionCommandsTest, ChangingTheTeacherOfTheWholeRunToNone) {
+  DistributionView* view = Open();
+  ASSERT_NE(view, nullptr);
+  const DistributionList& teachers = view->ListOf(kPaneTeachers);
+  std::span<const DistributionCell> cells = teachers.CellsOf(teachers.rows[kRaumu]);
+  ASSERT_EQ(cells.size(), 7u);
+  int column = -1;
+  for (size_t c = 0; c < cells.size(); ++c) {
+    if (cells[c].entries == 2) column = static_cast<int>(c);
+  }
+  ASSERT_GE(column, 0);
+  int subject = cells[column].index;
+  ASSERT_EQ(ShortText(win::Document(), kSubjects, subject).substr(0, 4), "CCL3");
+  PutCursor(*view, kPaneTeachers, kRaumu, column);
+  OnNextBox([](HWND) {
+    HWND focus = GetFocus();
+    PostMessageA(focus, WM_KEYDOWN, VK_HOME, 0);
+    PostMessageA(focus, WM_KEYDOWN, VK_RETURN, 0);
+  });
+  Run(*view, kDvChangeTeacherAll);
+  const DistributionRow& raumu = view->ListOf(kPaneTeachers).rows[kRaumu];
+  int freed = 20 - raumu.load;
+  EXPECT_GT(freed, 0);
+  EXPECT_EQ(view->ListOf(kPaneTeachers).CellsOf(raumu).size(), 6u);
+  EXPECT_EQ(ColumnOf(*view, kRaumu, subject), -1);
+  Figures after = FiguresOf(*view);
+  EXPECT_EQ(after.hours, "47");
+  EXPECT_EQ(after.surplus, "9");
+  EXPECT_EQ(after.totalUnassigned, std::to_string(12 + freed));
+  EXPECT_EQ(after.teachersLoad, std::to_string(35 - freed));
+  ExpectListsRefilled(*view);
+  ASSERT_NO_FATAL_FAILURE(ExpectUndoRestores());
+}
+
 // 2518 on GRIB1 without teacher: ElijaDepar starts on Classics, End and Enter send the
 // occurrence to SIN DEPTO; Classics loses its 4 hours as unassigned ones, and the cursor of the
 // SIN DEPTO pane goes to the subject's cell.
