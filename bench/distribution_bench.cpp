@@ -121,8 +121,12 @@ struct School {
 };
 
 // Each target makes the schools it runs on.
-School Large() { return School(40000, 3000); }
-School Small() { return School(4000, 300); }
+School Large() {
+  return School(40000, 3000);
+}
+School Small() {
+  return School(4000, 300);
+}
 
 uint64_t ReadAndSum(const School& school) {
   std::vector<uint8_t> bytes;

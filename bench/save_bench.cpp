@@ -4,9 +4,9 @@
 // timed part) and no rename replaces an existing file.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -26,7 +26,8 @@ using bench::CpuSeconds;
 std::unique_ptr<TimetableDocument> BuildLargestDocument() {
   TodFileBuilder b;
   for (int i = 0; i < static_cast<int>(kCapacity[kSubjects]); ++i) {
-    b.AddSubject("A" + std::to_string(i), "Asignatura de prueba " + std::to_string(i), i % 60, i % 60, "1111");
+    b.AddSubject("A" + std::to_string(i), "Asignatura de prueba " + std::to_string(i), i % 60,
+                 i % 60, "1111");
   }
   for (int i = 1; i < static_cast<int>(kCapacity[kTeachers]); ++i) {
     b.AddTeacher("P" + std::to_string(i), "Profesor de prueba", i % 60, 18);
@@ -58,7 +59,8 @@ void BM_SaveAgainstOneWrite(benchmark::State& state) {
   const std::vector<uint8_t> bytes = TimetableFileBytes(doc, "IES");
   const std::string saved = BenchPath("zekodis_bench_save.tod");
   const std::string plain = BenchPath("zekodis_bench_plain.tod");
-  const std::filesystem::path trash = std::filesystem::temp_directory_path() / "zekodis_bench_trash";
+  const std::filesystem::path trash =
+      std::filesystem::temp_directory_path() / "zekodis_bench_trash";
   setenv("XDG_DATA_HOME", trash.string().c_str(), 1);
   ScriptedPrompter ui;
   double saveSeconds = 0, writeSeconds = 0;
@@ -72,7 +74,8 @@ void BM_SaveAgainstOneWrite(benchmark::State& state) {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     double middle = CpuSeconds();
-    FlowResult result = WriteTimetableFile(saved, BackupMode::kKeepCopy, doc, "IES", ui, PortableFileSystem());
+    FlowResult result =
+        WriteTimetableFile(saved, BackupMode::kKeepCopy, doc, "IES", ui, PortableFileSystem());
     double end = CpuSeconds();
     benchmark::DoNotOptimize(result);
     writeSeconds += middle - start;

@@ -27,8 +27,8 @@ class QuietPrompter : public Prompter {
 };
 
 const char* const kGiven[] = {"Ana", "Luis", "María José", "Pedro", "Ángeles", "Íñigo"};
-const char* const kSurnames[] = {"García", "Pérez", "de la Fuente", "López", "Núñez", "Gil",
-                                 "Martín", "Sánchez", "del Río", "Ortega"};
+const char* const kSurnames[] = {"García", "Pérez",  "de la Fuente", "López",   "Núñez",
+                                 "Gil",    "Martín", "Sánchez",      "del Río", "Ortega"};
 
 struct School {
   QuietPrompter ui;
@@ -74,8 +74,12 @@ struct School {
 };
 
 // Each target makes the schools it runs on.
-School Full() { return School(4092); }
-School Quarter() { return School(1023); }
+School Full() {
+  return School(4092);
+}
+School Quarter() {
+  return School(1023);
+}
 
 // One pass over the records of a kind: what any list operation costs at least.
 unsigned OnePass(const School& school, int kind) {

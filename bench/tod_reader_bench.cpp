@@ -19,23 +19,28 @@ std::string LargestFile() {
   static const std::string path = [] {
     TodFileBuilder b;
     for (int level = 0; level < 60; ++level) {
-      b.SetLabel(level, "L" + std::to_string(level) + "   Nivel de prueba " + std::to_string(level));
-      b.SetLabel(3 * 84 + level, "D" + std::to_string(level) + "   Departamento " + std::to_string(level));
+      b.SetLabel(level,
+                 "L" + std::to_string(level) + "   Nivel de prueba " + std::to_string(level));
+      b.SetLabel(3 * 84 + level,
+                 "D" + std::to_string(level) + "   Departamento " + std::to_string(level));
     }
     for (int i = 0; i < 4092; ++i) {
-      b.AddSubject("S" + std::to_string(i), "Asignatura " + std::to_string(i), i % 60, i % 60, "11111");
+      b.AddSubject("S" + std::to_string(i), "Asignatura " + std::to_string(i), i % 60, i % 60,
+                   "11111");
       if (i < 1000) b.AddCode(kSubjects, "COD" + std::to_string(i));
     }
     for (int i = 1; i < 510; ++i) b.AddTeacher("P" + std::to_string(i), "Profesor", i % 60, 18);
     for (int i = 0; i < 40000; ++i) b.AddEntry(i % 510, i % 60, i % 4092);
-    for (int i = 0; i < 5000; ++i) b.AddNote(i % 4092, i % 510, "Nota de prueba " + std::to_string(i));
+    for (int i = 0; i < 5000; ++i)
+      b.AddNote(i % 4092, i % 510, "Nota de prueba " + std::to_string(i));
     std::string text;
     while (text.size() < 31900) text += "Texto de las notas del centro, linea de prueba.\r\n";
     b.SetNotesText(text);
     b.SetSuiteSections(100, 100);
     b.SetLessonTimes(50, 50);
     std::vector<uint8_t> bytes = b.Build();
-    std::string file = (std::filesystem::temp_directory_path() / "zekodis_bench_largest.tod").string();
+    std::string file =
+        (std::filesystem::temp_directory_path() / "zekodis_bench_largest.tod").string();
     std::FILE* f = std::fopen(file.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);

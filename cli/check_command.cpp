@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
 #include "cli/cli_support.h"
+#include "cli/commands.h"
 #include "database/parameter_limits.h"
 #include "database/timetable_document.h"
 #include "database/tod_reader.h"
@@ -51,13 +51,18 @@ bool LoadLimits(const std::string& settingsPath, ParameterLimits& limits) {
 int OpenForCheck(const std::string& path, TimetableDocument& doc, Prompter& ui,
                  const TodReadOptions& options) {
   switch (OpenTimetableAsProgram(path, doc, ui, options)) {
-    case OpenOutcome::kOpened: return 1;
-    case OpenOutcome::kDeclined: return -1;
+    case OpenOutcome::kOpened:
+      return 1;
+    case OpenOutcome::kDeclined:
+      return -1;
     case OpenOutcome::kNeedsConversion:
-      std::fprintf(stderr, "zekodis-cli: %s: files of this kind need a conversion that is not "
-                           "available yet\n", path.c_str());
+      std::fprintf(stderr,
+                   "zekodis-cli: %s: files of this kind need a conversion that is not "
+                   "available yet\n",
+                   path.c_str());
       return 0;
-    case OpenOutcome::kFailed: return 0;
+    case OpenOutcome::kFailed:
+      return 0;
   }
   return 0;
 }

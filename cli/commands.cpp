@@ -18,14 +18,22 @@ int PrintHelp(const std::vector<std::string>&);
 
 constexpr Subcommand kSubcommands[] = {
     {"help", "help", "lists the subcommands", PrintHelp},
-    {"check", "[--settings FILE] check [--json] FILE...", "opens each file as the program does and reports it", RunCheck},
-    {"make-sample", "make-sample DESCRIPTION.txt OUT.tod", "builds a timetable file from a school described in text", RunMakeSample},
-    {"totals", "[--settings FILE] totals [--json] [--departments all|saved] FILE", "opens a file as the distribution window does and prints its figures", RunTotals},
-    {"init-settings", "init-settings DIR", "writes a default DIR/mensajer.inw unless one exists", RunInitSettings},
-    {"settings", "settings show FILE", "prints the options and recent files of a settings file", RunSettings},
-    {"settings", "settings centre-name DIR [TEXT]", "shows or sets the school's name kept beside DIR/mensajer.inw", RunSettings},
-    {"save", "[--settings FILE] save IN OUT", "opens IN as the program does and writes it to OUT", RunSave},
-    {"convert", "[--settings FILE] convert IN OUT.tod", "converts an older timetable file to the current version", RunConvert},
+    {"check", "[--settings FILE] check [--json] FILE...",
+     "opens each file as the program does and reports it", RunCheck},
+    {"make-sample", "make-sample DESCRIPTION.txt OUT.tod",
+     "builds a timetable file from a school described in text", RunMakeSample},
+    {"totals", "[--settings FILE] totals [--json] [--departments all|saved] FILE",
+     "opens a file as the distribution window does and prints its figures", RunTotals},
+    {"init-settings", "init-settings DIR", "writes a default DIR/mensajer.inw unless one exists",
+     RunInitSettings},
+    {"settings", "settings show FILE", "prints the options and recent files of a settings file",
+     RunSettings},
+    {"settings", "settings centre-name DIR [TEXT]",
+     "shows or sets the school's name kept beside DIR/mensajer.inw", RunSettings},
+    {"save", "[--settings FILE] save IN OUT", "opens IN as the program does and writes it to OUT",
+     RunSave},
+    {"convert", "[--settings FILE] convert IN OUT.tod",
+     "converts an older timetable file to the current version", RunConvert},
 };
 
 int PrintHelp(const std::vector<std::string>&) {
@@ -47,7 +55,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
   for (const auto& s : kSubcommands) {
     if (args[0] == s.name) return s.run(std::vector<std::string>(args.begin() + 1, args.end()));
   }
-  std::fprintf(stderr, "zekodis-cli: unknown subcommand '%s' (see zekodis-cli --help)\n", args[0].c_str());
+  std::fprintf(stderr, "zekodis-cli: unknown subcommand '%s' (see zekodis-cli --help)\n",
+               args[0].c_str());
   return 2;
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
 #include "cli/cli_support.h"
+#include "cli/commands.h"
 #include "database/file_flows.h"
 #include "database/file_system.h"
 #include "database/parameter_limits.h"
@@ -24,8 +24,10 @@ constexpr const char* kUsage = "usage: zekodis-cli [--settings FILE] save IN OUT
 class ConsoleFlowHost : public FileFlowHost {
  public:
   std::string ConvertOldTimetable(const std::string& path, int) override {
-    std::fprintf(stderr, "zekodis-cli: %s: files of this version need a conversion that is not available yet\n",
-                 path.c_str());
+    std::fprintf(
+        stderr,
+        "zekodis-cli: %s: files of this version need a conversion that is not available yet\n",
+        path.c_str());
     return {};
   }
 };
@@ -62,7 +64,8 @@ int RunSave(const std::vector<std::string>& args) {
     std::fprintf(stderr, "zekodis-cli: %s: not opened\n", files[0].c_str());
     return 1;
   }
-  if (WriteTimetableFile(files[1], BackupModeOf(doc), doc, ctx.centreName, ui, ctx.files) != FlowResult::kDone) {
+  if (WriteTimetableFile(files[1], BackupModeOf(doc), doc, ctx.centreName, ui, ctx.files) !=
+      FlowResult::kDone) {
     std::fprintf(stderr, "zekodis-cli: %s: not written\n", files[1].c_str());
     return 1;
   }

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/commands.h"
 #include "cli/cli_support.h"
+#include "cli/commands.h"
 #include "shell/centre_name.h"
 #include "shell/codepage.h"
 #include "shell/console_prompter.h"
@@ -28,7 +28,9 @@ const char* YesNo(bool on) {
 constexpr size_t kNameColumn = 56;
 
 // The option's name padded to the value column.
-std::string Name(const char* name) { return PadToWidth(name, kNameColumn); }
+std::string Name(const char* name) {
+  return PadToWidth(name, kNameColumn);
+}
 
 std::string Colour(uint32_t c) {
   if (IsDefaultColour(c)) return "Windows default";
@@ -120,7 +122,8 @@ void ShowOptions(const SettingsFile& s) {
 int ShowCentreName(const std::string& path) {
   std::string name = ReadCentreName(path);
   if (name.empty()) std::printf("(none)\n");
-  for (const std::string& line : CentreNameLines(name)) std::printf("%s\n", Cp1252ToUtf8(line).c_str());
+  for (const std::string& line : CentreNameLines(name))
+    std::printf("%s\n", Cp1252ToUtf8(line).c_str());
   return 0;
 }
 
@@ -133,12 +136,14 @@ int SetCentreName(const std::string& path, const std::string& utf8) {
   std::string name;
   switch (CentreNameFromEditText(*text, name)) {
     case CentreNameEntry::kTooLong:
-      std::fprintf(stderr, "zekodis-cli: the centre name has at most %zu characters\n", kCentreNameMaxChars);
+      std::fprintf(stderr, "zekodis-cli: the centre name has at most %zu characters\n",
+                   kCentreNameMaxChars);
       return 1;
     case CentreNameEntry::kTooManyLines:
       std::fprintf(stderr, "zekodis-cli: the centre name has at most two lines\n");
       return 1;
-    case CentreNameEntry::kAccepted: break;
+    case CentreNameEntry::kAccepted:
+      break;
   }
   ConsolePrompter ui;
   return WriteCentreName(ui, path, name) ? 0 : 1;
@@ -161,8 +166,9 @@ int RunSettings(const std::vector<std::string>& args) {
     return RunCentreName(args);
   }
   if (args.size() != 2 || args[0] != "show") {
-    std::fprintf(stderr, "usage: zekodis-cli settings show FILE\n"
-                         "       zekodis-cli settings centre-name DIR [TEXT]\n");
+    std::fprintf(stderr,
+                 "usage: zekodis-cli settings show FILE\n"
+                 "       zekodis-cli settings centre-name DIR [TEXT]\n");
     return 2;
   }
   const std::string& path = args[1];

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
 #include "cli/cli_support.h"
+#include "cli/commands.h"
 #include "database/parameter_limits.h"
 #include "database/timetable_document.h"
 #include "database/tod_reader.h"
@@ -25,7 +25,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: zekodis-cli [--settings FILE] totals [--json] [--departments all|saved] FILE\n";
 
-std::string Json(std::string_view cp1252) { return JsonString(Cp1252ToUtf8(cp1252)); }
+std::string Json(std::string_view cp1252) {
+  return JsonString(Cp1252ToUtf8(cp1252));
+}
 
 std::string NumberList(const std::vector<int>& values) {
   std::string text = "[";
@@ -33,7 +35,9 @@ std::string NumberList(const std::vector<int>& values) {
   return text + "]";
 }
 
-const char* Bool(bool b) { return b ? "true" : "false"; }
+const char* Bool(bool b) {
+  return b ? "true" : "false";
+}
 
 void PrintJson(TimetableDocument& doc, DistributionModel& m,
                const RecordingRemovedNotesNotice& notice) {
@@ -49,8 +53,8 @@ void PrintJson(TimetableDocument& doc, DistributionModel& m,
                   "\"teacher_count\": %d}",
                   Bool(listed), Bool(m.IsDepartmentSelected(d)), f.hours, f.unassigned, f.assigned,
                   f.staffHours, f.weeklyTotal, f.Surplus(), f.teacherCount);
-    out += (d ? ", " : "") + std::string("{\"d\": ") + std::to_string(d) + ", \"label\": " +
-           Json(doc.labels.Text(LevelLabelIndex(kTeachers, d))) + ", " + figures;
+    out += (d ? ", " : "") + std::string("{\"d\": ") + std::to_string(d) +
+           ", \"label\": " + Json(doc.labels.Text(LevelLabelIndex(kTeachers, d))) + ", " + figures;
   }
   std::vector<int> listed;
   std::vector<int> selected;
@@ -59,8 +63,9 @@ void PrintJson(TimetableDocument& doc, DistributionModel& m,
     if (item.selected) selected.push_back(item.department);
   }
   TotalRowFigures total = m.TotalRow();
-  out += "], \"department_list\": " + NumberList(listed) + ", \"selected\": " +
-         NumberList(selected) + ", \"total_row\": {\"hours\": " + std::to_string(total.hours) +
+  out += "], \"department_list\": " + NumberList(listed) +
+         ", \"selected\": " + NumberList(selected) +
+         ", \"total_row\": {\"hours\": " + std::to_string(total.hours) +
          ", \"surplus\": " + std::to_string(total.surplus) + "}, \"teachers\": [";
   for (int t = 1; t < doc.Count(kTeachers); ++t) {
     TeacherRecord r = doc.TeacherAt(t);
@@ -70,8 +75,8 @@ void PrintJson(TimetableDocument& doc, DistributionModel& m,
                   "\"staff_contribution\": %d}",
                   r.Level(), r.WeeklyHours(), m.TeacherLoad(t), m.CappedLoad(t),
                   m.StaffContribution(t));
-    out += (t > 1 ? ", " : "") + std::string("{\"t\": ") + std::to_string(t) + ", \"abbr\": " +
-           Json(r.Abbreviation()) + ", " + figures;
+    out += (t > 1 ? ", " : "") + std::string("{\"t\": ") + std::to_string(t) +
+           ", \"abbr\": " + Json(r.Abbreviation()) + ", " + figures;
   }
   MisplacedFigures misplaced = m.MisplacedTotals();
   out += "], \"subjects_list\": " + ListJson(m.SubjectsList()) +

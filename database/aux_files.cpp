@@ -22,7 +22,9 @@ int DataError(Prompter& ui) {
   return 0;
 }
 
-bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
+bool IsDigit(uint8_t c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ int ReadPaletteFile(std::span<const uint8_t> bytes, std::span<uint8_t> tables, P
     }
     size_t entry = 4 * static_cast<size_t>(kPaletteFirstEntry + i);
     if (entry + 4 <= tables.size()) {
-      PutDword(tables.data() + entry, static_cast<uint32_t>(rgb[0] + rgb[1] * 256 + rgb[2] * 65536));
+      PutDword(tables.data() + entry,
+               static_cast<uint32_t>(rgb[0] + rgb[1] * 256 + rgb[2] * 65536));
     }
   }
   return 1;

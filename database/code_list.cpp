@@ -12,7 +12,9 @@ CodeList::Code CodeList::MakeCode(std::string_view text) {
   return code;
 }
 
-bool CodeList::Insert(std::string_view code) { return Insert(MakeCode(code)); }
+bool CodeList::Insert(std::string_view code) {
+  return Insert(MakeCode(code));
+}
 
 bool CodeList::Insert(const Code& code) {
   auto it = std::lower_bound(codes_.begin(), codes_.end(), code);

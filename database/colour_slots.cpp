@@ -9,13 +9,17 @@ int LevelColourSlot(int level) {
   return 8 + level % 56;
 }
 
-int GroupColourSlot(int group) { return 8 + group % 56; }
+int GroupColourSlot(int group) {
+  return 8 + group % 56;
+}
 
 int ListColourSlot(int mode, int level, int group) {
   switch (mode) {
-    case 1: return LevelColourSlot(level);
+    case 1:
+      return LevelColourSlot(level);
     case 2:
-    case 3: return GroupColourSlot(group);
+    case 3:
+      return GroupColourSlot(group);
   }
   return kNoColourSlot;
 }

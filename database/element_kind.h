@@ -20,7 +20,9 @@ inline constexpr std::array<size_t, kElementKinds> kInitialReservation = {38401,
 // Kinds 4 to 7: further sections of 16-bit words.
 inline constexpr std::array<size_t, 4> kSectionReservation = {5000, 1024, 16000, 8000};
 
-inline constexpr bool IsElementKind(int kind) { return kind >= 0 && kind < kElementKinds; }
+inline constexpr bool IsElementKind(int kind) {
+  return kind >= 0 && kind < kElementKinds;
+}
 
 // "A" subjects, "G" groups, "L" rooms, "P" teachers.
 inline constexpr char kKindLetter[kElementKinds] = {'A', 'G', 'L', 'P'};

@@ -14,7 +14,9 @@ int growthsBeforeFailure = -1;
 
 }  // namespace
 
-void FailBufferGrowthAt(int n) { growthsBeforeFailure = n; }
+void FailBufferGrowthAt(int n) {
+  growthsBeforeFailure = n;
+}
 
 bool GrowBuffer(Prompter& ui, std::vector<uint8_t>& buffer, size_t size, size_t spare) {
   if (size <= buffer.size()) return true;

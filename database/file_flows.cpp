@@ -21,7 +21,9 @@ constexpr std::string_view kOlderTimetablePatterns[] = {"*.to6", "*.to5", "*.to4
 constexpr int kTextKindsFrom = 29;
 constexpr int kFirstAuxFileKind = 64;  // the reader's and writer's kind of auxiliary kind k
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -94,7 +96,8 @@ std::vector<std::string> PatternsOf(int kind, bool opening) {
 
 // The overwrite question: Yes write, No choose again, Cancel stop.
 int AskReplace(FileFlowContext& ctx, const std::string& path) {
-  return ctx.ui.AskYesNoCancelLead(msg::kReplaceFileQuestion, kBoxQuestionNoDefault, msg::kFileExists, path);
+  return ctx.ui.AskYesNoCancelLead(msg::kReplaceFileQuestion, kBoxQuestionNoDefault,
+                                   msg::kFileExists, path);
 }
 
 FlowResult OpenOtherKind(FileFlowContext& ctx, int kind, const std::string& path) {
@@ -108,8 +111,8 @@ FlowResult OpenOtherKind(FileFlowContext& ctx, int kind, const std::string& path
     if (ctx.doc.fileName.empty()) ctx.doc.fileName = WithoutExtension(path);
     return FlowResult::kDone;
   }
-  if (kind >= kFileKindElementsAppend && kind < kFileKindElementsAppend + static_cast<int>(kElementKinds) &&
-      ctx.undo != nullptr) {
+  if (kind >= kFileKindElementsAppend &&
+      kind < kFileKindElementsAppend + static_cast<int>(kElementKinds) && ctx.undo != nullptr) {
     ctx.undo->TakeSnapshot(ctx.doc, ctx.ui, kUndoActionAddData, -1);
   }
   return ctx.host.ImportFile(kind, path);
@@ -138,9 +141,11 @@ FlowResult OpenFlow(FileFlowContext& ctx, int kind, std::string* name) {
 }
 
 FlowResult WriteOfKind(FileFlowContext& ctx, int kind, const std::string& path, bool append) {
-  if (kind != kFileKindTimetable) return ctx.host.WriteFileOfKind(kind, path, BackupModeOf(ctx.doc), append);
+  if (kind != kFileKindTimetable)
+    return ctx.host.WriteFileOfKind(kind, path, BackupModeOf(ctx.doc), append);
   ctx.host.BeforeSave();
-  FlowResult result = WriteTimetableFile(path, BackupModeOf(ctx.doc), ctx.doc, ctx.centreName, ctx.ui, ctx.files);
+  FlowResult result =
+      WriteTimetableFile(path, BackupModeOf(ctx.doc), ctx.doc, ctx.centreName, ctx.ui, ctx.files);
   if (result == FlowResult::kDone) AfterTimetableSaved(ctx, path);
   return result;
 }
@@ -152,7 +157,8 @@ bool ChoosesOnly(FileFlowMode mode) {
 // The save dialog until a name is settled: the path, or nullopt when cancelled. append is set
 // when the user chose "Anexarle datos".
 std::optional<std::string> ChooseSaveName(FileFlowContext& ctx, FileDialogRequest request, int kind,
-                                          FileFlowMode mode, bool& append, std::string_view pattern) {
+                                          FileFlowMode mode, bool& append,
+                                          std::string_view pattern) {
   const std::string preselected = request.fileName;
   for (;;) {
     std::optional<std::string> chosen = ctx.dialogs.Choose(request);
@@ -186,11 +192,13 @@ FlowResult SaveUnderCurrentName(FileFlowContext& ctx, int kind, std::string_view
     ctx.ui.ShowError(msg::kNoFileName);
     return FlowResult::kFailed;
   }
-  return WriteOfKind(ctx, kind, ctx.doc.fileName + "." + std::string(ExtensionOfPattern(pattern)), false);
+  return WriteOfKind(ctx, kind, ctx.doc.fileName + "." + std::string(ExtensionOfPattern(pattern)),
+                     false);
 }
 
 FlowResult SaveFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, std::string* name) {
-  std::string_view pattern = mode == FileFlowMode::kChooseCdgName ? AuxKindPattern(11) : FileKindPattern(kind);
+  std::string_view pattern =
+      mode == FileFlowMode::kChooseCdgName ? AuxKindPattern(11) : FileKindPattern(kind);
   if (mode == FileFlowMode::kSaveCurrentName) return SaveUnderCurrentName(ctx, kind, pattern);
   FileDialogRequest request = DialogFor(ctx, true, {std::string(pattern)}, name);
   bool append = false;
@@ -204,11 +212,13 @@ FlowResult SaveFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, std::stri
 }
 
 // What a reader of the auxiliary files said: 1 taken, 0 after a message.
-FlowResult ReaderResult(int taken) { return taken == 1 ? FlowResult::kDone : FlowResult::kFailed; }
+FlowResult ReaderResult(int taken) {
+  return taken == 1 ? FlowResult::kDone : FlowResult::kFailed;
+}
 
 // The dialogs of the auxiliary and label files start in the current file's folder.
-FileDialogRequest SideFileDialog(const FileFlowContext& ctx, FileFlowMode mode, std::string_view pattern,
-                                 const std::string& preselected) {
+FileDialogRequest SideFileDialog(const FileFlowContext& ctx, FileFlowMode mode,
+                                 std::string_view pattern, const std::string& preselected) {
   FileDialogRequest request;
   request.save = mode != FileFlowMode::kOpen;
   request.patterns = {std::string(pattern)};
@@ -248,13 +258,18 @@ std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string WithoutExtension(const std::string& path) { return path.substr(0, ExtensionAt(path)); }
+std::string WithoutExtension(const std::string& path) {
+  return path.substr(0, ExtensionAt(path));
+}
 
 BackupMode BackupModeOf(const TimetableDocument& doc) {
   switch (doc.ParameterWord(tod::kBackupModeWord)) {
-    case 0: return BackupMode::kToRecycleBin;
-    case 1: return BackupMode::kKeepCopy;
-    default: return BackupMode::kReplace;
+    case 0:
+      return BackupMode::kToRecycleBin;
+    case 1:
+      return BackupMode::kKeepCopy;
+    default:
+      return BackupMode::kReplace;
   }
 }
 
@@ -302,7 +317,8 @@ FlowResult ConversionStageOf(const std::string& path, Prompter& ui, int& stage) 
 FlowResult OpenTimetableFile(FileFlowContext& ctx, const std::string& path) {
   if (!ctx.files.Exists(path)) return FlowResult::kFailed;
   int stage = 0;
-  if (FlowResult result = ConversionStageOf(path, ctx.ui, stage); result != FlowResult::kDone) return result;
+  if (FlowResult result = ConversionStageOf(path, ctx.ui, stage); result != FlowResult::kDone)
+    return result;
   std::string final = path;
   if (stage != kNoConversionStage) {
     final = ctx.host.ConvertOldTimetable(path, stage);
@@ -343,7 +359,8 @@ FlowResult SaveTimetableAs(FileFlowContext& ctx) {
 
 FlowResult AuxFileFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, AuxFileData& data) {
   std::string_view pattern = AuxKindPattern(kind);
-  std::string preselected = kind == kAuxText ? std::string(LoadMessage(msg::kAuxDefaultTextName)) : ctx.doc.fileName;
+  std::string preselected =
+      kind == kAuxText ? std::string(LoadMessage(msg::kAuxDefaultTextName)) : ctx.doc.fileName;
   FileDialogRequest request = SideFileDialog(ctx, mode, pattern, preselected);
   if (mode == FileFlowMode::kOpen) {
     for (;;) {
@@ -357,10 +374,14 @@ FlowResult AuxFileFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, AuxFil
       std::vector<uint8_t> bytes;
       if (!ReadWholeFile(path, ctx.ui, bytes)) return FlowResult::kFailed;
       switch (kind) {
-        case kAuxColourTables: return ReaderResult(ReadColourTablesFile(bytes, path, data.colourTables, ctx.ui));
-        case kAuxPalette: return ReaderResult(ReadPaletteFile(bytes, data.colourTables, ctx.ui));
-        case kAuxPrintFonts: return ReaderResult(ReadPrintFontsFile(bytes, path, data.printFonts, ctx.ui));
-        default: return ctx.host.ReadFileOfKind(kFirstAuxFileKind + kind, path);
+        case kAuxColourTables:
+          return ReaderResult(ReadColourTablesFile(bytes, path, data.colourTables, ctx.ui));
+        case kAuxPalette:
+          return ReaderResult(ReadPaletteFile(bytes, data.colourTables, ctx.ui));
+        case kAuxPrintFonts:
+          return ReaderResult(ReadPrintFontsFile(bytes, path, data.printFonts, ctx.ui));
+        default:
+          return ctx.host.ReadFileOfKind(kFirstAuxFileKind + kind, path);
       }
     }
   }
@@ -371,17 +392,28 @@ FlowResult AuxFileFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, AuxFil
   std::vector<uint8_t> palette;
   std::span<const uint8_t> content;
   switch (kind) {
-    case kAuxColourTables: content = data.colourTables.first(std::min(data.colourTables.size(), kColourTablesFileSize)); break;
-    case kAuxPalette: palette = FormatPalette(data.colourTables); content = palette; break;
-    case kAuxPrintFonts: content = data.printFonts.first(std::min(data.printFonts.size(), kPrintFontsFileSize)); break;
-    default: return ctx.host.WriteFileOfKind(kFirstAuxFileKind + kind, *path, BackupModeOf(ctx.doc), false);
+    case kAuxColourTables:
+      content = data.colourTables.first(std::min(data.colourTables.size(), kColourTablesFileSize));
+      break;
+    case kAuxPalette:
+      palette = FormatPalette(data.colourTables);
+      content = palette;
+      break;
+    case kAuxPrintFonts:
+      content = data.printFonts.first(std::min(data.printFonts.size(), kPrintFontsFileSize));
+      break;
+    default:
+      return ctx.host.WriteFileOfKind(kFirstAuxFileKind + kind, *path, BackupModeOf(ctx.doc),
+                                      false);
   }
   const std::span<const uint8_t> pieces[] = {content};
   return WriteFileSafely(*path, BackupModeOf(ctx.doc), pieces, ctx.ui, ctx.files);
 }
 
-FileHandle ChooseLabelFile(FileFlowContext& ctx, FileFlowMode mode, std::string_view pattern, int nameMessage) {
-  std::string preselected = nameMessage == -1 ? ctx.doc.fileName : std::string(LoadMessage(nameMessage));
+FileHandle ChooseLabelFile(FileFlowContext& ctx, FileFlowMode mode, std::string_view pattern,
+                           int nameMessage) {
+  std::string preselected =
+      nameMessage == -1 ? ctx.doc.fileName : std::string(LoadMessage(nameMessage));
   FileDialogRequest request = SideFileDialog(ctx, mode, pattern, preselected);
   if (mode == FileFlowMode::kOpen) {
     for (;;) {
@@ -396,7 +428,8 @@ FileHandle ChooseLabelFile(FileFlowContext& ctx, FileFlowMode mode, std::string_
     }
   }
   bool append = false;
-  std::optional<std::string> path = ChooseSaveName(ctx, request, -1, FileFlowMode::kSaveWithDialog, append, pattern);
+  std::optional<std::string> path =
+      ChooseSaveName(ctx, request, -1, FileFlowMode::kSaveWithDialog, append, pattern);
   if (!path) return {};
   KeepOldFile(*path, BackupModeOf(ctx.doc), ctx.ui, ctx.files);
   FileHandle file = FileHandle::Open(*path, "w+b");

@@ -115,16 +115,19 @@ class FileFlowHost {
   // made; empty when a step failed or no conversion is available (a message said why).
   virtual std::string ConvertOldTimetable(const std::string& path, int stage) { return {}; }
   // The readers, writers and importers of the other kinds: kDone, or why not.
-  virtual FlowResult ReadFileOfKind(int kind, const std::string& path) { return FlowResult::kFailed; }
+  virtual FlowResult ReadFileOfKind(int kind, const std::string& path) {
+    return FlowResult::kFailed;
+  }
   virtual FlowResult ImportFile(int kind, const std::string& path) { return FlowResult::kFailed; }
-  virtual FlowResult WriteFileOfKind(int kind, const std::string& path, BackupMode backupMode, bool append) {
+  virtual FlowResult WriteFileOfKind(int kind, const std::string& path, BackupMode backupMode,
+                                     bool append) {
     return FlowResult::kFailed;
   }
 };
 
 struct FileFlowContext {
-  FileFlowContext(TimetableDocument& d, Prompter& u, FileDialogs& fd, FileSystem& fs, FileFlowHost& h,
-                  UndoHistory* history = nullptr)
+  FileFlowContext(TimetableDocument& d, Prompter& u, FileDialogs& fd, FileSystem& fs,
+                  FileFlowHost& h, UndoHistory* history = nullptr)
       : doc(d), ui(u), dialogs(fd), files(fs), host(h), undo(history) {}
 
   TimetableDocument& doc;
@@ -157,7 +160,8 @@ FlowResult OpenTimetableFile(FileFlowContext& ctx, const std::string& path);
 // kDone when the file was read or written (or, for the choose modes, a name was chosen and put in
 // name); kCancelled at a dialog or question; kFailed after a message; kDeclined the conversion of
 // an old timetable file was declined. A given name preselects the file and the folder.
-FlowResult FileNameFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, std::string* name = nullptr);
+FlowResult FileNameFlow(FileFlowContext& ctx, int kind, FileFlowMode mode,
+                        std::string* name = nullptr);
 
 // "Grabar": message 323 (kFailed) when the document has no file name, else the save under it:
 // kDone or kFailed. "Grabar como...": the save dialog: kDone, kCancelled or kFailed.
@@ -182,6 +186,7 @@ FlowResult AuxFileFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, AuxFil
 // ChooseLabelFile: for opening, the chosen existing file open for reading; for saving, the new
 // file open for reading and writing after the overwrite question and the backup copy. An empty
 // handle when cancelled or failed. nameMessage -1 preselects the current file name.
-FileHandle ChooseLabelFile(FileFlowContext& ctx, FileFlowMode mode, std::string_view pattern, int nameMessage);
+FileHandle ChooseLabelFile(FileFlowContext& ctx, FileFlowMode mode, std::string_view pattern,
+                           int nameMessage);
 
 }  // namespace zekodis

@@ -1,8 +1,8 @@
 #pragma once
 // The file operations that saving needs, behind a small interface so that tests can make any of
-// them fail: reading a whole file, creating a new file, writing it piece by piece, forcing it to the disk, closing it,
-// renaming, removing, moving a file to the recycle bin and listing a folder. Paths are in the
-// program's code page.
+// them fail: reading a whole file, creating a new file, writing it piece by piece, forcing it to
+// the disk, closing it, renaming, removing, moving a file to the recycle bin and listing a folder.
+// Paths are in the program's code page.
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -36,8 +36,10 @@ std::array<uint8_t, tod::kSortKeySlots> TimetableDocument::SortKeyIds(int kind) 
   return BytesAt<tod::kSortKeySlots>(general, tod::kSortKeysOffset + tod::kSortKeySlots * kind);
 }
 
-void TimetableDocument::SetSortKeyIds(int kind, const std::array<uint8_t, tod::kSortKeySlots>& ids) {
-  if (IsElementKind(kind)) PutBytesAt(general, tod::kSortKeysOffset + tod::kSortKeySlots * kind, ids);
+void TimetableDocument::SetSortKeyIds(int kind,
+                                      const std::array<uint8_t, tod::kSortKeySlots>& ids) {
+  if (IsElementKind(kind))
+    PutBytesAt(general, tod::kSortKeysOffset + tod::kSortKeySlots * kind, ids);
 }
 
 uint8_t TimetableDocument::DescendingMask(int kind) const {
@@ -57,11 +59,14 @@ void TimetableDocument::SetPeriodOrder(int period, uint8_t place) {
 }
 
 uint32_t TimetableDocument::PeriodNumber(int period) const {
-  return period >= 0 && period < tod::kMaxPeriods ? GeneralDword(tod::kPeriodNumbersOffset + 4 * period) : 0;
+  return period >= 0 && period < tod::kMaxPeriods
+             ? GeneralDword(tod::kPeriodNumbersOffset + 4 * period)
+             : 0;
 }
 
 void TimetableDocument::SetPeriodNumber(int period, uint32_t number) {
-  if (period >= 0 && period < tod::kMaxPeriods) SetGeneralDword(tod::kPeriodNumbersOffset + 4 * period, number);
+  if (period >= 0 && period < tod::kMaxPeriods)
+    SetGeneralDword(tod::kPeriodNumbersOffset + 4 * period, number);
 }
 
 std::array<uint8_t, tod::kSuiteHeadSize> TimetableDocument::SuiteHeadBytes() const {

@@ -28,9 +28,9 @@ class MemoryFileSystem : public FileSystem {
   bool failCreate = false;
   std::set<std::string> failRenamesFrom;  // renames from these paths
   bool failRecycle = false;
-  std::set<std::string> failReads;   // reads of these paths
+  std::set<std::string> failReads;     // reads of these paths
   std::set<std::string> failWritesTo;  // every write to these paths
-  int writes = 0;  // writes to the files created so far
+  int writes = 0;                      // writes to the files created so far
 
   bool Exists(const std::string& path) override { return files.count(path) != 0; }
   bool ReadAll(const std::string& path, std::vector<uint8_t>& bytes) override;

@@ -25,9 +25,12 @@ void NameTable::Reset() {
   };
   for (int kind = 0; kind < 4; ++kind) {
     for (int i = 0; i < kLabelsPerKind; ++i) {
-      if (i == kFictitiousLabel) put(fictitious);
-      else if (i == kFirstToPlaceLabel) put(firstToPlace);
-      else put({});
+      if (i == kFictitiousLabel)
+        put(fictitious);
+      else if (i == kFirstToPlaceLabel)
+        put(firstToPlace);
+      else
+        put({});
     }
   }
   for (int i = 4 * kLabelsPerKind; i < kLabelCount; ++i) put({});

@@ -17,20 +17,22 @@ inline constexpr int kTypeLabelBase = 64;       // + type, within a kind's block
 inline constexpr int kSelectionLabelBase = 80;  // + stored selection - 1
 inline constexpr int kSuiteLabelBase = 336;     // twenty labels of the suite
 inline constexpr int kSuiteLabelCount = 20;
-inline constexpr int kPostLabelBase = 356;      // + post
-inline constexpr int kFictitiousLabel = 62;     // within a kind's block
-inline constexpr int kFirstToPlaceLabel = 79;   // within a kind's block: type 15
+inline constexpr int kPostLabelBase = 356;     // + post
+inline constexpr int kFictitiousLabel = 62;    // within a kind's block
+inline constexpr int kFirstToPlaceLabel = 79;  // within a kind's block: type 15
 
-constexpr int LevelLabelIndex(int kind, int level) { return kind * kLabelsPerKind + level; }
+constexpr int LevelLabelIndex(int kind, int level) {
+  return kind * kLabelsPerKind + level;
+}
 constexpr int TypeLabelIndex(int kind, int type) {
   return kind * kLabelsPerKind + kTypeLabelBase + type;
 }
 
 // How SetLabel treats the first change: the caller's state word.
 enum LabelChangeState : int {
-  kLabelChangeMarked = 0,      // the document is already marked
-  kLabelChangeMarkFirst = 1,   // mark the document on the first change
-  kLabelChangeAskFirst = 2,    // ask "¿Abandonar los cambios?" before the first change
+  kLabelChangeMarked = 0,     // the document is already marked
+  kLabelChangeMarkFirst = 1,  // mark the document on the first change
+  kLabelChangeAskFirst = 2,   // ask "¿Abandonar los cambios?" before the first change
 };
 
 class NameTable {
@@ -53,8 +55,7 @@ class NameTable {
   // Stores a label (at most 255 characters). With state 1 or 2 the first real change marks the
   // document data-modified (state 2 asks first; Yes cancels); the state then becomes 0.
   // False when nothing was stored.
-  bool SetLabel(Prompter& ui, int index, std::string_view text, int& state,
-                ModifiedFlags& flags);
+  bool SetLabel(Prompter& ui, int index, std::string_view text, int& state, ModifiedFlags& flags);
 
  private:
   bool Store(Prompter& ui, int index, std::string_view text);

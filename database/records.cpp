@@ -52,9 +52,12 @@ void BasicSubjectRecord<Byte>::SetFormatText(std::string_view digits) const requ
     int v = 0;
     if (i < static_cast<int>(digits.size())) {
       char c = digits[i];
-      if (c >= '0' && c <= '9') v = c - '0';
-      else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-      else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+      if (c >= '0' && c <= '9')
+        v = c - '0';
+      else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+      else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
     }
     SetFormatNibble(i, v);
   }

@@ -20,7 +20,7 @@ inline constexpr int kOrderEntryMask = 0x0FFF;
 
 // Level values with a meaning of their own.
 inline constexpr int kFictitiousLevel = 62;
-inline constexpr int kNoDepartmentLevel = 63;  // teachers: "SinDP"; rooms and teachers: "?"
+inline constexpr int kNoDepartmentLevel = 63;   // teachers: "SinDP"; rooms and teachers: "?"
 inline constexpr int kSeveralDepartments = 63;  // subject's department byte
 inline constexpr int kNoDepartment = 64;        // subject's department byte
 
@@ -48,7 +48,9 @@ class BasicRecordView {
   std::string_view Abbreviation() const { return Field(0, kAbbreviationWidth); }
   std::string_view Name() const { return Field(5, kNameWidth); }
   std::string_view Code() const { return Field(40, kCodeWidth); }
-  void SetAbbreviation(std::string_view t) const requires kWritable { StoreText(p_, kAbbreviationWidth, t); }
+  void SetAbbreviation(std::string_view t) const requires kWritable {
+    StoreText(p_, kAbbreviationWidth, t);
+  }
   void SetName(std::string_view t) const requires kWritable { StoreText(p_ + 5, kNameWidth, t); }
   void SetCode(std::string_view t) const requires kWritable { StoreText(p_ + 40, kCodeWidth, t); }
   bool IsBlank() const { return Abbreviation() == "     "; }
@@ -105,7 +107,9 @@ class BasicSubjectRecord : public BasicRecordView<Byte> {
   uint8_t ConstraintByte() const { return p_[157]; }
   void SetConstraintByte(uint8_t v) const requires kWritable { p_[157] = v; }
   int LinkedSubject() const { return GetWord(p_ + 158); }
-  void SetLinkedSubject(int v) const requires kWritable { PutWord(p_ + 158, static_cast<uint16_t>(v)); }
+  void SetLinkedSubject(int v) const requires kWritable {
+    PutWord(p_ + 158, static_cast<uint16_t>(v));
+  }
   int Department() const { return p_[162] & 0x7F; }
   // Keeps bit 7 of the department byte.
   void SetDepartment(int v) const requires kWritable {
@@ -130,11 +134,15 @@ class BasicTeacherRecord : public BasicRecordView<Byte> {
   using Base::kWritable;
 
   int LinkedTeacher1() const { return GetWord(p_ + 162); }
-  void SetLinkedTeacher1(int v) const requires kWritable { PutWord(p_ + 162, static_cast<uint16_t>(v)); }
+  void SetLinkedTeacher1(int v) const requires kWritable {
+    PutWord(p_ + 162, static_cast<uint16_t>(v));
+  }
   uint8_t SelectionBits() const { return p_[168]; }
   void SetSelectionBits(uint8_t v) const requires kWritable { p_[168] = v; }
   int LinkedTeacher2() const { return GetWord(p_ + 186); }
-  void SetLinkedTeacher2(int v) const requires kWritable { PutWord(p_ + 186, static_cast<uint16_t>(v)); }
+  void SetLinkedTeacher2(int v) const requires kWritable {
+    PutWord(p_ + 186, static_cast<uint16_t>(v));
+  }
   int SecondLevel() const { return p_[207]; }
   void SetSecondLevel(int v) const requires kWritable { p_[207] = static_cast<uint8_t>(v); }
   int ColourGroup() const { return p_[209]; }
@@ -150,7 +158,8 @@ class BasicTeacherRecord : public BasicRecordView<Byte> {
   int WeeklyHours() const { return p_[218]; }
   void SetWeeklyHours(int v) const requires kWritable { p_[218] = static_cast<uint8_t>(v); }
   void StoreConstraintBlock() const requires kWritable {
-    std::copy(kTeacherConstraintBlock.begin(), kTeacherConstraintBlock.end(), p_ + kTeacherBlockOffset);
+    std::copy(kTeacherConstraintBlock.begin(), kTeacherConstraintBlock.end(),
+              p_ + kTeacherBlockOffset);
   }
 };
 

@@ -76,8 +76,8 @@ std::string WriteTemporary(const std::string& path, std::span<const Bytes> piece
 // Renames the new file into place; when that fails, removes it and puts the old file back from
 // where it was set aside (empty: it never left its name). Each step below is true when the new
 // file is in place.
-bool RenameIntoPlace(const std::string& temporary, const std::string& path, const std::string& aside,
-                     Prompter& ui, FileSystem& files) {
+bool RenameIntoPlace(const std::string& temporary, const std::string& path,
+                     const std::string& aside, Prompter& ui, FileSystem& files) {
   if (files.Rename(temporary, path)) return true;
   files.Remove(temporary);
   ShowRenameError(ui, path);
@@ -163,7 +163,8 @@ void RemoveSaveLeftovers(const std::string& path, FileSystem& files) {
   }
 }
 
-std::string KeepOldFile(const std::string& path, BackupMode backupMode, Prompter& ui, FileSystem& files) {
+std::string KeepOldFile(const std::string& path, BackupMode backupMode, Prompter& ui,
+                        FileSystem& files) {
   if (backupMode == BackupMode::kReplace || !files.Exists(path)) return {};
   if (backupMode == BackupMode::kToRecycleBin) {
     files.MoveToRecycleBin(path);
@@ -176,8 +177,8 @@ std::string KeepOldFile(const std::string& path, BackupMode backupMode, Prompter
   return {};
 }
 
-FlowResult WriteFileSafely(const std::string& path, BackupMode backupMode, std::span<const Bytes> pieces,
-                           Prompter& ui, FileSystem& files) {
+FlowResult WriteFileSafely(const std::string& path, BackupMode backupMode,
+                           std::span<const Bytes> pieces, Prompter& ui, FileSystem& files) {
   RemoveSaveLeftovers(path, files);
   std::string temporary = WriteTemporary(path, pieces, ui, files);
   if (temporary.empty()) return FlowResult::kFailed;

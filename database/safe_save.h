@@ -3,10 +3,12 @@
 // only when that file is complete, forced to the disk and closed is the old file dealt with as
 // the backup-copy mode says and the new one renamed into place:
 //
-//   to the recycle bin  the old file is renamed aside ("~zkN-" and its name), the new one renamed in, and the
+//   to the recycle bin  the old file is renamed aside ("~zkN-" and its name), the new one renamed
+//   in, and the
 //           aside file moved to the recycle bin; when any of these steps fails the old file is
 //           put back at its name and the save fails (message 165).
-//   keeping a copy  an older backup copy goes to the recycle bin (if it cannot, the save fails with 165
+//   keeping a copy  an older backup copy goes to the recycle bin (if it cannot, the save fails with
+//   165
 //           and nothing is changed), the old file is renamed to its copy's name (if it cannot,
 //           165 is shown and the save goes on and replaces it), and the new one renamed in; when
 //           that fails the old file is put back.
@@ -54,13 +56,15 @@ void RemoveSaveLeftovers(const std::string& path, FileSystem& files);
 // creates itself: kToRecycleBin moves it to the recycle bin; kKeepCopy moves an older copy to the
 // recycle bin and renames the file to its copy's name (a failure shows 165 with the name). The
 // copy's name when the file was renamed.
-std::string KeepOldFile(const std::string& path, BackupMode backupMode, Prompter& ui, FileSystem& files);
+std::string KeepOldFile(const std::string& path, BackupMode backupMode, Prompter& ui,
+                        FileSystem& files);
 
 // Writes pieces to path safely (see the top of this file). kDone, or kFailed after message 209
 // (the temporary file cannot be created), 166 (a write or forcing it to the disk failed), 162
 // (the close failed) or 165 (the old file could not be dealt with, or the new one not renamed
 // into place), with the old file at its name.
 FlowResult WriteFileSafely(const std::string& path, BackupMode backupMode,
-                           std::span<const std::span<const uint8_t>> pieces, Prompter& ui, FileSystem& files);
+                           std::span<const std::span<const uint8_t>> pieces, Prompter& ui,
+                           FileSystem& files);
 
 }  // namespace zekodis

@@ -15,7 +15,8 @@ constexpr int kNoteDepartmentHeading = 4200;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -86,8 +87,9 @@ class SchoolReader {
     if (f.size() != 5) return "expected: ABREV | Nombre | NIVEL | DEPTO | FORMATO";
     auto level = levels_.find(f[2]);
     if (level == levels_.end()) return "unknown level: " + std::string(f[2]);
-    int department = f[3] == "VARIOS" ? kSeveralDepartments
-                     : f[3] == "NINGUNO" ? kNoDepartment : DepartmentOf(f[3]);
+    int department = f[3] == "VARIOS"    ? kSeveralDepartments
+                     : f[3] == "NINGUNO" ? kNoDepartment
+                                         : DepartmentOf(f[3]);
     if (department < 0) return "unknown department: " + std::string(f[3]);
     if (f[4].empty() || f[4].size() > 16) return "a format has 1 to 16 digits";
     std::string error = NewName(f[0], subjects_);
@@ -137,7 +139,8 @@ class SchoolReader {
   }
 
   std::string Note(const std::vector<std::string_view>& f) {
-    if (f.size() < 2 || f.size() > 3) return "expected: profesor|departamento X [| ASIGNATURA] | texto";
+    if (f.size() < 2 || f.size() > 3)
+      return "expected: profesor|departamento X [| ASIGNATURA] | texto";
     size_t space = f[0].find(' ');
     std::string_view what = f[0].substr(0, space);
     std::string_view who = space == std::string_view::npos ? "" : Trim(f[0].substr(space + 1));
@@ -183,7 +186,8 @@ class SchoolReader {
 
   template <typename Map>
   static std::string NewName(std::string_view abbreviation, const Map& names) {
-    if (abbreviation.empty() || abbreviation.size() > 5) return "abbreviations have 1 to 5 characters";
+    if (abbreviation.empty() || abbreviation.size() > 5)
+      return "abbreviations have 1 to 5 characters";
     if (names.find(abbreviation) != names.end()) {
       return "repeated abbreviation: " + std::string(abbreviation);
     }

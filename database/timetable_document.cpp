@@ -9,7 +9,9 @@
 namespace zekodis {
 namespace {
 
-constexpr int kKindOf(int kind) { return ((kind % 4) + 4) % 4; }
+constexpr int kKindOf(int kind) {
+  return ((kind % 4) + 4) % 4;
+}
 
 // The constructor's reset cannot ask anything: without memory the program cannot start.
 class SilentPrompter : public Prompter {
@@ -241,7 +243,8 @@ void TimetableDocument::ResetGeneralBlock() {
   uint8_t* g = general.data();
   std::memset(g, 0, general.size());
   SetSuiteHeadBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-  for (int k = 0; k < kElementKinds; ++k) SetSortKeyIds(k, {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  for (int k = 0; k < kElementKinds; ++k)
+    SetSortKeyIds(k, {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   for (size_t offset : tod::kSortBlockOffsets) StoreDefaultSortBlock(g + offset);
   SetSuiteSortBytes({0xFD, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF});
   for (int i = 0; i < tod::kMaxPeriods; ++i) {
@@ -251,7 +254,8 @@ void TimetableDocument::ResetGeneralBlock() {
   PutDword(g + tod::kPeriodsDwordOffset, ParameterWord(tod::kPeriodsWord));
   for (size_t offset : tod::kValueOrderBlockOffsets) StoreDefaultSortBlock(g + offset);
   for (int k = 0; k < 4; ++k) {
-    for (int t = 0; t < 16; ++t) g[tod::kTypeLettersOffset + 16 * k + t] = static_cast<uint8_t>('a' + t);
+    for (int t = 0; t < 16; ++t)
+      g[tod::kTypeLettersOffset + 16 * k + t] = static_cast<uint8_t>('a' + t);
   }
   static constexpr uint32_t kResetCounts[9] = {0, 0, 1, 1, 0, 4092, 0, 0, 0};
   for (int k = 0; k < 9; ++k) SetCount(k, static_cast<int>(kResetCounts[k]));

@@ -81,9 +81,15 @@ class TimetableDocument {
   void SetSuiteSortBytes(const std::array<uint8_t, tod::kSuiteSortSize>& bytes);
   // The distribution's two department sets: bit d is 1 << (d % 8) of byte d / 8.
   uint64_t DepartmentSelection() const { return GeneralQword(tod::kDepartmentSelectionOffset); }
-  void SetDepartmentSelection(uint64_t bits) { SetGeneralQword(tod::kDepartmentSelectionOffset, bits); }
-  uint64_t EmptyDepartmentSelection() const { return GeneralQword(tod::kEmptyDepartmentSelectionOffset); }
-  void SetEmptyDepartmentSelection(uint64_t bits) { SetGeneralQword(tod::kEmptyDepartmentSelectionOffset, bits); }
+  void SetDepartmentSelection(uint64_t bits) {
+    SetGeneralQword(tod::kDepartmentSelectionOffset, bits);
+  }
+  uint64_t EmptyDepartmentSelection() const {
+    return GeneralQword(tod::kEmptyDepartmentSelectionOffset);
+  }
+  void SetEmptyDepartmentSelection(uint64_t bits) {
+    SetGeneralQword(tod::kEmptyDepartmentSelectionOffset, bits);
+  }
   // Counts of kinds 0..8: tables for 0..3, the general block for the others.
   int Count(int kind) const;
   void SetCount(int kind, int n);
@@ -96,8 +102,12 @@ class TimetableDocument {
   const uint8_t* RecordAt(int kind, int index) const;
   SubjectRecord SubjectAt(int index) { return SubjectRecord(RecordAt(kSubjects, index)); }
   TeacherRecord TeacherAt(int index) { return TeacherRecord(RecordAt(kTeachers, index)); }
-  ConstSubjectRecord SubjectAt(int index) const { return ConstSubjectRecord(RecordAt(kSubjects, index)); }
-  ConstTeacherRecord TeacherAt(int index) const { return ConstTeacherRecord(RecordAt(kTeachers, index)); }
+  ConstSubjectRecord SubjectAt(int index) const {
+    return ConstSubjectRecord(RecordAt(kSubjects, index));
+  }
+  ConstTeacherRecord TeacherAt(int index) const {
+    return ConstTeacherRecord(RecordAt(kTeachers, index));
+  }
   // Makes the table of kind hold bytes (with add: more than it uses now).
   bool EnsureTableRoom(Prompter& ui, int kind, size_t bytes, bool add);
   // Adds a new record at the end (see InitNewRecord); its index, or -1 (full or no memory).

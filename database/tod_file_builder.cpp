@@ -18,7 +18,9 @@ void PutWordTo(std::vector<uint8_t>& out, uint16_t w) {
   out.push_back(static_cast<uint8_t>(w >> 8));
 }
 
-void Append(std::vector<uint8_t>& out, const uint8_t* p, size_t n) { out.insert(out.end(), p, p + n); }
+void Append(std::vector<uint8_t>& out, const uint8_t* p, size_t n) {
+  out.insert(out.end(), p, p + n);
+}
 
 }  // namespace
 
@@ -59,8 +61,8 @@ int TodFileBuilder::AddSubject(std::string_view abbreviation, std::string_view n
   return index;
 }
 
-int TodFileBuilder::AddTeacher(std::string_view abbreviation, std::string_view name,
-                               int department, int weeklyHours) {
+int TodFileBuilder::AddTeacher(std::string_view abbreviation, std::string_view name, int department,
+                               int weeklyHours) {
   NoPrompter ui;
   int index = doc_->AddRecord(ui, kTeachers);
   if (index < 0) return index;

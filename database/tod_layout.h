@@ -88,8 +88,9 @@ inline constexpr uint8_t kEndOfText = 0x1A;
 
 // The one-character code of period p: "1".."9", "A".."Z", "a".."m".
 constexpr char PeriodCode(int p) {
-  return p < 9 ? static_cast<char>('1' + p)
-               : p < 35 ? static_cast<char>('A' + p - 9) : static_cast<char>('a' + p - 35);
+  return p < 9    ? static_cast<char>('1' + p)
+         : p < 35 ? static_cast<char>('A' + p - 9)
+                  : static_cast<char>('a' + p - 35);
 }
 
 }  // namespace zekodis::tod

@@ -88,8 +88,7 @@ Check ScanFile(std::span<const uint8_t> bytes, const Parameters& params, FileMap
   // The lesson-times block counts only when it starts with the number of periods.
   map.lessonTimes = at.offset();
   uint32_t periods = GetWord(params.data() + 2 * tod::kPeriodsWord);
-  if (at.remaining() >= tod::kLessonTimesSize &&
-      GetDword(bytes.data() + at.offset()) == periods) {
+  if (at.remaining() >= tod::kLessonTimesSize && GetDword(bytes.data() + at.offset()) == periods) {
     map.lessonTimesPresent = true;
     const uint8_t* block = bytes.data() + at.offset();
     uint64_t a = GetDword(block + 4);
@@ -171,7 +170,8 @@ void FixLabels(TimetableDocument& doc, Prompter& ui) {
 bool TakeRecords(TimetableDocument& doc, Prompter& ui, int kind, const uint8_t* source) {
   int n = static_cast<int>(GetDword(doc.general.data() + tod::kCountsOffset + 4 * kind));
   size_t size = static_cast<size_t>(n) * kRecordSize[kind];
-  if (!doc.tables[kind].EnsureRoom(ui, std::max(size, kRecordSize[kind]) + 16, false, 0)) return false;
+  if (!doc.tables[kind].EnsureRoom(ui, std::max(size, kRecordSize[kind]) + 16, false, 0))
+    return false;
   std::memcpy(doc.tables[kind].data(), source, size);
   if (n == 0 && kind == kTeachers) {
     // Every document has record 0, the teacher of unassigned hours.
@@ -263,11 +263,12 @@ int ReadTimetableBytes(std::span<const uint8_t> bytes, const std::string& fileNa
   }
 
   Parameters params{};
-  bool timesValid = bytes.size() >= tod::kParametersOffset + tod::kParametersSize &&
-                    PrepareParameters(bytes.data() + tod::kParametersOffset, options.limits, params);
+  bool timesValid =
+      bytes.size() >= tod::kParametersOffset + tod::kParametersSize &&
+      PrepareParameters(bytes.data() + tod::kParametersOffset, options.limits, params);
   FileMap map;
-  Check check = bytes.size() >= tod::kLongRecordsOffset ? ScanFile(bytes, params, map)
-                                                        : Check::kDataError;
+  Check check =
+      bytes.size() >= tod::kLongRecordsOffset ? ScanFile(bytes, params, map) : Check::kDataError;
   if (check == Check::kCountError) {
     ui.ShowError(msg::kDataErrorCount);
     return 0;
@@ -279,7 +280,7 @@ int ReadTimetableBytes(std::span<const uint8_t> bytes, const std::string& fileNa
 
   // The file is sound: take it.
   const uint8_t* from = bytes.data() + tod::kDataFontOffset;
-  const std::span<uint8_t> header[] = {doc.dataFont, doc.settings1, doc.slotAttributes,
+  const std::span<uint8_t> header[] = {doc.dataFont,   doc.settings1, doc.slotAttributes,
                                        doc.printFonts, doc.settings2, doc.cellSizes};
   for (std::span<uint8_t> block : header) {
     std::memcpy(block.data(), from, block.size());
@@ -291,7 +292,8 @@ int ReadTimetableBytes(std::span<const uint8_t> bytes, const std::string& fileNa
   FixGeneralBlock(doc);
   ComputeDerivedParameters(doc);
 
-  if (!doc.labels.Assign(ui, bytes.data() + map.labels, map.labelsSize)) return FailWithReset(doc, ui);
+  if (!doc.labels.Assign(ui, bytes.data() + map.labels, map.labelsSize))
+    return FailWithReset(doc, ui);
   FixLabels(doc, ui);
 
   for (int kind = 0; kind < kElementKinds; ++kind) {
@@ -310,7 +312,8 @@ int ReadTimetableBytes(std::span<const uint8_t> bytes, const std::string& fileNa
 
   std::vector<uint8_t> distribution;
   std::vector<uint8_t> notes;
-  if (!GrowBuffer(ui, distribution, map.distributionSize + 2, 0) || !GrowBuffer(ui, notes, map.notesSize, 0)) {
+  if (!GrowBuffer(ui, distribution, map.distributionSize + 2, 0) ||
+      !GrowBuffer(ui, notes, map.notesSize, 0)) {
     return FailWithReset(doc, ui);
   }
   std::memcpy(distribution.data(), bytes.data() + map.distribution, map.distributionSize);

@@ -11,7 +11,8 @@ namespace zekodis {
 
 // Sections 4 and 6: entries of a head word and items, each list ending with 0xFFFF; the number
 // of entries must be expectedEntries. heads, when given, receives the offset of every head word.
-bool WalkEntrySection(ByteCursor& at, uint32_t expectedEntries, std::vector<size_t>* heads = nullptr);
+bool WalkEntrySection(ByteCursor& at, uint32_t expectedEntries,
+                      std::vector<size_t>* heads = nullptr);
 // Section 5: runs of two-word pairs, each ending with a single 0xFFFF.
 bool WalkPairRuns(ByteCursor& at, int runs);
 // Sections 7 and 12: count entries of a word whose low byte n gives n + extra further words.

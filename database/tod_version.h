@@ -9,15 +9,15 @@
 namespace zekodis {
 
 enum class TodVersionResult {
-  kRead,       // version 18: read it as it is
-  kConvert,    // the user wants it converted, starting at stage
-  kFailed,     // a message said why
-  kDeclined,   // the user answered No to the conversion
+  kRead,      // version 18: read it as it is
+  kConvert,   // the user wants it converted, starting at stage
+  kFailed,    // a message said why
+  kDeclined,  // the user answered No to the conversion
 };
 
 struct TodVersionTest {
   TodVersionResult result = TodVersionResult::kFailed;
-  int stage = 0;  // conversion stage: version - 2; 16 when no conversion is needed
+  int stage = 0;     // conversion stage: version - 2; 16 when no conversion is needed
   int Code() const;  // 1 read or convert, 0 failed, -1 declined
 };
 

@@ -133,7 +133,8 @@ void CollectDocumentParts(const TimetableDocument& doc, ByteParts& parts) {
   parts.push_back(Bytes(doc.labels.Bytes().data(), doc.labels.Size()));
   for (int kind = 0; kind < kElementKinds; ++kind) {
     const auto& codes = doc.codeLists[kind].codes();
-    parts.push_back(Bytes(reinterpret_cast<const uint8_t*>(codes.data()), codes.size() * kCodeRecordSize));
+    parts.push_back(
+        Bytes(reinterpret_cast<const uint8_t*>(codes.data()), codes.size() * kCodeRecordSize));
     parts.push_back(Bytes(kMarkers + kind, 1));
     parts.push_back(Bytes(doc.tables[kind].Record(0), doc.RecordLimit(kind) * kRecordSize[kind]));
   }
@@ -147,7 +148,8 @@ void CollectDocumentParts(const TimetableDocument& doc, ByteParts& parts) {
   parts.push_back(Walked(doc.section12, WalkCountedEntries(doc.section12, c4, 0)));
   parts.push_back(Walked(doc.distribution, WalkWordList(doc.distribution)));
   parts.push_back(Walked(doc.notes, WalkLengthChain(doc.notes, tod::kMinNoteLength)));
-  parts.push_back(Bytes(doc.wordList6.data(), std::min<size_t>(doc.wordList6.size(), 2 * (size_t{c6} + 1))));
+  parts.push_back(
+      Bytes(doc.wordList6.data(), std::min<size_t>(doc.wordList6.size(), 2 * (size_t{c6} + 1))));
   parts.push_back(Bytes(doc.lessonTimes));
   parts.push_back(Walked(doc.byteChain, WalkLengthChain(doc.byteChain, tod::kMinChainLength)));
 }
@@ -156,11 +158,13 @@ namespace {
 
 constexpr uint8_t kHead[2] = {tod::kVersion, tod::kFileKind};
 
-void CollectFileParts(const TimetableDocument& doc, const CentreNameField& centre, ByteParts& parts) {
+void CollectFileParts(const TimetableDocument& doc, const CentreNameField& centre,
+                      ByteParts& parts) {
   CollectDocumentParts(doc, parts);
   parts.insert(parts.begin() + kHeaderPartCount, Bytes(centre));
   parts.insert(parts.begin(), Bytes(kHead));
-  parts.push_back(Bytes(reinterpret_cast<const uint8_t*>(doc.notesText.data()), doc.notesText.size()));
+  parts.push_back(
+      Bytes(reinterpret_cast<const uint8_t*>(doc.notesText.data()), doc.notesText.size()));
 }
 
 }  // namespace
@@ -174,8 +178,9 @@ std::vector<uint8_t> TimetableFileBytes(const TimetableDocument& doc, std::strin
   return out;
 }
 
-FlowResult WriteTimetableFile(const std::string& path, BackupMode backupMode, const TimetableDocument& doc,
-                              std::string_view centreName, Prompter& ui, FileSystem& files) {
+FlowResult WriteTimetableFile(const std::string& path, BackupMode backupMode,
+                              const TimetableDocument& doc, std::string_view centreName,
+                              Prompter& ui, FileSystem& files) {
   CentreNameField centre = EncodeCentreNameField(centreName);
   ByteParts parts;
   CollectFileParts(doc, centre, parts);

@@ -7,8 +7,8 @@
 // Windows-1252 (character 160 separates its lines), and the remaining bytes are zero. Readers
 // pass over the field.
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,7 +35,7 @@ size_t WalkPairRuns(std::span<const uint8_t> bytes, int runs);              // s
 // Sections 7 (extra 1) and 12 (extra 0): count entries of a head word whose low byte n gives
 // n + extra further words.
 size_t WalkCountedEntries(std::span<const uint8_t> bytes, uint32_t count, int extra);
-size_t WalkWordList(std::span<const uint8_t> bytes);                 // the distribution table
+size_t WalkWordList(std::span<const uint8_t> bytes);                  // the distribution table
 size_t WalkLengthChain(std::span<const uint8_t> bytes, int minimum);  // notes, the byte chain
 
 // The document's parts in file order without the version and kind bytes, the centre name and
@@ -50,7 +50,8 @@ inline constexpr size_t kHeaderPartCount = 7;  // parts before the centre name
 std::vector<uint8_t> TimetableFileBytes(const TimetableDocument& doc, std::string_view centreName);
 
 // WriteTimetableFile: the document in the timetable layout through WriteFileSafely.
-FlowResult WriteTimetableFile(const std::string& path, BackupMode backupMode, const TimetableDocument& doc,
-                              std::string_view centreName, Prompter& ui, FileSystem& files);
+FlowResult WriteTimetableFile(const std::string& path, BackupMode backupMode,
+                              const TimetableDocument& doc, std::string_view centreName,
+                              Prompter& ui, FileSystem& files);
 
 }  // namespace zekodis

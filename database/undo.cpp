@@ -143,7 +143,8 @@ int LocalSecondsSinceMidnight() {
 
 std::string FormatTime(int seconds) {
   char text[16];
-  std::snprintf(text, sizeof text, "%2d:%02d:%02d", seconds / 3600 % 100, seconds / 60 % 60, seconds % 60);
+  std::snprintf(text, sizeof text, "%2d:%02d:%02d", seconds / 3600 % 100, seconds / 60 % 60,
+                seconds % 60);
   return text;
 }
 
@@ -166,7 +167,9 @@ size_t SnapshotSize(const TimetableDocument& doc) {
   return size;
 }
 
-UndoHistory::UndoHistory() : clock_(LocalSecondsSinceMidnight) { parts_.reserve(kPartCount + 8); }
+UndoHistory::UndoHistory() : clock_(LocalSecondsSinceMidnight) {
+  parts_.reserve(kPartCount + 8);
+}
 
 bool UndoHistory::Reserve(Prompter& ui, const TimetableDocument& doc) {
   size_t size = std::max(kSnapshotMinimumReserve, SnapshotSize(doc) + kSnapshotStartSpare);
@@ -196,7 +199,8 @@ bool UndoHistory::WriteSnapshot(Slot& slot, const TimetableDocument& doc, Prompt
   CollectDocumentParts(doc, parts_);
   size_t size = 0;
   for (Bytes part : parts_) size += part.size();
-  if (slot.buffer.size() < size && !GrowTo(ui, slot.buffer, size + kSnapshotGrowSpare)) return false;
+  if (slot.buffer.size() < size && !GrowTo(ui, slot.buffer, size + kSnapshotGrowSpare))
+    return false;
   uint8_t* to = slot.buffer.data();
   for (Bytes part : parts_) {
     if (!part.empty()) std::memcpy(to, part.data(), part.size());
@@ -257,24 +261,42 @@ int64_t UndoHistory::SnapshotPart(int age, SnapshotPartId part, int kind) const 
   if (slot == nullptr || !MapSnapshot(Bytes(slot->buffer.data(), slot->size), map)) return -1;
   kind = std::clamp(kind, 0, kElementKinds - 1);
   switch (part) {
-    case SnapshotPartId::kParameters: return kParametersAt;
-    case SnapshotPartId::kGeneral: return kGeneralAt;
-    case SnapshotPartId::kLabels: return map.labels;
-    case SnapshotPartId::kCodes: return map.codes[kind];
-    case SnapshotPartId::kRecords: return map.records[kind];
-    case SnapshotPartId::kSection4: return map.section[0];
-    case SnapshotPartId::kSection5: return map.section[1];
-    case SnapshotPartId::kSection6: return map.section[2];
-    case SnapshotPartId::kSection7: return map.section[3];
-    case SnapshotPartId::kSection12: return map.section[4];
-    case SnapshotPartId::kDistribution: return map.distribution;
-    case SnapshotPartId::kNotes: return map.notes;
-    case SnapshotPartId::kWordList6: return map.wordList6;
-    case SnapshotPartId::kLessonTimes: return map.lessonTimes;
-    case SnapshotPartId::kLessonRecords: return map.lessonRecords;
-    case SnapshotPartId::kLessonWords: return map.lessonWords;
-    case SnapshotPartId::kByteChain: return map.byteChain;
-    case SnapshotPartId::kEnd: return map.end;
+    case SnapshotPartId::kParameters:
+      return kParametersAt;
+    case SnapshotPartId::kGeneral:
+      return kGeneralAt;
+    case SnapshotPartId::kLabels:
+      return map.labels;
+    case SnapshotPartId::kCodes:
+      return map.codes[kind];
+    case SnapshotPartId::kRecords:
+      return map.records[kind];
+    case SnapshotPartId::kSection4:
+      return map.section[0];
+    case SnapshotPartId::kSection5:
+      return map.section[1];
+    case SnapshotPartId::kSection6:
+      return map.section[2];
+    case SnapshotPartId::kSection7:
+      return map.section[3];
+    case SnapshotPartId::kSection12:
+      return map.section[4];
+    case SnapshotPartId::kDistribution:
+      return map.distribution;
+    case SnapshotPartId::kNotes:
+      return map.notes;
+    case SnapshotPartId::kWordList6:
+      return map.wordList6;
+    case SnapshotPartId::kLessonTimes:
+      return map.lessonTimes;
+    case SnapshotPartId::kLessonRecords:
+      return map.lessonRecords;
+    case SnapshotPartId::kLessonWords:
+      return map.lessonWords;
+    case SnapshotPartId::kByteChain:
+      return map.byteChain;
+    case SnapshotPartId::kEnd:
+      return map.end;
   }
   return -1;
 }
@@ -329,8 +351,9 @@ int UndoHistory::RestoreSnapshot(TimetableDocument& doc, Prompter& ui, int age) 
   }
 
   const uint8_t* from = bytes.data();
-  const std::span<uint8_t> header[] = {doc.dataFont, doc.settings1, doc.slotAttributes, doc.printFonts,
-                                       doc.settings2, doc.cellSizes, doc.parameters, doc.general, doc.view};
+  const std::span<uint8_t> header[] = {doc.dataFont,   doc.settings1, doc.slotAttributes,
+                                       doc.printFonts, doc.settings2, doc.cellSizes,
+                                       doc.parameters, doc.general,   doc.view};
   for (std::span<uint8_t> block : header) {
     std::memcpy(block.data(), from, block.size());
     from += block.size();
@@ -357,7 +380,8 @@ std::string UndoHistory::ElementText(int age) const {
   int source = age;
   if (slot->window >= DataWindowId(0) + 1 && slot->window <= DataWindowId(kTeachers) + 1) {
     kind = slot->window - 2;
-    if (slot->action == kUndoActionFieldChange) return fieldName_ ? fieldName_(kind, slot->element) : std::string();
+    if (slot->action == kUndoActionFieldChange)
+      return fieldName_ ? fieldName_(kind, slot->element) : std::string();
     if (slot->action == kUndoActionAdd) {
       if (age == 0) return {};
       source = age - 1;
@@ -375,8 +399,9 @@ std::string UndoHistory::ElementText(int age) const {
   int64_t records = SnapshotPart(source, SnapshotPartId::kRecords, kind);
   if (from == nullptr || records < 0) return {};
   const uint8_t* general = from->buffer.data() + kGeneralAt;
-  uint32_t limit = GetDword(general + tod::kCountsOffset + 4 * kind) +
-                   (kind == kGroups ? GetDword(general + tod::kCountsOffset + 4 * kExtraGroups) : 0);
+  uint32_t limit =
+      GetDword(general + tod::kCountsOffset + 4 * kind) +
+      (kind == kGroups ? GetDword(general + tod::kCountsOffset + 4 * kExtraGroups) : 0);
   if (static_cast<uint32_t>(slot->element) >= limit) return {};
   const char* record = reinterpret_cast<const char*>(from->buffer.data() + records) +
                        static_cast<size_t>(slot->element) * kRecordSize[kind];
@@ -428,8 +453,9 @@ int UndoHistory::FinishDialog(TimetableDocument& doc, Prompter& ui, int chosenAg
   return chosenAge;
 }
 
-int UndoHistory::RunDialog(TimetableDocument& doc, Prompter& ui,
-                           const std::function<int(const std::array<UndoRow, kUndoSlots>&)>& choose) {
+int UndoHistory::RunDialog(
+    TimetableDocument& doc, Prompter& ui,
+    const std::function<int(const std::array<UndoRow, kUndoSlots>&)>& choose) {
   if (!PrepareDialog(doc, ui)) return -1;
   return FinishDialog(doc, ui, choose(Rows()));
 }

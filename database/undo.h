@@ -25,7 +25,9 @@ inline constexpr size_t kSnapshotGrowSpare = 20000;
 // Window ids stored with a snapshot are the active window + 1.
 inline constexpr int kMainFrameWindow = -1;
 inline constexpr int kDistributionWindow = 40;
-constexpr int DataWindowId(int kind) { return kind + 1; }
+constexpr int DataWindowId(int kind) {
+  return kind + 1;
+}
 
 // The operation that follows a snapshot; its name is message 9200 + action. The dialog shows the
 // element of 14 and 16 (data windows) and of 213, 215, 217 and 218 (distribution) its own way.
@@ -57,14 +59,30 @@ enum UndoAction : int {
 };
 // Every action an operation passes to TakeSnapshot.
 inline constexpr UndoAction kUndoActions[] = {
-    kUndoActionUndo,          kUndoActionAdd,           kUndoActionInsert,
-    kUndoActionFieldChange,   kUndoActionReplace,       kUndoActionDelete,
-    kUndoActionEditLevels,    kUndoActionEditTypes,     kUndoActionEditPosts,
-    kUndoActionImportFields,  kUndoActionChangeCase,    kUndoActionMakeAbbreviations,
-    kUndoActionOpenData,      kUndoActionAddData,       kUndoActionInitialConditions,
-    kUndoActionEditNumberField, kUndoActionNoteOrigins, kUndoActionEditNotes,
-    kUndoActionMoveSubjects,  kUndoActionChangeSubjects, kUndoActionDeleteNotes,
-    kUndoActionDeleteSubjects, kUndoActionRemoveTeacher, kUndoActionRemoveTeachers,
+    kUndoActionUndo,
+    kUndoActionAdd,
+    kUndoActionInsert,
+    kUndoActionFieldChange,
+    kUndoActionReplace,
+    kUndoActionDelete,
+    kUndoActionEditLevels,
+    kUndoActionEditTypes,
+    kUndoActionEditPosts,
+    kUndoActionImportFields,
+    kUndoActionChangeCase,
+    kUndoActionMakeAbbreviations,
+    kUndoActionOpenData,
+    kUndoActionAddData,
+    kUndoActionInitialConditions,
+    kUndoActionEditNumberField,
+    kUndoActionNoteOrigins,
+    kUndoActionEditNotes,
+    kUndoActionMoveSubjects,
+    kUndoActionChangeSubjects,
+    kUndoActionDeleteNotes,
+    kUndoActionDeleteSubjects,
+    kUndoActionRemoveTeacher,
+    kUndoActionRemoveTeachers,
 };
 // Every window a snapshot can be taken in.
 inline constexpr int kUndoWindows[] = {kMainFrameWindow, DataWindowId(kSubjects),

@@ -15,18 +15,21 @@ namespace {
 
 constexpr uint16_t kNamesBit = 0x8000;
 
-uint8_t* Pair(TimetableDocument& doc, int pair) { return doc.cellSizes.data() + 4 * pair; }
+uint8_t* Pair(TimetableDocument& doc, int pair) {
+  return doc.cellSizes.data() + 4 * pair;
+}
 const uint8_t* Pair(const TimetableDocument& doc, int pair) {
   return doc.cellSizes.data() + 4 * pair;
 }
-bool ValidPair(int pair) { return pair >= 0 && pair < tod::kCellSizePairs; }
+bool ValidPair(int pair) {
+  return pair >= 0 && pair < tod::kCellSizePairs;
+}
 
 constexpr int kSubjectDialogPairs[] = {
-    4,   8,   10,  12,  14,  18,  22,  26,  27,  31,  35,  39,  43,  47,  51,  55,
-    59,  63,  67,  71,  75,  86,  90,  103, 107, 111, 115, 123, 124, 135, 139, 140,
-    144, 145, 146, 149, 158, 159, 163, 167, 172, 173, 174, 175, 176, 177, 178, 179,
-    180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195,
-    196, 197, 198, 199,
+    4,   8,   10,  12,  14,  18,  22,  26,  27,  31,  35,  39,  43,  47,  51,  55,  59,
+    63,  67,  71,  75,  86,  90,  103, 107, 111, 115, 123, 124, 135, 139, 140, 144, 145,
+    146, 149, 158, 159, 163, 167, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182,
+    183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199,
 };
 constexpr int kTeacherDialogPairs[] = {
     7,   13,  17,  21,  24,  25,  29,  30,  33,  34,  37,  38,  42,  45,  46,  50,
@@ -36,7 +39,9 @@ constexpr int kTeacherDialogPairs[] = {
 
 }  // namespace
 
-CellSizeLimits CellLimits(int W, int H) { return {(9 * W + 1) / 2, 40 * W, H, 2 * H}; }
+CellSizeLimits CellLimits(int W, int H) {
+  return {(9 * W + 1) / 2, 40 * W, H, 2 * H};
+}
 
 CellSize StoredCellSize(const TimetableDocument& doc, int pair) {
   if (!ValidPair(pair)) return {};
@@ -67,10 +72,14 @@ bool ValidateCellSize(TimetableDocument& doc, int kind, int W, int H) {
 bool CanApplySizeCommand(int id, const CellSize& s, int W, int H) {
   const CellSizeLimits l = CellLimits(W, H);
   switch (id) {
-    case kDwWider: return s.width < l.maxWidth;
-    case kDwNarrower: return s.width > l.minWidth;
-    case kDwTaller: return s.height < l.maxHeight;
-    case kDwLower: return s.height > l.minHeight;
+    case kDwWider:
+      return s.width < l.maxWidth;
+    case kDwNarrower:
+      return s.width > l.minWidth;
+    case kDwTaller:
+      return s.height < l.maxHeight;
+    case kDwLower:
+      return s.height > l.minHeight;
   }
   return false;
 }
@@ -79,10 +88,18 @@ bool ApplySizeCommand(TimetableDocument& doc, int pair, int id, int W, int H) {
   CellSize s = StoredCellSize(doc, pair);
   if (!ValidPair(pair) || !CanApplySizeCommand(id, s, W, H)) return false;
   switch (id) {
-    case kDwWider: ++s.width; break;
-    case kDwNarrower: --s.width; break;
-    case kDwTaller: ++s.height; break;
-    case kDwLower: --s.height; break;
+    case kDwWider:
+      ++s.width;
+      break;
+    case kDwNarrower:
+      --s.width;
+      break;
+    case kDwTaller:
+      ++s.height;
+      break;
+    case kDwLower:
+      --s.height;
+      break;
   }
   StoreCellSize(doc, pair, s.width, s.height);
   doc.modified.MarkEnvironment();

@@ -22,7 +22,7 @@ std::string ElementListText(const TimetableDocument& doc, int kind, int record, 
 struct CellSplit {
   bool singleLine = false;  // blank level: the main text alone, vertically centred
   DataRect main;
-  DataRect level;           // empty when the level text is not drawn
+  DataRect level;  // empty when the level text is not drawn
 };
 
 // cell: the cell's drawn rectangle; cellWidth: the list's cell width; W: the data font's

@@ -69,10 +69,10 @@ struct FieldPlace {
 };
 
 struct DataLayout {
-  int T = 0;                      // title strip height, 3H/2
-  std::array<DataRect, 5> areas;  // title strip areas 0..4 (area 4 empty for teachers)
-  DataRect list;                  // the ElementList
-  int fieldTop = 0;               // A - 6F
+  int T = 0;                       // title strip height, 3H/2
+  std::array<DataRect, 5> areas;   // title strip areas 0..4 (area 4 empty for teachers)
+  DataRect list;                   // the ElementList
+  int fieldTop = 0;                // A - 6F
   std::vector<FieldPlace> fields;  // in catalogue order
 };
 

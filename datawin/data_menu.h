@@ -107,8 +107,8 @@ struct DataMenuSnapshot {
   int capacity = 0;
   int firstEditablePosition = 0;
   int currentPosition = -1;
-  bool moving = false;           // MoveSource >= 0
-  int currentFieldId = 0;        // id of the field with the label highlight
+  bool moving = false;     // MoveSource >= 0
+  int currentFieldId = 0;  // id of the field with the label highlight
   bool hasFileName = false;
   bool undoAvailable = false;
   // Cell size steps possible (CanApplySizeCommand).
@@ -134,37 +134,37 @@ struct DataMenuSnapshot {
 // datawin/win/data_command_handlers.cpp). "Editable rows": count > FirstEditablePosition; "on
 // an editable element": the cursor at or after FirstEditablePosition.
 namespace data_rules {
-bool CanWiden(const DataMenuSnapshot& s);   // the four cell size steps, short of their limits
+bool CanWiden(const DataMenuSnapshot& s);  // the four cell size steps, short of their limits
 bool CanNarrow(const DataMenuSnapshot& s);
 bool CanRaise(const DataMenuSnapshot& s);
 bool CanLower(const DataMenuSnapshot& s);
 bool HasFileName(const DataMenuSnapshot& s);  // "Grabar"
 bool NotMoving(const DataMenuSnapshot& s);    // file commands, sort, editors, duplicate
-bool NotMovingWithEditableRows(const DataMenuSnapshot& s);  // export, print, equal field...
-bool NotMovingWithColourSlot(const DataMenuSnapshot& s);    // cursor colour
-bool NotMovingOnEditable(const DataMenuSnapshot& s);        // replace, define pattern, delete
-bool HasTwoElements(const DataMenuSnapshot& s);             // find
-bool CanInsert(const DataMenuSnapshot& s);                  // insert
-bool OnEditable(const DataMenuSnapshot& s);                 // move
-bool NotMovingInSortOrder(const DataMenuSnapshot& s);       // cancel order
-bool NotMovingWithFirstKey(const DataMenuSnapshot& s);      // reorder
-bool InSortOrderWithTwo(const DataMenuSnapshot& s);         // equal-order navigation
+bool NotMovingWithEditableRows(const DataMenuSnapshot& s);    // export, print, equal field...
+bool NotMovingWithColourSlot(const DataMenuSnapshot& s);      // cursor colour
+bool NotMovingOnEditable(const DataMenuSnapshot& s);          // replace, define pattern, delete
+bool HasTwoElements(const DataMenuSnapshot& s);               // find
+bool CanInsert(const DataMenuSnapshot& s);                    // insert
+bool OnEditable(const DataMenuSnapshot& s);                   // move
+bool NotMovingInSortOrder(const DataMenuSnapshot& s);         // cancel order
+bool NotMovingWithFirstKey(const DataMenuSnapshot& s);        // reorder
+bool InSortOrderWithTwo(const DataMenuSnapshot& s);           // equal-order navigation
 bool NotMovingInSortOrderWithTwo(const DataMenuSnapshot& s);  // select previous-next equal
-bool HasEditableRows(const DataMenuSnapshot& s);            // go to
-bool NotMovingWithSelection(const DataMenuSnapshot& s);     // selected first/last, invert, save
+bool HasEditableRows(const DataMenuSnapshot& s);              // go to
+bool NotMovingWithSelection(const DataMenuSnapshot& s);       // selected first/last, invert, save
 bool CanRecoverCurrentSelection(const DataMenuSnapshot& s);
-bool NotAtFirst(const DataMenuSnapshot& s);                 // "Primer elemento"
-bool NotAtLast(const DataMenuSnapshot& s);                  // "Último elemento"
-bool TeachersNotMovingWithTwo(const DataMenuSnapshot& s);   // abbreviations
-bool CanChangeCase(const DataMenuSnapshot& s);              // abbreviation or name field
-bool SubjectsWithEditableRows(const DataMenuSnapshot& s);   // equal abbreviation
+bool NotAtFirst(const DataMenuSnapshot& s);                // "Primer elemento"
+bool NotAtLast(const DataMenuSnapshot& s);                 // "Último elemento"
+bool TeachersNotMovingWithTwo(const DataMenuSnapshot& s);  // abbreviations
+bool CanChangeCase(const DataMenuSnapshot& s);             // abbreviation or name field
+bool SubjectsWithEditableRows(const DataMenuSnapshot& s);  // equal abbreviation
 // Distribution membership and "Seleccionar por niveles de profesores...".
 bool SubjectsNotMovingWithEditableRows(const DataMenuSnapshot& s);
 bool TeachersNotMovingWithEditableRows(const DataMenuSnapshot& s);  // "Seleccionar por cargos..."
-bool NotMovingWithCursor(const DataMenuSnapshot& s);        // select
-bool NotMovingWithElements(const DataMenuSnapshot& s);      // select all
-bool NotMovingWithRoom(const DataMenuSnapshot& s);          // add
-bool NotMovingWithUndo(const DataMenuSnapshot& s);          // undo
+bool NotMovingWithCursor(const DataMenuSnapshot& s);                // select
+bool NotMovingWithElements(const DataMenuSnapshot& s);              // select all
+bool NotMovingWithRoom(const DataMenuSnapshot& s);                  // add
+bool NotMovingWithUndo(const DataMenuSnapshot& s);                  // undo
 
 // Check marks.
 bool NamesOn(const DataMenuSnapshot& s);

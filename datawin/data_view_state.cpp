@@ -10,7 +10,9 @@
 
 namespace zekodis {
 
-int FirstEditablePositionOf(int kind) { return kind == kRooms || kind == kTeachers ? 1 : 0; }
+int FirstEditablePositionOf(int kind) {
+  return kind == kRooms || kind == kTeachers ? 1 : 0;
+}
 
 void OpenDataViewState(DataViewState& s, TimetableDocument& doc, int kind,
                        const DataViewMemory& memory) {

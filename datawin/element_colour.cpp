@@ -7,9 +7,13 @@
 
 namespace zekodis {
 
-int ColouringModeOf(uint8_t colouring) { return colouring & 0x03; }
+int ColouringModeOf(uint8_t colouring) {
+  return colouring & 0x03;
+}
 
-int ElementColourTable(uint8_t colouring) { return (colouring >> 2) & 0x03; }
+int ElementColourTable(uint8_t colouring) {
+  return (colouring >> 2) & 0x03;
+}
 
 int CursorColourTable(uint8_t colouringAtOpening) {
   const int table = (colouringAtOpening >> 4) & 0x07;
@@ -26,7 +30,8 @@ int ElementColourSlot(const TimetableDocument& doc, int kind, int record, int mo
   }
   const uint8_t* r = doc.RecordAt(kind, record);
   switch (mode) {
-    case kColourByLevel: return LevelColourSlot(r[144]);
+    case kColourByLevel:
+      return LevelColourSlot(r[144]);
     case kColourFirstKey:
     case kColourFirstTwoKeys: {
       if (OrderCancelled(doc, kind)) return -1;

@@ -9,9 +9,9 @@ namespace zekodis {
 class TimetableDocument;
 
 enum ColouringMode : int {
-  kColourNone = 0,        // "1. Tabla de Colores"
-  kColourByLevel = 1,     // "2. Por niveles"
-  kColourFirstKey = 2,    // "3. Primer campo ordenación"
+  kColourNone = 0,          // "1. Tabla de Colores"
+  kColourByLevel = 1,       // "2. Por niveles"
+  kColourFirstKey = 2,      // "3. Primer campo ordenación"
   kColourFirstTwoKeys = 3,  // "4. 1º y 2º campos ordenación"
 };
 

@@ -24,15 +24,24 @@ char BaseLetter(uint8_t c) {
   if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
   if (c >= 0xE0 && c != 0xF7) c = static_cast<uint8_t>(c == 0xFF ? 0x9F : c - 32);
   switch (c) {
-    case 0x8A: return 'S';  // Š
-    case 0x9A: return 'S';
-    case 0x8C: return 'O';  // Œ
-    case 0x9C: return 'O';
-    case 0x8E: return 'Z';  // Ž
-    case 0x9E: return 'Z';
-    case 0x9F: return 'Y';  // Ÿ
-    case 0xDF: return 'S';  // ß
-    default: break;
+    case 0x8A:
+      return 'S';  // Š
+    case 0x9A:
+      return 'S';
+    case 0x8C:
+      return 'O';  // Œ
+    case 0x9C:
+      return 'O';
+    case 0x8E:
+      return 'Z';  // Ž
+    case 0x9E:
+      return 'Z';
+    case 0x9F:
+      return 'Y';  // Ÿ
+    case 0xDF:
+      return 'S';  // ß
+    default:
+      break;
   }
   if (c >= 0xC0 && c <= 0xC6) return 'A';
   if (c == 0xC7) return 'C';
@@ -79,8 +88,8 @@ Weights BuildWeights() {
     }
     // Plain letters and everything else weigh 1; an accented letter weighs by its upper-case
     // code, so that both cases of it agree.
-    w.secondary[i] = (base != 0 && upper >= 0x80 && upper != 0xD1) ? static_cast<uint8_t>(upper - 0x60)
-                                                                  : 1;
+    w.secondary[i] =
+        (base != 0 && upper >= 0x80 && upper != 0xD1) ? static_cast<uint8_t>(upper - 0x60) : 1;
   }
   return w;
 }
@@ -90,7 +99,9 @@ const Weights& TextWeights() {
   return weights;
 }
 
-int Sign(long long v) { return (v > 0) - (v < 0); }
+int Sign(long long v) {
+  return (v > 0) - (v < 0);
+}
 
 std::string_view Trim(std::string_view s) {
   size_t b = s.find_first_not_of(' ');
@@ -144,7 +155,9 @@ std::string_view Field(const uint8_t* r, size_t offset, size_t width) {
   return {reinterpret_cast<const char*>(r + offset), width};
 }
 
-int FormatDigit(const uint8_t* r, int i) { return (r[148 + i / 2] >> (4 * (i % 2))) & 0x0F; }
+int FormatDigit(const uint8_t* r, int i) {
+  return (r[148 + i / 2] >> (4 * (i % 2))) & 0x0F;
+}
 
 // The first day whose hours differ decides.
 int CompareFormats(const uint8_t* a, const uint8_t* b) {

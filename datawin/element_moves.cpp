@@ -54,7 +54,9 @@ void SetOrderCancelled(TimetableDocument& doc, int kind) {
 
 }  // namespace
 
-int FirstEditablePosition(int kind) { return kind == kRooms || kind == kTeachers ? 1 : 0; }
+int FirstEditablePosition(int kind) {
+  return kind == kRooms || kind == kTeachers ? 1 : 0;
+}
 
 bool RecordSelection::IsSelected(int record) const {
   if (!shown_ || record < 0 || record >= doc_.Count(kind_)) return false;

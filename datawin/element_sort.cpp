@@ -84,10 +84,16 @@ std::vector<int> SortedRecords(const TimetableDocument& doc, int kind, const Sor
     for (const KeyColumn& c : columns) {
       int r = 0;
       switch (c.keyClass) {
-        case KeyClass::kRecordOrder: r = Order(x, y); break;
-        case KeyClass::kNumber: r = Order(c.numbers[x], c.numbers[y]); break;
+        case KeyClass::kRecordOrder:
+          r = Order(x, y);
+          break;
+        case KeyClass::kNumber:
+          r = Order(c.numbers[x], c.numbers[y]);
+          break;
         case KeyClass::kText:
-        case KeyClass::kDigits: r = c.texts[x].compare(c.texts[y]); break;
+        case KeyClass::kDigits:
+          r = c.texts[x].compare(c.texts[y]);
+          break;
       }
       if (r != 0) return c.descending ? r > 0 : r < 0;
     }

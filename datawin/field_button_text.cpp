@@ -15,7 +15,8 @@ constexpr int kShownTypeLetters = 6;
 std::string PostText(const TimetableDocument& doc, ConstTeacherRecord t) {
   std::string text = LabelAbbreviation(doc.labels.Text(kPostLabelBase + t.Post()));
   if (t.SecondPost() != 0) {
-    std::string second = LabelAbbreviation(doc.labels.Text(kPostLabelBase + ((t.SecondPost() - 1) & 0x3F)));
+    std::string second =
+        LabelAbbreviation(doc.labels.Text(kPostLabelBase + ((t.SecondPost() - 1) & 0x3F)));
     text += "-" + second.substr(0, 2);
   }
   return text;

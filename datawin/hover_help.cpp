@@ -35,7 +35,8 @@ bool LabelHasMarkedLetter(std::string_view label) {
 
 int HoverHelpMessage(int kind, const HoverSpot& spot, bool moving) {
   switch (spot.kind) {
-    case HoverSpotKind::kNone: return 0;
+    case HoverSpotKind::kNone:
+      return 0;
     case HoverSpotKind::kTitleArea:
       if (spot.index == 0) {
         return moving ? msg::kHoverMoveTitle : msg::kHoverSubjectsTitle + kind;

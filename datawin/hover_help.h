@@ -56,7 +56,7 @@ class HoverTimer {
 
  private:
   HoverSpot spot_;
-  uint32_t since_ = 0;    // when the mouse arrived on spot_
+  uint32_t since_ = 0;  // when the mouse arrived on spot_
   uint32_t shownAt_ = 0;
   bool started_ = false;
   bool shown_ = false;

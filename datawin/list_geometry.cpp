@@ -4,8 +4,8 @@
 
 namespace zekodis {
 
-ListGeometry ComputeListGeometry(int clientWidth, int clientHeight, int cellWidth,
-                                 int cellHeight, int charWidth, int count) {
+ListGeometry ComputeListGeometry(int clientWidth, int clientHeight, int cellWidth, int cellHeight,
+                                 int charWidth, int count) {
   ListGeometry g;
   g.cellWidth = std::max(cellWidth, 1);
   g.cellHeight = std::max(cellHeight, 1);

@@ -60,7 +60,7 @@ struct ListGeometry {
 };
 
 // Rows, columns, page, columns needed and scroll maximum for a list client size.
-ListGeometry ComputeListGeometry(int clientWidth, int clientHeight, int cellWidth,
-                                 int cellHeight, int charWidth, int count);
+ListGeometry ComputeListGeometry(int clientWidth, int clientHeight, int cellWidth, int cellHeight,
+                                 int charWidth, int count);
 
 }  // namespace zekodis

@@ -7,7 +7,9 @@
 namespace zekodis {
 namespace {
 
-int Clamp(int p, int count) { return count == 0 ? -1 : std::clamp(p, 0, count - 1); }
+int Clamp(int p, int count) {
+  return count == 0 ? -1 : std::clamp(p, 0, count - 1);
+}
 
 }  // namespace
 
@@ -17,10 +19,14 @@ char UpperCp1252(char c) {
   // à..þ except ÷ map to À..Þ; š œ ž ÿ to Š Œ Ž Ÿ.
   if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 32);
   switch (u) {
-    case 0x9A: return static_cast<char>(0x8A);
-    case 0x9C: return static_cast<char>(0x8C);
-    case 0x9E: return static_cast<char>(0x8E);
-    case 0xFF: return static_cast<char>(0x9F);
+    case 0x9A:
+      return static_cast<char>(0x8A);
+    case 0x9C:
+      return static_cast<char>(0x8C);
+    case 0x9E:
+      return static_cast<char>(0x8E);
+    case 0xFF:
+      return static_cast<char>(0x9F);
   }
   return c;
 }
@@ -33,8 +39,12 @@ ListKeyResult NavigateList(ListKey key, const ListKeyInput& in, const ListGeomet
   if (count == 0) return r;
   int p = old;
   switch (key) {
-    case ListKey::kUp: p = std::max(old - 1, 0); break;
-    case ListKey::kDown: p = std::min(old + 1, count - 1); break;
+    case ListKey::kUp:
+      p = std::max(old - 1, 0);
+      break;
+    case ListKey::kDown:
+      p = std::min(old + 1, count - 1);
+      break;
     case ListKey::kLeft:
       p = std::max(old - g.rows, 0);
       if (p == old && in.firstColumn > 0) r.scrollTo = in.firstColumn - 1;
@@ -43,10 +53,18 @@ ListKeyResult NavigateList(ListKey key, const ListKeyInput& in, const ListGeomet
       p = std::min(old + g.rows, count - 1);
       if (p == old && in.firstColumn < g.scrollMax) r.scrollTo = in.firstColumn + 1;
       break;
-    case ListKey::kPageUp: p = in.ctrl ? 0 : std::max(old - g.page, 0); break;
-    case ListKey::kPageDown: p = in.ctrl ? count - 1 : std::min(old + g.page, count - 1); break;
-    case ListKey::kHome: p = Clamp(in.firstColumn * g.rows, count); break;
-    case ListKey::kEnd: p = Clamp((in.firstColumn + g.columns) * g.rows - 1, count); break;
+    case ListKey::kPageUp:
+      p = in.ctrl ? 0 : std::max(old - g.page, 0);
+      break;
+    case ListKey::kPageDown:
+      p = in.ctrl ? count - 1 : std::min(old + g.page, count - 1);
+      break;
+    case ListKey::kHome:
+      p = Clamp(in.firstColumn * g.rows, count);
+      break;
+    case ListKey::kEnd:
+      p = Clamp((in.firstColumn + g.columns) * g.rows - 1, count);
+      break;
   }
   p = Clamp(p, count);
   r.position = p;

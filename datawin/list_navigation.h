@@ -59,10 +59,10 @@ struct ListKeyInput {
 };
 
 struct ListKeyResult {
-  int position = -1;          // the new cursor (unchanged when the key did not move it)
-  bool moved = false;         // position differs: the window calls RefreshAfterCursorMove
-  int scrollTo = -1;          // >= 0: set the first column to this and repaint (cursor kept)
-  std::vector<int> toggled;   // positions whose selection flips, in order
+  int position = -1;         // the new cursor (unchanged when the key did not move it)
+  bool moved = false;        // position differs: the window calls RefreshAfterCursorMove
+  int scrollTo = -1;         // >= 0: set the first column to this and repaint (cursor kept)
+  std::vector<int> toggled;  // positions whose selection flips, in order
 };
 
 ListKeyResult NavigateList(ListKey key, const ListKeyInput& in, const ListGeometry& g);

@@ -31,9 +31,11 @@ std::string SelectionName(const TimetableDocument& doc, int kind, int n) {
 SelectionNumberDialogSetup PrepareSelectionNumberDialog(const TimetableDocument& doc, int kind,
                                                         const SelectionNumberRequest& request) {
   SelectionNumberDialogSetup setup;
-  setup.title = std::string(kSelectionNumberTitle) + std::string(LoadMessage(msg::kKindNameSubject + kind));
+  setup.title =
+      std::string(kSelectionNumberTitle) + std::string(LoadMessage(msg::kKindNameSubject + kind));
   if (request.assignment) setup.title += LoadMessage(msg::kToAssignSelection);
-  setup.caption = LoadMessage(request.saving ? msg::kSaveSelectionCaption : msg::kRecoverSelectionCaption);
+  setup.caption =
+      LoadMessage(request.saving ? msg::kSaveSelectionCaption : msg::kRecoverSelectionCaption);
   setup.newShown = request.offerNew;
   for (int n = 0; n <= kSavedSelectionCount; ++n) {
     SelectionColumn& column = setup.columns[n];
@@ -53,12 +55,15 @@ bool StoreSelectionNames(TimetableDocument& doc, Prompter& ui, int kind,
     std::string_view name = names[n - 1];
     name = name.substr(0, kSelectionNameLimit);
     // A "Yes" to the question leaves this name and the ones after it as they were.
-    if (!doc.labels.SetLabel(ui, SelectionNameLabel(kind, n), name, state, doc.modified)) return false;
+    if (!doc.labels.SetLabel(ui, SelectionNameLabel(kind, n), name, state, doc.modified))
+      return false;
   }
   return true;
 }
 
-bool CanSaveSelection(const DataViewState& s) { return SelectionIsShown(s) && !s.Moving(); }
+bool CanSaveSelection(const DataViewState& s) {
+  return SelectionIsShown(s) && !s.Moving();
+}
 
 bool SaveSelectionAs(const DataViewState& s, TimetableDocument& doc, int n) {
   if (n < 1 || n > kSavedSelectionCount) return false;
@@ -87,7 +92,8 @@ int MarkSavedSelection(const TimetableDocument& doc, int kind, int n, ChooserMar
   return marked;
 }
 
-SelectionOutcome RecoverSelection(DataViewState& s, TimetableDocument& doc, int n, int combination) {
+SelectionOutcome RecoverSelection(DataViewState& s, TimetableDocument& doc, int n,
+                                  int combination) {
   if (n == 0) return ShowStoredSelection(s, doc);
   if (n < 1 || n > kSavedSelectionCount) return {};
   ChooserMarks marks;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr size_t kSelectionByte = 168;
 
-bool HasSelectionByte(int kind) { return kind == kSubjects || kind == kTeachers; }
+bool HasSelectionByte(int kind) {
+  return kind == kSubjects || kind == kTeachers;
+}
 
 bool InRange(const TimetableDocument& doc, int kind, int record) {
   return HasSelectionByte(kind) && record >= 0 && record < doc.Count(kind);
@@ -54,7 +56,9 @@ uint8_t SelectionSummary(const TimetableDocument& doc, int kind) {
   return static_cast<uint8_t>(summary & 0x1F);
 }
 
-bool SelectionIsShown(const DataViewState& s) { return s.selectionCount > 0; }
+bool SelectionIsShown(const DataViewState& s) {
+  return s.selectionCount > 0;
+}
 
 bool IsSelected(const DataViewState& s, const TimetableDocument& doc, int record) {
   return SelectionIsShown(s) && HasSelectionBit(doc, s.kind, record, 0);
@@ -72,7 +76,8 @@ std::string RecountSelection(DataViewState& s, const TimetableDocument& doc) {
   if (SelectionIsShown(s)) {
     int marked = 0;
     for (int r = 0; r < doc.Count(s.kind); ++r) marked += HasSelectionBit(doc, s.kind, r, 0);
-    const bool currentOutside = s.currentRecord >= 0 && !HasSelectionBit(doc, s.kind, s.currentRecord, 0);
+    const bool currentOutside =
+        s.currentRecord >= 0 && !HasSelectionBit(doc, s.kind, s.currentRecord, 0);
     s.selectionCount = marked == 0 ? 0 : marked + (currentOutside ? 1 : 0);
   }
   return SelectionCountText(s.selectionCount);

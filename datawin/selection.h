@@ -17,7 +17,9 @@
 namespace zekodis {
 
 inline constexpr int kSavedSelectionCount = 4;  // saved selections 1..4 beside selection 0
-constexpr uint8_t SelectionBit(int n) { return static_cast<uint8_t>(1u << n); }
+constexpr uint8_t SelectionBit(int n) {
+  return static_cast<uint8_t>(1u << n);
+}
 
 // Bit n (0..4) of a record's selection byte; false for kinds without one (groups, rooms) and
 // records out of range.
@@ -79,9 +81,9 @@ SelectionOutcome EndSelection(DataViewState& s, TimetableDocument& doc);
 // The combinations of dialog PideTipoSel.
 enum SelectionCombination : int {
   kCombineCancel = -1,
-  kCombineStart = 0,  // "Comenzar"
-  kCombineAnd = 1,    // "y (Conjunción)"
-  kCombineOr = 2,     // "o (Disyunción)"
+  kCombineStart = 0,      // "Comenzar"
+  kCombineAnd = 1,        // "y (Conjunción)"
+  kCombineOr = 2,         // "o (Disyunción)"
   kCombineNegated = 128,  // "Negar la condición", added to one of the three
 };
 
@@ -104,8 +106,8 @@ SelectionOutcome ApplyCondition(DataViewState& s, TimetableDocument& doc, const 
 // RequireSelection: whether a command that wants a selection may go on, and the question to
 // ask when none is shown (message 123, "No hay selección." and a blank before "¿Continuar?").
 struct SelectionRequirement {
-  bool goOn = false;    // a selection is shown: go on without asking
-  int askId = 0;        // otherwise ask AskContinue(askId, separator) and go on on Yes
+  bool goOn = false;  // a selection is shown: go on without asking
+  int askId = 0;      // otherwise ask AskContinue(askId, separator) and go on on Yes
   char separator = ' ';
 };
 SelectionRequirement RequireSelection(const DataViewState& s);

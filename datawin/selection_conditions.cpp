@@ -73,14 +73,18 @@ bool FieldValuesEqual(const TimetableDocument& doc, int kind, int fieldId, int c
 
 std::optional<TypeEquality> AskTypeEquality(Prompter& ui) {
   switch (ui.AskYesNoCancel(msg::kExclusiveEqualityQuestion, kBoxIconQuestion)) {
-    case kAnswerYes: return TypeEquality::kExclusive;
-    case kAnswerNo: return TypeEquality::kIncluding;
-    default: return std::nullopt;
+    case kAnswerYes:
+      return TypeEquality::kExclusive;
+    case kAnswerNo:
+      return TypeEquality::kIncluding;
+    default:
+      return std::nullopt;
   }
 }
 
 std::string EqualValueFieldDialogTitle(int kind) {
-  return std::string(kEqualValueFieldTitle) + std::string(LoadMessage(msg::kKindNameSubject + kind));
+  return std::string(kEqualValueFieldTitle) +
+         std::string(LoadMessage(msg::kKindNameSubject + kind));
 }
 
 int EqualValueFieldLine(int kind, int currentFieldId) {
@@ -110,16 +114,16 @@ int MarkRecords(const TimetableDocument& doc, int kind, std::span<const int> rec
 
 int MarkByTeachersLevel(const TimetableDocument& doc, std::span<const int> departments,
                         ChooserMarks& marks) {
-  return MarkWhere(doc, kSubjects, marks, [&](int r) {
-    return Contains(departments, doc.SubjectAt(r).Department());
-  });
+  return MarkWhere(doc, kSubjects, marks,
+                   [&](int r) { return Contains(departments, doc.SubjectAt(r).Department()); });
 }
 
 int MarkByPosts(const TimetableDocument& doc, std::span<const int> posts, ChooserMarks& marks) {
   return MarkWhere(doc, kTeachers, marks, [&](int r) {
     if (r == 0) return false;
     const ConstTeacherRecord t = doc.TeacherAt(r);
-    return Contains(posts, t.Post()) || (t.SecondPost() != 0 && Contains(posts, t.SecondPost() - 1));
+    return Contains(posts, t.Post()) ||
+           (t.SecondPost() != 0 && Contains(posts, t.SecondPost() - 1));
   });
 }
 

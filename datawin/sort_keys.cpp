@@ -11,19 +11,22 @@ namespace zekodis {
 namespace {
 
 constexpr std::array<int, kOfferedKeyCount> kSubjectKeys = {
-    kKeyAbbreviation, kKeyName, kKeyFormat, kKeyLevel, kKeyType, kKeyCode,
-    kKeyTeachersLevel, kKeyDays, kKeyHours, kKeyLongestDay, kKeyLevelAlphabetical};
+    kKeyAbbreviation, kKeyName,       kKeyFormat,           kKeyLevel,
+    kKeyType,         kKeyCode,       kKeyTeachersLevel,    kKeyDays,
+    kKeyHours,        kKeyLongestDay, kKeyLevelAlphabetical};
 constexpr std::array<int, kOfferedKeyCount> kTeacherKeys = {
-    kKeyAbbreviation, kKeyName, kKeyLevel, kKeyType, kKeyCode, kKeyPost,
-    kKeyWeeklyHours, kKeyLevelAlphabetical, kKeyGivenName, kKeyFirstSurname,
-    kKeySecondSurname};
+    kKeyAbbreviation, kKeyName,         kKeyLevel,        kKeyType,
+    kKeyCode,         kKeyPost,         kKeyWeeklyHours,  kKeyLevelAlphabetical,
+    kKeyGivenName,    kKeyFirstSurname, kKeySecondSurname};
 
 int FirstLabelMessage(int kind) {
   return kind == kSubjects ? msg::kSubjectFieldAbbreviation : msg::kTeacherFieldAbbreviation;
 }
 
 // Keys of other windows of the suite, shown with a variant digit in the "Orden:" area.
-bool IsVariantKey(int keyId) { return keyId == 1 || (keyId >= 123 && keyId <= 126); }
+bool IsVariantKey(int keyId) {
+  return keyId == 1 || (keyId >= 123 && keyId <= 126);
+}
 
 }  // namespace
 

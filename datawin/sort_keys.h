@@ -27,9 +27,9 @@ enum SortKeyId : int {
   kKeyFirstSurname = 14,
   kKeySecondSurname = 15,
   kKeyFormat = 20,
-  kKeyDays = 27,         // teaching days of the format
-  kKeyHours = 28,        // hours of the format
-  kKeyLongestDay = 29,   // "MxSeg": the largest format digit
+  kKeyDays = 27,        // teaching days of the format
+  kKeyHours = 28,       // hours of the format
+  kKeyLongestDay = 29,  // "MxSeg": the largest format digit
   kKeyGivenName = 37,
   kKeyTeachersLevel = 49,
   kKeyPost = 120,

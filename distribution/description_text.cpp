@@ -12,14 +12,18 @@ namespace {
 
 constexpr const char* kEol = "\r\n";
 
-std::string Num(int v) { return std::to_string(v); }
+std::string Num(int v) {
+  return std::to_string(v);
+}
 
 // The description's own line breaks become the popup's.
 std::string Lines(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '\n') out += kEol;
-    else if (c != '\r') out += c;
+    if (c == '\n')
+      out += kEol;
+    else if (c != '\r')
+      out += c;
   }
   return out + kEol;
 }
@@ -31,7 +35,9 @@ std::string FirstLine(std::string text) {
   return text;
 }
 
-std::string Msg(int id) { return std::string(LoadMessage(id)); }
+std::string Msg(int id) {
+  return std::string(LoadMessage(id));
+}
 
 // "entries (entries × hours h)"
 std::string WithHours(int entries, int hours) {
@@ -114,8 +120,8 @@ std::string SubjectDescriptionText(const DistributionModel& model, const Timetab
   const SubjectSpreadCounts spread = model.SubjectSpread(subject);
   const ConstSubjectRecord record = doc.SubjectAt(subject);
   std::string text = Lines(doc.DescribeElement(kSubjects, subject));
-  text += record.FormatText(doc.Days()) + ' ' + doc.DepartmentText(OwnDepartment(doc, subject)) +
-          kEol;
+  text +=
+      record.FormatText(doc.Days()) + ' ' + doc.DepartmentText(OwnDepartment(doc, subject)) + kEol;
   text += Msg(msg::kTotalCaption) + WithHours(spread.totalEntries, hours) + " - " +
           Msg(msg::kNoTeacher) + ": " + WithHours(spread.totalUnassigned, hours) + kEol;
   text += kEol;
@@ -155,7 +161,8 @@ std::string DescriptionText(const DistributionModel& model, const TimetableDocum
   bool coloured = false;
   switch (r.kind) {
     case RowKind::kDepartmentHeading:
-    case RowKind::kMisplacedHeading: return {};
+    case RowKind::kMisplacedHeading:
+      return {};
     case RowKind::kLevelRow:
     case RowKind::kTeacherRow:
       if (onCell) {
@@ -181,7 +188,9 @@ std::string DescriptionText(const DistributionModel& model, const TimetableDocum
                           model.WeeklyHoursTotal(r.department), msg::kAssignedHoursTotal,
                           model.AssignedHours(r.department));
       break;
-    case RowKind::kMisplacedTotal: text = MisplacedTotalText(model); break;
+    case RowKind::kMisplacedTotal:
+      text = MisplacedTotalText(model);
+      break;
   }
   if (coloured && colourEntry != kNoColourEntry) text += ColourLine(colourEntry);
   return CutDescription(std::move(text));

@@ -11,7 +11,9 @@
 namespace zekodis {
 namespace {
 
-uint16_t DepartmentOwner(int d) { return static_cast<uint16_t>(512 * d); }
+uint16_t DepartmentOwner(int d) {
+  return static_cast<uint16_t>(512 * d);
+}
 
 // The weekly-hours field holds 0..252.
 constexpr int kWeeklyHoursLimit = 252;
@@ -25,7 +27,9 @@ std::bitset<N> Chosen(const std::vector<int>& indices) {
   return bits;
 }
 
-bool IsYesOrNo(int answer) { return answer == kAnswerYes || answer == kAnswerNo; }
+bool IsYesOrNo(int answer) {
+  return answer == kAnswerYes || answer == kAnswerNo;
+}
 
 }  // namespace
 
@@ -39,23 +43,27 @@ std::vector<DepartmentDialogItem> DepartmentDialogItems(const DistributionModel&
   std::vector<DepartmentDialogItem> items;
   for (const DepartmentListItem& item : model.DepartmentList()) {
     std::string text = DepartmentHeadingText(doc, item.department);
-    items.push_back({item.department, text.substr(0, 10), text.substr(std::min<size_t>(10, text.size()))});
+    items.push_back(
+        {item.department, text.substr(0, 10), text.substr(std::min<size_t>(10, text.size()))});
   }
   if (withNoDepartment) {
     items.push_back({kDistributionNoDepartment,
-                     std::string(LoadMessage(msg::kNoDepartmentHeading).substr(0, 9)), {}});
+                     std::string(LoadMessage(msg::kNoDepartmentHeading).substr(0, 9)),
+                     {}});
   }
   return items;
 }
 
 int Ask(Prompter& ui, const CommandQuestion& q) {
   if (!q) return kAnswerYes;
-  if (q.lead.empty()) return q.withCancel ? ui.AskYesNoCancel(q.id, q.flags) : ui.AskYesNo(q.id, q.flags);
+  if (q.lead.empty())
+    return q.withCancel ? ui.AskYesNoCancel(q.id, q.flags) : ui.AskYesNo(q.id, q.flags);
   return q.withCancel ? ui.AskYesNoCancelLead(q.id, q.flags, 0, q.lead)
                       : ui.AskYesNoLead(q.id, q.flags, 0, q.lead);
 }
 
-std::optional<DistributionEntry> DistributionCommands::Occurrence(PanePlace place, int& index) const {
+std::optional<DistributionEntry> DistributionCommands::Occurrence(PanePlace place,
+                                                                  int& index) const {
   index = CursorOccurrence(model_, place);
   if (index < 0) return std::nullopt;
   return EntryAt(doc_.distribution, index);
@@ -126,16 +134,18 @@ CommandResult DistributionCommands::ClearTeachers(Pick pick, int answer) {
 
 CommandResult DistributionCommands::ClearDepartmentTeachers(int answer) {
   uint64_t selected = SelectedDepartments(model_);
-  return ClearTeachers([selected](DistributionEntry e) { return (selected >> e.Department() & 1) != 0; },
-                       answer);
+  return ClearTeachers(
+      [selected](DistributionEntry e) { return (selected >> e.Department() & 1) != 0; }, answer);
 }
 
-CommandResult DistributionCommands::ClearChosenTeachers(const std::vector<int>& teachers, int answer) {
+CommandResult DistributionCommands::ClearChosenTeachers(const std::vector<int>& teachers,
+                                                        int answer) {
   std::bitset<kTeacherIndexLimit> chosen = Chosen<kTeacherIndexLimit>(teachers);
   chosen.reset(0);
   if (chosen.none()) return CommandResult::Nothing();
-  return ClearTeachers([&chosen](DistributionEntry e) { return chosen.test(static_cast<size_t>(e.Teacher())); },
-                       answer);
+  return ClearTeachers(
+      [&chosen](DistributionEntry e) { return chosen.test(static_cast<size_t>(e.Teacher())); },
+      answer);
 }
 
 // --- 2511, 2512, 2513, 2523 ---
@@ -156,7 +166,8 @@ CommandQuestion DistributionCommands::DeleteCursorSubjectQuestion(PanePlace plac
   int i = 0;
   std::optional<DistributionEntry> e = Occurrence(place, i);
   if (!e) return {};
-  return {msg::kDeleteCursorSubjectQuestion, false, kBoxQuestionNoDefault, SubjectLead(e->Subject())};
+  return {msg::kDeleteCursorSubjectQuestion, false, kBoxQuestionNoDefault,
+          SubjectLead(e->Subject())};
 }
 
 CommandResult DistributionCommands::DeleteCursorSubject(PanePlace place, int answer) {
@@ -177,7 +188,8 @@ CommandResult DistributionCommands::DeleteDepartmentSubjects(int answer) {
   if (answer != kAnswerYes) return CommandResult::Nothing();
   Snapshot(kUndoActionDeleteSubjects, -1);
   uint64_t selected = SelectedDepartments(model_);
-  int removed = RemoveEntries([selected](DistributionEntry e) { return (selected >> e.Department() & 1) != 0; });
+  int removed = RemoveEntries(
+      [selected](DistributionEntry e) { return (selected >> e.Department() & 1) != 0; });
   model_.RefreshDistribution(removed > 0);
   return CommandResult::Done();
 }
@@ -189,7 +201,8 @@ CommandQuestion DistributionCommands::DeleteNoDepartmentSubjectsQuestion() const
 CommandResult DistributionCommands::DeleteNoDepartmentSubjects(int answer) {
   if (answer != kAnswerYes) return CommandResult::Nothing();
   Snapshot(kUndoActionDeleteSubjects, -1);
-  int removed = RemoveEntries([](DistributionEntry e) { return e.Department() == kDistributionNoDepartment; });
+  int removed = RemoveEntries(
+      [](DistributionEntry e) { return e.Department() == kDistributionNoDepartment; });
   model_.RefreshDistribution(removed > 0);
   return CommandResult::Done();
 }
@@ -198,7 +211,8 @@ CommandResult DistributionCommands::DeleteChosenSubjects(const std::vector<int>&
   std::bitset<kSubjectIndexLimit> chosen = Chosen<kSubjectIndexLimit>(subjects);
   if (chosen.none()) return CommandResult::Nothing();
   Snapshot(kUndoActionDeleteSubjects, -1);
-  int removed = RemoveEntries([&chosen](DistributionEntry e) { return chosen.test(static_cast<size_t>(e.Subject())); });
+  int removed = RemoveEntries(
+      [&chosen](DistributionEntry e) { return chosen.test(static_cast<size_t>(e.Subject())); });
   model_.RefreshDistribution(removed > 0);
   return CommandResult::Done();
 }
@@ -240,8 +254,9 @@ CommandResult DistributionCommands::ChangeTeacher(PanePlace place, int teacher, 
   std::optional<DistributionEntry> e = Occurrence(place, i);
   if (!e || teacher < 0 || teacher >= doc_.Count(kTeachers) || teacher == e->Teacher())
     return CommandResult::Nothing();
-  uint16_t owner = teacher == 0 ? DepartmentOwner(e->Department())
-                                : DistributionEntry::Owner(teacher, doc_.TeacherAt(teacher).Level());
+  uint16_t owner = teacher == 0
+                       ? DepartmentOwner(e->Department())
+                       : DistributionEntry::Owner(teacher, doc_.TeacherAt(teacher).Level());
   int end = wholeRun ? RunEnd(doc_, i) : i + 1;
   return SetOwner(i, end, owner, kUndoActionChangeSubjects, e->Subject());
 }
@@ -271,7 +286,8 @@ CommandResult DistributionCommands::ChangeOwnDepartment(int subject, int departm
 
 // --- 2550, 2552, 2563 ---
 
-CommandQuestion DistributionCommands::OwnDepartmentQuestion(const std::vector<int>& subjects) const {
+CommandQuestion DistributionCommands::OwnDepartmentQuestion(
+    const std::vector<int>& subjects) const {
   std::bitset<kSubjectIndexLimit> chosen = Chosen<kSubjectIndexLimit>(subjects);
   for (int i = 0, n = doc_.DistributionEntryCount(); i < n; ++i) {
     DistributionEntry e = EntryAt(doc_.distribution, i);
@@ -283,7 +299,8 @@ CommandQuestion DistributionCommands::OwnDepartmentQuestion(const std::vector<in
   return {};
 }
 
-CommandResult DistributionCommands::PutInOwnDepartment(const std::vector<int>& subjects, int answer) {
+CommandResult DistributionCommands::PutInOwnDepartment(const std::vector<int>& subjects,
+                                                       int answer) {
   std::bitset<kSubjectIndexLimit> chosen = Chosen<kSubjectIndexLimit>(subjects);
   if (chosen.none()) return CommandResult::Nothing();
   Snapshot(kUndoActionChangeSubjects, -1);
@@ -328,7 +345,8 @@ CommandResult DistributionCommands::MoveUnassigned(const std::vector<int>& subje
   if (setOwn) {
     for (int s = 0; s < doc_.Count(kSubjects) && s < kSubjectIndexLimit; ++s) {
       SubjectRecord record = doc_.SubjectAt(s);
-      if (!withUnassigned.test(static_cast<size_t>(s)) || record.Department() == department) continue;
+      if (!withUnassigned.test(static_cast<size_t>(s)) || record.Department() == department)
+        continue;
       record.SetDepartment(department);
       ownChanged = true;
     }

@@ -18,9 +18,11 @@ std::string Cells(const DistributionList& list, const DistributionRow& row, int 
   for (const DistributionCell& cell : list.CellsOf(row)) {
     if (!first) text += ", ";
     first = false;
-    text += "[" + (figures == 1   ? Numbers({cell.index, cell.entries})
-                   : figures == 2 ? Numbers({cell.index, cell.entries, cell.unassigned})
-                                  : Numbers({cell.index})) + "]";
+    text += "[" +
+            (figures == 1   ? Numbers({cell.index, cell.entries})
+             : figures == 2 ? Numbers({cell.index, cell.entries, cell.unassigned})
+                            : Numbers({cell.index})) +
+            "]";
   }
   return text + "]";
 }
@@ -33,9 +35,8 @@ std::string RowJson(const DistributionList& list, const DistributionRow& row) {
     case RowKind::kDepartmentHeading:
       return "[\"heading\", " + Numbers({row.department}) + "]";
     case RowKind::kLevelRow:
-      return "[\"level\", " +
-             Numbers({row.department, row.level, row.hours, row.unassignedHours}) + ", " +
-             Cells(list, row, noDepartment ? 1 : 2) + "]";
+      return "[\"level\", " + Numbers({row.department, row.level, row.hours, row.unassignedHours}) +
+             ", " + Cells(list, row, noDepartment ? 1 : 2) + "]";
     case RowKind::kDepartmentTotal:
       return "[\"total\", " +
              (noDepartment ? Numbers({row.department, row.hours})

@@ -1,8 +1,10 @@
 #pragma once
 // The rows of the distribution lists as JSON arrays, for the command line and tests:
 //   ["heading", d]
-//   ["level", d, L, hours, unassigned_hours, [[s, entries, unassigned]...]]  (SIN DEPTO: [s, entries])
-//   ["total", d, hours, unassigned_hours]                                    (SIN DEPTO: ["total", d, hours])
+//   ["level", d, L, hours, unassigned_hours, [[s, entries, unassigned]...]]  (SIN DEPTO: [s,
+//   entries])
+//   ["total", d, hours, unassigned_hours]                                    (SIN DEPTO: ["total",
+//   d, hours])
 //   ["teacher", t, weekly, load, [[s, run_length]...]]
 //   ["teachers_total", d, weekly_total, assigned_hours]
 //   ["subject", s, entries x hours, unassigned x hours, [[d, entries, unassigned]...]]

@@ -266,8 +266,8 @@ void DistributionModel::SortTable(bool normalise) {
     departmentsFollow &= ((fixed ^ teachers) & teacherMask) == 0;
     rewrite |= fixed != owner || (subject & 0xF000) != 0;
     uint32_t department = uint32_t{fixed} >> 9;
-    uint32_t group =
-        department + ((static_cast<uint32_t>(kDepartmentValues - 1 + t) - department) & teacherMask);
+    uint32_t group = department + ((static_cast<uint32_t>(kDepartmentValues - 1 + t) - department) &
+                                   teacherMask);
     sortKeys_[i] =
         (group << kGroupShift) | (uint32_t{rank_[subject & 0x0FFF]} << kRankShift) | department;
   }

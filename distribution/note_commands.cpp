@@ -19,7 +19,8 @@ std::string Label(std::string_view text) {
 
 std::string TrimmedEnd(std::string_view text) {
   size_t last = text.find_last_not_of(' ');
-  return std::string(last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1));
+  return std::string(last == std::string_view::npos ? std::string_view()
+                                                    : text.substr(0, last + 1));
 }
 
 // The texts of the notes by key (at most one note per key once the window is open).
@@ -53,7 +54,8 @@ NoteLine NoteLineOf(const TimetableDocument& doc, NoteKey key, std::string_view 
   }
   auto subjectLabel = [&](int subject) {
     line.second = Label(doc.SubjectAt(subject).Abbreviation());
-    line.secondDepartment = std::min(doc.SubjectAt(subject).Department(), kDistributionNoDepartment);
+    line.secondDepartment =
+        std::min(doc.SubjectAt(subject).Department(), kDistributionNoDepartment);
   };
   if (key.item == kHeadingItem) return line;
   if (key.item == kTotalItem || key.item == kTeachersTotalItem) {
@@ -198,8 +200,9 @@ std::string NoteCommands::ItemDescription(NoteKey key) const {
       break;
   }
   if (!key.IsSubjectItem()) return doc_.LevelLabel(kSubjects, key.item - kLevelRowItem);
-  std::string owner = key.Teacher() != 0 ? doc_.DescribeElement(kTeachers, key.Teacher())
-                                         : doc_.LevelLabel(kSubjects, doc_.SubjectAt(key.item).Level());
+  std::string owner = key.Teacher() != 0
+                          ? doc_.DescribeElement(kTeachers, key.Teacher())
+                          : doc_.LevelLabel(kSubjects, doc_.SubjectAt(key.item).Level());
   return owner + ": " + doc_.DescribeElement(kSubjects, key.item);
 }
 
@@ -248,12 +251,12 @@ bool NoteCommands::DeleteNote(NoteKey key, int answer) {
 CommandResult NoteCommands::StepToNote(PanePlace place, bool forward) const {
   if (place.pane != kPaneSubjects && place.pane != kPaneTeachers) return CommandResult::Nothing();
   std::unordered_map<uint32_t, std::string_view> texts = NoteTexts(model_.Notes());
-  std::optional<PanePlace> found = WalkPlaces(
-      PaneList(model_, place.pane), place, !forward, false,
-      [&](const DistributionRow& row, const DistributionCell* cell) {
-        std::optional<NoteKey> key = PaneNoteKey(place.pane, row, cell);
-        return key && texts.contains(key->Packed());
-      });
+  std::optional<PanePlace> found =
+      WalkPlaces(PaneList(model_, place.pane), place, !forward, false,
+                 [&](const DistributionRow& row, const DistributionCell* cell) {
+                   std::optional<NoteKey> key = PaneNoteKey(place.pane, row, cell);
+                   return key && texts.contains(key->Packed());
+                 });
   if (!found) return CommandResult::Info(msg::kNoDataFound);
   CommandResult result;
   result.select = found;
@@ -299,7 +302,8 @@ CommandResult NoteCommands::AddOriginNotes(const std::vector<int>& subjects) {
     int s = e.Subject();
     int d = e.Department();
     int own = doc_.SubjectAt(s).Department();
-    if (!chosen.test(static_cast<size_t>(s)) || d >= kDistributionNoDepartment || d == own) continue;
+    if (!chosen.test(static_cast<size_t>(s)) || d >= kDistributionNoDepartment || d == own)
+      continue;
     std::string tag(LoadMessage(msg::kComesFromTag));
     tag += doc_.LevelLabel(kTeachers, std::min(own, kDistributionNoDepartment));
     tag += '}';
@@ -309,7 +313,8 @@ CommandResult NoteCommands::AddOriginNotes(const std::vector<int>& subjects) {
       added |= notes.AppendNote(ui_, key, tag);
       continue;
     }
-    if (note->text.size() >= kNoteTextLimit || note->text.find(tag) != std::string_view::npos) continue;
+    if (note->text.size() >= kNoteTextLimit || note->text.find(tag) != std::string_view::npos)
+      continue;
     std::string text(note->text);
     text += "\r\n";
     text += tag;

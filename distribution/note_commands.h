@@ -81,8 +81,8 @@ class NoteCommands : public CommandContext {
   NoteDetails DetailsOf(const NotesListItem& item) const;
   // "Buscar": the index of the next note item after from (before it, backward), going round;
   // -1 when none contains the text (the dialog shows message 258).
-  int FindInNotesList(const std::vector<NotesListItem>& items, int from, const SearchPattern& pattern,
-                      bool backward) const;
+  int FindInNotesList(const std::vector<NotesListItem>& items, int from,
+                      const SearchPattern& pattern, bool backward) const;
   // "Añadir": the rows and cells of the department without a note, in pane order.
   std::vector<NoteItemChoice> NoteCandidates(int department) const;
   // Creates the chosen item's note holding one blank; false without memory.

@@ -117,7 +117,8 @@ bool NoteTable::ReplaceText(Prompter& ui, size_t offset, std::string_view text) 
   std::string kept(text);
   const size_t length = tod::kMinNoteLength + kept.size();
   const size_t end = EndOffset() + 1;
-  if (length > oldLength && !ReserveTableRoom(ui, bytes_, end + length - oldLength + 15)) return false;
+  if (length > oldLength && !ReserveTableRoom(ui, bytes_, end + length - oldLength + 15))
+    return false;
   if (length > oldLength) bytes_.resize(end + length - oldLength);
   std::memmove(bytes_.data() + offset + length, bytes_.data() + offset + oldLength,
                end - offset - oldLength);

@@ -74,7 +74,8 @@ class NoteList {
 // The same view with changes; changes mark the document data-modified.
 class NoteTable : public NoteList {
  public:
-  NoteTable(std::vector<uint8_t>& bytes, ModifiedFlags& flags) : NoteList(bytes), bytes_(bytes), flags_(flags) {}
+  NoteTable(std::vector<uint8_t>& bytes, ModifiedFlags& flags)
+      : NoteList(bytes), bytes_(bytes), flags_(flags) {}
 
   void DeleteNote(size_t offset);
   // Deletes the notes at these offsets (ascending) in one pass.

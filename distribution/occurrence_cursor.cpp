@@ -6,7 +6,9 @@
 namespace zekodis {
 namespace {
 
-uint16_t DepartmentOwner(int d) { return static_cast<uint16_t>(512 * d); }
+uint16_t DepartmentOwner(int d) {
+  return static_cast<uint16_t>(512 * d);
+}
 
 bool IsCellRow(RowKind kind) {
   return kind == RowKind::kLevelRow || kind == RowKind::kTeacherRow || kind == RowKind::kSubjectRow;

@@ -47,7 +47,8 @@ CursorItem CursorItemAt(const DistributionModel& model, PanePlace place);
 std::optional<NoteKey> NoteKeyOf(const DistributionRow& row, const DistributionCell* cell);
 // The note key an item of a pane carries: none in the misplaced list and on the teachers
 // pane's department headings.
-std::optional<NoteKey> PaneNoteKey(int pane, const DistributionRow& row, const DistributionCell* cell);
+std::optional<NoteKey> PaneNoteKey(int pane, const DistributionRow& row,
+                                   const DistributionCell* cell);
 
 // The cursor occurrence: in a teacher row the first entry of the cursor cell's run, in a level
 // row the first unassigned entry of the cell's subject in the row's department; -1 elsewhere
@@ -94,7 +95,8 @@ std::optional<PanePlace> WalkPlaces(const DistributionList& list, PanePlace star
     while (begin[row + 1] <= at) ++row;
     const DistributionRow& r = list.rows[row];
     int column = at - begin[row];
-    const DistributionCell* cell = column < r.cellCount ? &list.cells[r.firstCell + column] : nullptr;
+    const DistributionCell* cell =
+        column < r.cellCount ? &list.cells[r.firstCell + column] : nullptr;
     if (visit(r, cell)) return PanePlace{start.pane, row, column};
   }
   return std::nullopt;

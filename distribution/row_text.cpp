@@ -30,6 +30,8 @@ std::string DepartmentShortLabel(const TimetableDocument& doc, int d) {
   return doc.DepartmentText(d).substr(0, 6);
 }
 
-int DepartmentColourEntry(int d) { return LevelColourSlot(d); }
+int DepartmentColourEntry(int d) {
+  return LevelColourSlot(d);
+}
 
 }  // namespace zekodis

@@ -3,15 +3,21 @@
 namespace zekodis {
 namespace {
 
-bool IsGridPane(ViewFocus f) { return PaneOfFocus(f) >= 0; }
+bool IsGridPane(ViewFocus f) {
+  return PaneOfFocus(f) >= 0;
+}
 
 bool InSubjectsOrTeachers(ViewFocus f) {
   return f == ViewFocus::kSubjectsPane || f == ViewFocus::kTeachersPane;
 }
 
-bool IsNoteEdit(ViewFocus f) { return f == ViewFocus::kSubjectNote || f == ViewFocus::kTeacherNote; }
+bool IsNoteEdit(ViewFocus f) {
+  return f == ViewFocus::kSubjectNote || f == ViewFocus::kTeacherNote;
+}
 
-bool ListHasRows(ViewFocus f) { return IsGridPane(f) || f == ViewFocus::kDepartmentList; }
+bool ListHasRows(ViewFocus f) {
+  return IsGridPane(f) || f == ViewFocus::kDepartmentList;
+}
 
 }  // namespace
 
@@ -36,8 +42,12 @@ namespace distribution_rules {
 
 using State = DistributionViewState;
 
-bool HasFileName(const State& s) { return s.hasFileName; }
-bool HasUndo(const State& s) { return s.undoAvailable; }
+bool HasFileName(const State& s) {
+  return s.hasFileName;
+}
+bool HasUndo(const State& s) {
+  return s.undoAvailable;
+}
 bool CanWidenCells(const State& s) {
   return IsGridPane(s.focus) && CanStepCellUnit(s.cellUnit, 1, s.cw);
 }
@@ -53,7 +63,9 @@ bool CanLowerRows(const State& s) {
 bool CanEnlargeNote(const State& s) {
   return IsNoteEdit(s.focus) && !s.options.notesHidden && s.noteAtNormalHeight;
 }
-bool CursorHasColour(const State& s) { return s.cursorHasColour; }
+bool CursorHasColour(const State& s) {
+  return s.cursorHasColour;
+}
 bool ScrollChanges(int id, const State& s) {
   return IsGridPane(s.focus) && ScrollCommandChanges(id, s.pane);
 }
@@ -69,29 +81,59 @@ bool BarCanStep(int id, const State& s) {
 bool CursorOccurrenceHasTeacher(const State& s) {
   return InSubjectsOrTeachers(s.focus) && s.cursorOccurrence && s.cursorOccurrenceAssigned;
 }
-bool SelectedHaveAssignedEntries(const State& s) { return s.selectedHaveAssignedEntries; }
-bool SelectedHaveEntries(const State& s) { return s.selectedHaveEntries; }
-bool NoDepartmentHasEntries(const State& s) { return s.noDepartmentHasEntries; }
-bool HasDistribution(const State& s) { return s.distributionEntries > 0; }
-bool HasCursorOccurrence(const State& s) { return s.cursorOccurrence; }
-bool CanMoveOne(const State& s) { return s.cursorOccurrence || s.moveMode; }
-bool InMoveMode(const State& s) { return s.moveMode; }
-bool CursorNamesSubject(const State& s) { return s.cursorNamesSubject; }
+bool SelectedHaveAssignedEntries(const State& s) {
+  return s.selectedHaveAssignedEntries;
+}
+bool SelectedHaveEntries(const State& s) {
+  return s.selectedHaveEntries;
+}
+bool NoDepartmentHasEntries(const State& s) {
+  return s.noDepartmentHasEntries;
+}
+bool HasDistribution(const State& s) {
+  return s.distributionEntries > 0;
+}
+bool HasCursorOccurrence(const State& s) {
+  return s.cursorOccurrence;
+}
+bool CanMoveOne(const State& s) {
+  return s.cursorOccurrence || s.moveMode;
+}
+bool InMoveMode(const State& s) {
+  return s.moveMode;
+}
+bool CursorNamesSubject(const State& s) {
+  return s.cursorNamesSubject;
+}
 bool CanChangeTeacherLevel(const State& s) {
   return s.cursorOccurrence || s.focus == ViewFocus::kMisplacedPane;
 }
-bool GridPaneFocused(const State& s) { return IsGridPane(s.focus); }
+bool GridPaneFocused(const State& s) {
+  return IsGridPane(s.focus);
+}
 bool TeacherRowsFocused(const State& s) {
   return s.focus == ViewFocus::kTeachersPane ||
          (s.focus == ViewFocus::kSubjectsPane && s.options.teachersUnderSubjects);
 }
-bool Never(const State&) { return false; }
+bool Never(const State&) {
+  return false;
+}
 
-bool CursorItemHasNote(const State& s) { return InSubjectsOrTeachers(s.focus) && s.cursorItemHasNote; }
-bool SelectedHaveNotes(const State& s) { return s.selectedHaveNotes; }
-bool DepartmentSelected(const State& s) { return s.anyDepartmentSelected; }
-bool NotesPaneFocused(const State& s) { return InSubjectsOrTeachers(s.focus); }
-bool CanFindInNotes(const State& s) { return InSubjectsOrTeachers(s.focus) && s.selectedHaveNotes; }
+bool CursorItemHasNote(const State& s) {
+  return InSubjectsOrTeachers(s.focus) && s.cursorItemHasNote;
+}
+bool SelectedHaveNotes(const State& s) {
+  return s.selectedHaveNotes;
+}
+bool DepartmentSelected(const State& s) {
+  return s.anyDepartmentSelected;
+}
+bool NotesPaneFocused(const State& s) {
+  return InSubjectsOrTeachers(s.focus);
+}
+bool CanFindInNotes(const State& s) {
+  return InSubjectsOrTeachers(s.focus) && s.selectedHaveNotes;
+}
 
 }  // namespace distribution_rules
 

@@ -98,8 +98,8 @@ enum DistributionCommand : int {
 struct DistributionViewState {
   ViewFocus focus = ViewFocus::kNone;
   ViewOptions options;
-  bool moveMode = false;        // an occurrence is being moved
-  bool undoAvailable = false;   // an undo snapshot exists
+  bool moveMode = false;       // an occurrence is being moved
+  bool undoAvailable = false;  // an undo snapshot exists
   bool hasFileName = false;
   // The focused grid pane's scrolling (when the focus is on a grid pane).
   PaneScroll pane;
@@ -147,12 +147,16 @@ bool CursorHasColour(const DistributionViewState& s);
 // The scrolling command `id` would change the focused grid pane.
 bool ScrollChanges(int id, const DistributionViewState& s);
 template <int Id>
-bool Scrolls(const DistributionViewState& s) { return ScrollChanges(Id, s); }
+bool Scrolls(const DistributionViewState& s) {
+  return ScrollChanges(Id, s);
+}
 // The bar command `id` has room to move its bar (the upper right bar is hidden while the
 // teachers are shown under the subjects).
 bool BarCanStep(int id, const DistributionViewState& s);
 template <int Id>
-bool BarSteps(const DistributionViewState& s) { return BarCanStep(Id, s); }
+bool BarSteps(const DistributionViewState& s) {
+  return BarCanStep(Id, s);
+}
 
 // Changing the distribution.
 bool CursorOccurrenceHasTeacher(const DistributionViewState& s);  // in subjects or teachers
@@ -178,7 +182,9 @@ bool CanFindInNotes(const DistributionViewState& s);
 
 // Check mark of a view option.
 template <bool ViewOptions::*Option>
-bool OptionOn(const DistributionViewState& s) { return s.options.*Option; }
+bool OptionOn(const DistributionViewState& s) {
+  return s.options.*Option;
+}
 }  // namespace distribution_rules
 
 // The bar and the direction (-1 left or up, +1 right or down) of the bar commands 2526-2533.

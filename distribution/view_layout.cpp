@@ -15,8 +15,8 @@ constexpr int kListIds[kPaneCount] = {IDC_DV_SUBJECTS, IDC_DV_NO_DEPARTMENT, IDC
                                       IDC_DV_MISPLACED};
 constexpr int kScrollIds[kPaneCount] = {IDC_DV_SUBJECTS_CELLS, IDC_DV_NO_DEPARTMENT_CELLS,
                                         IDC_DV_TEACHERS_CELLS, IDC_DV_MISPLACED_CELLS};
-constexpr int kBarIds[kBarCount] = {IDC_DV_UPPER_LEFT_BAR, IDC_DV_UPPER_RIGHT_BAR,
-                                    IDC_DV_LOWER_BAR, IDC_DV_HORIZONTAL_BAR};
+constexpr int kBarIds[kBarCount] = {IDC_DV_UPPER_LEFT_BAR, IDC_DV_UPPER_RIGHT_BAR, IDC_DV_LOWER_BAR,
+                                    IDC_DV_HORIZONTAL_BAR};
 constexpr int kChildIds[kViewChildCount] = {
     0,
     IDC_DV_DEPARTMENTS,
@@ -54,7 +54,9 @@ int LaidOutHeight(const LayoutInput& in) {
   return std::max(0, in.clientHeight - in.statusBarHeight);
 }
 
-bool Within(int v, const BarRange& r) { return r.min <= v && v <= r.max; }
+bool Within(int v, const BarRange& r) {
+  return r.min <= v && v <= r.max;
+}
 
 // The ranges of the layout's keeping rules; each depends on the bars it names as they are.
 BarRange RangeOf(Bar bar, const BarPositions& b, int w, int h, const LayoutInput& in) {
@@ -64,56 +66,85 @@ BarRange RangeOf(Bar bar, const BarPositions& b, int w, int h, const LayoutInput
       const int right = in.teachersUnderSubjects ? w : b.upperRight;
       return {cw4, right - cw4};
     }
-    case Bar::kUpperRight: return {b.upperLeft + cw4, w - cw4};
-    case Bar::kLower: return {cw4, w - cw4};
-    case Bar::kHorizontal: return {6 * in.ch, h - 2 * in.ch};
+    case Bar::kUpperRight:
+      return {b.upperLeft + cw4, w - cw4};
+    case Bar::kLower:
+      return {cw4, w - cw4};
+    case Bar::kHorizontal:
+      return {6 * in.ch, h - 2 * in.ch};
   }
   return {};
 }
 
 }  // namespace
 
-int PaneListId(int pane) { return kListIds[pane & 3]; }
-int PaneScrollBarId(int pane) { return kScrollIds[pane & 3]; }
+int PaneListId(int pane) {
+  return kListIds[pane & 3];
+}
+int PaneScrollBarId(int pane) {
+  return kScrollIds[pane & 3];
+}
 int PaneOfListId(int id) {
   for (int p = 0; p < kPaneCount; ++p) {
     if (kListIds[p] == id) return p;
   }
   return -1;
 }
-int BarId(Bar bar) { return kBarIds[static_cast<int>(bar) & 3]; }
-int ViewChildId(ViewChild child) { return kChildIds[child]; }
+int BarId(Bar bar) {
+  return kBarIds[static_cast<int>(bar) & 3];
+}
+int ViewChildId(ViewChild child) {
+  return kChildIds[child];
+}
 
 int BarPositions::Get(Bar bar) const {
   switch (bar) {
-    case Bar::kUpperLeft: return upperLeft;
-    case Bar::kUpperRight: return upperRight;
-    case Bar::kLower: return lower;
-    case Bar::kHorizontal: return horizontal;
+    case Bar::kUpperLeft:
+      return upperLeft;
+    case Bar::kUpperRight:
+      return upperRight;
+    case Bar::kLower:
+      return lower;
+    case Bar::kHorizontal:
+      return horizontal;
   }
   return 0;
 }
 
 void BarPositions::Set(Bar bar, int value) {
   switch (bar) {
-    case Bar::kUpperLeft: upperLeft = value; break;
-    case Bar::kUpperRight: upperRight = value; break;
-    case Bar::kLower: lower = value; break;
-    case Bar::kHorizontal: horizontal = value; break;
+    case Bar::kUpperLeft:
+      upperLeft = value;
+      break;
+    case Bar::kUpperRight:
+      upperRight = value;
+      break;
+    case Bar::kLower:
+      lower = value;
+      break;
+    case Bar::kHorizontal:
+      horizontal = value;
+      break;
   }
 }
 
 int CellStart(int pane, int cw) {
   switch (pane) {
-    case kPaneNoDepartment: return 16 * cw;
-    case kPaneMisplaced: return 19 * cw;
+    case kPaneNoDepartment:
+      return 16 * cw;
+    case kPaneMisplaced:
+      return 19 * cw;
   }
   return 20 * cw;
 }
 
-int DividerX(int pane, int cw) { return CellStart(pane, cw) - cw / 2; }
+int DividerX(int pane, int cw) {
+  return CellStart(pane, cw) - cw / 2;
+}
 
-int CellWidth(int pane, int unit) { return (pane == kPaneNoDepartment ? 2 : 3) * unit; }
+int CellWidth(int pane, int unit) {
+  return (pane == kPaneNoDepartment ? 2 : 3) * unit;
+}
 
 int VisibleCellColumns(int pane, int clientWidth, int cw, int unit) {
   const int width = CellWidth(pane, unit);
@@ -157,9 +188,7 @@ ViewLayout LayOutView(const LayoutInput& in) {
   const int left = x1 + kBarThickness;
   const int half = std::max(0, (w - left - 25 * cw) / 2);
   auto& c = out.children;
-  auto place = [&c](ViewChild child, ViewRect r, bool visible = true) {
-    c[child] = {r, visible};
-  };
+  auto place = [&c](ViewChild child, ViewRect r, bool visible = true) { c[child] = {r, visible}; };
 
   out.topBand = t;
   out.noteBand = n;
@@ -175,8 +204,8 @@ ViewLayout LayOutView(const LayoutInput& in) {
   const int subjectsRight = teachersShown ? x2 : w;
   const int paneBottom = y - sb - n;
   const bool notes = !in.notesHidden;
-  auto column = [&](ViewChild pane, ViewChild cells, ViewChild label, ViewChild edit, int l,
-                    int r, bool shown) {
+  auto column = [&](ViewChild pane, ViewChild cells, ViewChild label, ViewChild edit, int l, int r,
+                    bool shown) {
     place(pane, Box(l, t, r, paneBottom), shown);
     place(cells, Box(l, paneBottom, r, paneBottom + sb), shown);
     place(label, Box(l, y - n, l + 6 * cw, y), shown && notes);

@@ -142,9 +142,9 @@ bool CanStepBar(Bar bar, int delta, const LayoutInput& in);
 bool StepBar(Bar bar, int delta, LayoutInput& in);
 
 // Pixel columns of a grid pane's rows, relative to the list's client area.
-int CellStart(int pane, int cw);      // 20·cw, 16·cw, 20·cw, 19·cw
-int DividerX(int pane, int cw);       // 19.5·cw, 15.5·cw, 19.5·cw, 18.5·cw
-int CellWidth(int pane, int unit);    // 3 units (SIN DEPTO: 2)
+int CellStart(int pane, int cw);    // 20·cw, 16·cw, 20·cw, 19·cw
+int DividerX(int pane, int cw);     // 19.5·cw, 15.5·cw, 19.5·cw, 18.5·cw
+int CellWidth(int pane, int unit);  // 3 units (SIN DEPTO: 2)
 // Whole cells that fit in a list client width; at least 1.
 int VisibleCellColumns(int pane, int clientWidth, int cw, int unit);
 // The cell column under x (first visible column + cells from the cell start), or -1 left of

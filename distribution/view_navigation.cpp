@@ -10,8 +10,8 @@ namespace zekodis {
 namespace {
 
 constexpr ViewFocus kCycle[] = {
-    ViewFocus::kDepartmentList, ViewFocus::kSubjectsPane,   ViewFocus::kSubjectNote,
-    ViewFocus::kTeachersPane,   ViewFocus::kTeacherNote,    ViewFocus::kMisplacedPane,
+    ViewFocus::kDepartmentList,   ViewFocus::kSubjectsPane, ViewFocus::kSubjectNote,
+    ViewFocus::kTeachersPane,     ViewFocus::kTeacherNote,  ViewFocus::kMisplacedPane,
     ViewFocus::kNoDepartmentPane,
 };
 constexpr int kCycleLength = static_cast<int>(std::size(kCycle));
@@ -27,32 +27,45 @@ int CyclePlace(ViewFocus focus) {
 
 int PaneOfFocus(ViewFocus focus) {
   switch (focus) {
-    case ViewFocus::kSubjectsPane: return kPaneSubjects;
-    case ViewFocus::kNoDepartmentPane: return kPaneNoDepartment;
-    case ViewFocus::kTeachersPane: return kPaneTeachers;
-    case ViewFocus::kMisplacedPane: return kPaneMisplaced;
-    default: return -1;
+    case ViewFocus::kSubjectsPane:
+      return kPaneSubjects;
+    case ViewFocus::kNoDepartmentPane:
+      return kPaneNoDepartment;
+    case ViewFocus::kTeachersPane:
+      return kPaneTeachers;
+    case ViewFocus::kMisplacedPane:
+      return kPaneMisplaced;
+    default:
+      return -1;
   }
 }
 
 ViewFocus FocusOfPane(int pane) {
   switch (pane) {
-    case kPaneSubjects: return ViewFocus::kSubjectsPane;
-    case kPaneNoDepartment: return ViewFocus::kNoDepartmentPane;
-    case kPaneTeachers: return ViewFocus::kTeachersPane;
-    case kPaneMisplaced: return ViewFocus::kMisplacedPane;
+    case kPaneSubjects:
+      return ViewFocus::kSubjectsPane;
+    case kPaneNoDepartment:
+      return ViewFocus::kNoDepartmentPane;
+    case kPaneTeachers:
+      return ViewFocus::kTeachersPane;
+    case kPaneMisplaced:
+      return ViewFocus::kMisplacedPane;
   }
   return ViewFocus::kNone;
 }
 
 bool IsInFocusCycle(ViewFocus focus, const FocusCycleState& s) {
   switch (focus) {
-    case ViewFocus::kNone: return false;
-    case ViewFocus::kSubjectNote: return !s.notesHidden && s.subjectNoteEnabled;
-    case ViewFocus::kTeachersPane: return !s.teachersUnderSubjects;
+    case ViewFocus::kNone:
+      return false;
+    case ViewFocus::kSubjectNote:
+      return !s.notesHidden && s.subjectNoteEnabled;
+    case ViewFocus::kTeachersPane:
+      return !s.teachersUnderSubjects;
     case ViewFocus::kTeacherNote:
       return !s.teachersUnderSubjects && !s.notesHidden && s.teacherNoteEnabled;
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -68,7 +81,9 @@ ViewFocus NextFocus(ViewFocus from, const FocusCycleState& s, bool forward) {
   return from;
 }
 
-int PaneScroll::LastTopRow() const { return std::max(0, rowCount - std::max(1, rowsVisible)); }
+int PaneScroll::LastTopRow() const {
+  return std::max(0, rowCount - std::max(1, rowsVisible));
+}
 
 void KeepCursorVisible(PaneScroll& s) {
   const int visible = std::max(1, s.visibleColumns);
@@ -106,7 +121,8 @@ bool IsScrollCommand(int id) {
     case IDM_DV_FIRST_ROW:
     case IDM_DV_LAST_ROW:
     case IDM_DV_ROW_START:
-    case IDM_DV_ROW_END: return true;
+    case IDM_DV_ROW_END:
+      return true;
   }
   return false;
 }
@@ -114,12 +130,22 @@ bool IsScrollCommand(int id) {
 bool ApplyScrollCommand(int id, PaneScroll& s) {
   const PaneScroll before = s;
   switch (id) {
-    case IDM_DV_CELLS_LEFT: return ScrollCells(s, -1);
-    case IDM_DV_CELLS_RIGHT: return ScrollCells(s, 1);
-    case IDM_DV_ROW_UP: s.topRow = std::max(0, std::min(s.topRow, s.LastTopRow()) - 1); break;
-    case IDM_DV_ROW_DOWN: s.topRow = std::min(s.LastTopRow(), std::max(0, s.topRow + 1)); break;
-    case IDM_DV_FIRST_ROW: s.topRow = 0; break;
-    case IDM_DV_LAST_ROW: s.topRow = s.LastTopRow(); break;
+    case IDM_DV_CELLS_LEFT:
+      return ScrollCells(s, -1);
+    case IDM_DV_CELLS_RIGHT:
+      return ScrollCells(s, 1);
+    case IDM_DV_ROW_UP:
+      s.topRow = std::max(0, std::min(s.topRow, s.LastTopRow()) - 1);
+      break;
+    case IDM_DV_ROW_DOWN:
+      s.topRow = std::min(s.LastTopRow(), std::max(0, s.topRow + 1));
+      break;
+    case IDM_DV_FIRST_ROW:
+      s.topRow = 0;
+      break;
+    case IDM_DV_LAST_ROW:
+      s.topRow = s.LastTopRow();
+      break;
     case IDM_DV_ROW_START:
       s.firstColumn = 0;
       s.cursorColumn = 0;
@@ -129,7 +155,8 @@ bool ApplyScrollCommand(int id, PaneScroll& s) {
       s.cursorColumn = std::max(0, s.rowCells - 1);
       KeepCursorVisible(s);
       break;
-    default: return false;
+    default:
+      return false;
   }
   return !(s == before);
 }

@@ -21,7 +21,9 @@ class SettingsFile;
 // The lists of the window by their row-height slot: the department list, then the grid panes by
 // pane index (26, 28, 32, 30 in that order are panes 0..3).
 inline constexpr int kDepartmentListRows = 0;
-constexpr int PaneRowSlot(int pane) { return 1 + pane; }
+constexpr int PaneRowSlot(int pane) {
+  return 1 + pane;
+}
 inline constexpr int kViewRowHeightCount = 5;
 
 struct ViewSizes {

@@ -58,7 +58,8 @@ TodFileBuilder OneDepartmentSchool() {
   return builder;
 }
 
-bool ReadAndWalk(std::span<const uint8_t> bytes, const std::string& name, const TodReadOptions& options) {
+bool ReadAndWalk(std::span<const uint8_t> bytes, const std::string& name,
+                 const TodReadOptions& options) {
   TimetableDocument doc;
   QuietPrompter ui;
   if (ReadTimetableBytes(bytes, name, doc, ui, options) != 1) return false;

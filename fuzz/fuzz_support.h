@@ -35,7 +35,8 @@ void WalkDocument(TimetableDocument& doc, Prompter& ui);
 
 // Reads bytes as a timetable file into a new document and walks the document when the reader
 // takes the file; whether it did.
-bool ReadAndWalk(std::span<const uint8_t> bytes, const std::string& name, const TodReadOptions& options);
+bool ReadAndWalk(std::span<const uint8_t> bytes, const std::string& name,
+                 const TodReadOptions& options);
 
 // Keeps a value alive so the walk over a read result is not optimised away.
 template <typename T>

@@ -48,7 +48,8 @@ constexpr std::string_view kSmallDescription =
 
 void Write(const fs::path& path, std::span<const uint8_t> bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) {
     std::fprintf(stderr, "make_seeds: cannot write %s\n", path.string().c_str());
     std::exit(1);

@@ -30,7 +30,8 @@ void Require(bool condition) {
 }
 
 bool CanaryIntact(const std::vector<uint8_t>& buffer, size_t used) {
-  return std::all_of(buffer.begin() + used, buffer.end(), [](uint8_t b) { return b == kCanaryByte; });
+  return std::all_of(buffer.begin() + used, buffer.end(),
+                     [](uint8_t b) { return b == kCanaryByte; });
 }
 
 void ColourTables(std::span<const uint8_t> bytes) {

@@ -51,8 +51,7 @@ FontMeasures MeasureFont(const FontMetrics& m) {
   return r;
 }
 
-int ProposedPointSize(int points, int pageWidth, int widthMm, int charWidth,
-                      int requiredColumns) {
+int ProposedPointSize(int points, int pageWidth, int widthMm, int charWidth, int requiredColumns) {
   if (charWidth <= 0) return points;
   const int perLine = std::max(1, pageWidth / charWidth);
   const int per20Mm = TwentyMm(pageWidth, widthMm) / charWidth;

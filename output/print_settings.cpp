@@ -76,7 +76,8 @@ PrintChoices LoadPrintChoices(const SettingsFile& settings, uint32_t printoutBit
 }
 
 void StorePrintMasks(SettingsFile& settings, uint32_t printoutBit, const PrintChoices& choices) {
-  settings.SetColourPrintouts(WithBit(settings.ColourPrintouts(), printoutBit, choices.colourPrinting));
+  settings.SetColourPrintouts(
+      WithBit(settings.ColourPrintouts(), printoutBit, choices.colourPrinting));
   settings.SetSeveralFontsPrintouts(
       WithBit(settings.SeveralFontsPrintouts(), printoutBit, choices.severalFonts));
 }

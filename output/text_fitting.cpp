@@ -32,8 +32,16 @@ bool IsLetterOrDigit(char c) {
   const auto u = static_cast<unsigned char>(c);
   if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) return true;
   switch (u) {
-    case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F:  // Š Œ Ž š œ ž Ÿ
-    case 0xAA: case 0xB5: case 0xBA:                                              // ª µ º
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+    case 0x9F:  // Š Œ Ž š œ ž Ÿ
+    case 0xAA:
+    case 0xB5:
+    case 0xBA:  // ª µ º
       return true;
     default:
       return u >= 0xC0 && u != 0xD7 && u != 0xF7;  // À..ÿ without × and ÷

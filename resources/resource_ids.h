@@ -48,11 +48,11 @@
 // Main frame: windows and dialogs
 #define IDC_FRAME_STATUS 26000
 #define IDI_PROGRAM 1
-#define IDC_RENAME_NAME 201   // dialog RenombrarArchivo
+#define IDC_RENAME_NAME 201  // dialog RenombrarArchivo
 #define IDC_RENAME_OLD 202
-#define IDC_ABOUT_TITLE 211   // dialog AcercaDe
+#define IDC_ABOUT_TITLE 211  // dialog AcercaDe
 #define IDC_ABOUT_MEMORY 212
-#define IDC_CENTRE_NAME 221   // dialog EscribaNombreCentro
+#define IDC_CENTRE_NAME 221  // dialog EscribaNombreCentro
 
 // Dialog DeshacerCambios: row a (0..8) has the time button 100 + a (its id is the age it
 // returns) and the mark, caption, element and label controls of the ranges below.

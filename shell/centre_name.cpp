@@ -74,7 +74,8 @@ CentreNameEntry CentreNameFromEditText(std::string_view text, std::string& name)
     std::replace(line.begin(), line.end(), kCentreNameLineBreak, ' ');
     size_t first = line.find_first_not_of(" \t\r");
     size_t last = line.find_last_not_of(" \t\r");
-    lines.push_back(first == std::string::npos ? std::string() : line.substr(first, last - first + 1));
+    lines.push_back(first == std::string::npos ? std::string()
+                                               : line.substr(first, last - first + 1));
     start = end + 1;
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();

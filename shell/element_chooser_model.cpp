@@ -27,7 +27,8 @@ void PrepareChooserMarks(ChooserMarks& marks, int count, int marking) {
 
 SavedDisplayOrder::SavedDisplayOrder(TimetableDocument& doc, int kind) : doc_(doc), kind_(kind) {
   const int count = IsElementKind(kind) ? doc.Count(kind) : 0;
-  for (int r = 0; r < count; ++r) entries_.push_back(ConstRecordView(doc.RecordAt(kind, r)).OrderEntry());
+  for (int r = 0; r < count; ++r)
+    entries_.push_back(ConstRecordView(doc.RecordAt(kind, r)).OrderEntry());
 }
 
 void SavedDisplayOrder::Restore() {
@@ -47,7 +48,8 @@ std::string ElementChooserModel::Caption() const {
   caption += LoadMessage(msg::kKindNameSubject + setup_.kind);
   if (setup_.mode == ChooserMode::kReplacement) {
     caption += LoadMessage(msg::kToReplaceWith);
-    caption += TrimmedText(doc_.RecordAt(setup_.kind, setup_.replacedRecord) + kAbbreviationWidth, kNameWidth);
+    caption += TrimmedText(doc_.RecordAt(setup_.kind, setup_.replacedRecord) + kAbbreviationWidth,
+                           kNameWidth);
   }
   return caption;
 }
@@ -60,7 +62,9 @@ int ElementChooserModel::Count() const {
   return IsElementKind(setup_.kind) ? doc_.Count(setup_.kind) : 0;
 }
 
-int ElementChooserModel::SelectedRecord() const { return record_; }
+int ElementChooserModel::SelectedRecord() const {
+  return record_;
+}
 
 void ElementChooserModel::Select(int position) {
   const int count = Count();

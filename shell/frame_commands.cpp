@@ -18,12 +18,24 @@ bool Contains(std::span<const int> ids, int id) {
 }  // namespace
 
 namespace frame_rules {
-bool HasFileName(const FrameMenuSnapshot& s) { return s.hasFileName; }
-bool HasSubjects(const FrameMenuSnapshot& s) { return s.subjects > 0; }
-bool HasEditableTeachers(const FrameMenuSnapshot& s) { return s.teachers > 1; }
-bool HasDistribution(const FrameMenuSnapshot& s) { return s.distributionEntries > 0; }
-bool ChangeCursorOn(const FrameMenuSnapshot& s) { return s.changeCursor; }
-bool ReopenLastOn(const FrameMenuSnapshot& s) { return s.reopenLast; }
+bool HasFileName(const FrameMenuSnapshot& s) {
+  return s.hasFileName;
+}
+bool HasSubjects(const FrameMenuSnapshot& s) {
+  return s.subjects > 0;
+}
+bool HasEditableTeachers(const FrameMenuSnapshot& s) {
+  return s.teachers > 1;
+}
+bool HasDistribution(const FrameMenuSnapshot& s) {
+  return s.distributionEntries > 0;
+}
+bool ChangeCursorOn(const FrameMenuSnapshot& s) {
+  return s.changeCursor;
+}
+bool ReopenLastOn(const FrameMenuSnapshot& s) {
+  return s.reopenLast;
+}
 }  // namespace frame_rules
 
 int StatusHelpContext(int id) {
@@ -45,7 +57,8 @@ bool CommandIgnoresPreview(int id) {
     case kCmdHelp:
     case kCmdHelpContents:
     case kCmdHelpIndex:
-    case kCmdVisitWebPage: return true;
+    case kCmdVisitWebPage:
+      return true;
   }
   return false;
 }

@@ -48,7 +48,9 @@ static_assert(kRecentFileCommands == 10, "one command per entry of the recent-fi
 inline constexpr int kRecentHelpContext = IDM_RECENT_HELP_CONTEXT;
 inline constexpr int kFileNameStatusId = 556;  // message 556 "Archivo: " and the file name
 
-constexpr bool IsRecentFileCommand(int id) { return id >= kCmdRecentFirst && id <= kCmdRecentLast; }
+constexpr bool IsRecentFileCommand(int id) {
+  return id >= kCmdRecentFirst && id <= kCmdRecentLast;
+}
 
 // What the menu state depends on, taken from the document and the options when a menu opens.
 struct FrameMenuSnapshot {

@@ -5,21 +5,27 @@
 
 namespace zekodis {
 
-SaveOffer OfferSave(Prompter& ui, const ModifiedFlags& flags, const std::function<FlowResult()>& saveAs) {
+SaveOffer OfferSave(Prompter& ui, const ModifiedFlags& flags,
+                    const std::function<FlowResult()>& saveAs) {
   if (!flags.IsSaveDue()) return SaveOffer::kNothingToSave;
-  int answer = ui.AskYesNoCancelLead(msg::kSaveQuestion, kBoxIconExclamation, 0,
-                                     flags.SavePromptText());
-  if (answer == kAnswerYes) return saveAs() == FlowResult::kDone ? SaveOffer::kSaved : SaveOffer::kNotSaved;
+  int answer =
+      ui.AskYesNoCancelLead(msg::kSaveQuestion, kBoxIconExclamation, 0, flags.SavePromptText());
+  if (answer == kAnswerYes)
+    return saveAs() == FlowResult::kDone ? SaveOffer::kSaved : SaveOffer::kNotSaved;
   return answer == kAnswerNo ? SaveOffer::kNo : SaveOffer::kCancel;
 }
 
 int AskSave(Prompter& ui, const ModifiedFlags& flags, const std::function<FlowResult()>& saveAs) {
   switch (OfferSave(ui, flags, saveAs)) {
-    case SaveOffer::kNothingToSave: return kNoBox;
-    case SaveOffer::kSaved: return kAnswerYes;
-    case SaveOffer::kNo: return kAnswerNo;
+    case SaveOffer::kNothingToSave:
+      return kNoBox;
+    case SaveOffer::kSaved:
+      return kAnswerYes;
+    case SaveOffer::kNo:
+      return kAnswerNo;
     case SaveOffer::kNotSaved:
-    case SaveOffer::kCancel: return kAnswerCancel;
+    case SaveOffer::kCancel:
+      return kAnswerCancel;
   }
   return kAnswerCancel;
 }

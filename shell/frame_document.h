@@ -20,7 +20,8 @@ enum class SaveOffer {
 
 // With data or the environment to save: message 12 (its two "x" filled) and 13 "¿Grabar?",
 // Yes/No/Cancel; Yes runs saveAs.
-SaveOffer OfferSave(Prompter& ui, const ModifiedFlags& flags, const std::function<FlowResult()>& saveAs);
+SaveOffer OfferSave(Prompter& ui, const ModifiedFlags& flags,
+                    const std::function<FlowResult()>& saveAs);
 
 // OfferSave as an answer: Yes, No, Cancel, kNoBox when nothing had to be asked; a Yes whose save
 // did not happen comes back as Cancel, so that the caller does not go on to drop the changes.

@@ -24,7 +24,9 @@ std::string_view LoadMessage(int id) {
   return it->text;
 }
 
-bool MessageExists(int id) { return !LoadMessage(id).empty(); }
+bool MessageExists(int id) {
+  return !LoadMessage(id).empty();
+}
 
 std::string_view BuiltinMessage(int id) {
   if (id < 0 || id >= kBuiltinCount || kBuiltin[id] == nullptr) return {};

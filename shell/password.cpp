@@ -79,7 +79,9 @@ PasswordKeys::PasswordKeys()
     : generator_(static_cast<std::minstd_rand::result_type>(
           std::chrono::system_clock::now().time_since_epoch().count())) {}
 
-uint8_t PasswordKeys::Draw() { return static_cast<uint8_t>(generator_() & 0xFF); }
+uint8_t PasswordKeys::Draw() {
+  return static_cast<uint8_t>(generator_() & 0xFF);
+}
 
 int CheckAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dialog) {
   PasswordRecord record;
@@ -133,7 +135,8 @@ bool SetAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dia
 
 void ChangeAccessPassword(SettingsFile& settings, Prompter& ui, PasswordDialog& dialog,
                           const std::function<uint8_t()>& drawKey) {
-  if (CheckAccessPassword(settings, ui, dialog) == 1) SetAccessPassword(settings, ui, dialog, drawKey);
+  if (CheckAccessPassword(settings, ui, dialog) == 1)
+    SetAccessPassword(settings, ui, dialog, drawKey);
 }
 
 }  // namespace zekodis

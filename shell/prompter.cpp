@@ -59,7 +59,8 @@ void Prompter::ShowInfoText(std::string_view text) {
 
 int Prompter::AskComposed(int id, unsigned buttons, unsigned flags, std::string text) {
   if (!MessageExists(id)) return kNoBox;
-  return ShowBox({Cut(std::move(text), kComposedTextLimit), BoxCaption::kQuestion, buttons | flags, id});
+  return ShowBox(
+      {Cut(std::move(text), kComposedTextLimit), BoxCaption::kQuestion, buttons | flags, id});
 }
 
 int Prompter::AskYesNo(int id, unsigned flags) {

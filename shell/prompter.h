@@ -18,12 +18,18 @@ enum BoxStyle : unsigned {
   kBoxIconExclamation = 48,
   kBoxIconInformation = 64,
   kBoxDefaultButton2 = 256,
-  kBoxQuestionNoDefault = kBoxIconQuestion | kBoxDefaultButton2,         // 288
+  kBoxQuestionNoDefault = kBoxIconQuestion | kBoxDefaultButton2,        // 288
   kBoxExclamationNoDefault = kBoxIconExclamation | kBoxDefaultButton2,  // 304
 };
 
 // Standard button codes; kNoBox when nothing was shown.
-enum BoxResult : int { kNoBox = 0, kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
+enum BoxResult : int {
+  kNoBox = 0,
+  kAnswerOk = 1,
+  kAnswerCancel = 2,
+  kAnswerYes = 6,
+  kAnswerNo = 7
+};
 
 enum class BoxCaption { kSystemDefault, kNotice, kQuestion };
 
@@ -44,8 +50,8 @@ struct NumberRequest {
   bool isSigned = false;
 };
 
-inline constexpr size_t kComposedTextLimit = 511;      // lead and append variants
-inline constexpr size_t kErrorWithTextLimit = 399;     // ShowErrorWithText
+inline constexpr size_t kComposedTextLimit = 511;   // lead and append variants
+inline constexpr size_t kErrorWithTextLimit = 399;  // ShowErrorWithText
 
 class Prompter {
  public:

@@ -40,11 +40,21 @@ bool ParseQuoted(const std::string& s, size_t pos, std::string& out, std::string
       if (pos >= s.size()) break;
       char e = s[pos++];
       switch (e) {
-        case 'n': out.push_back('\n'); break;
-        case 't': out.push_back('\t'); break;
-        case '"': out.push_back('"'); break;
-        case '\\': out.push_back('\\'); break;
-        default: error = std::string("unknown escape \\") + e; return false;
+        case 'n':
+          out.push_back('\n');
+          break;
+        case 't':
+          out.push_back('\t');
+          break;
+        case '"':
+          out.push_back('"');
+          break;
+        case '\\':
+          out.push_back('\\');
+          break;
+        default:
+          error = std::string("unknown escape \\") + e;
+          return false;
       }
     } else {
       out.push_back(c);
@@ -156,14 +166,16 @@ int main(int argc, char** argv) {
       continue;
     }
     size_t nameStart = line.find_first_not_of(" \t", idEnd);
-    size_t nameEnd = nameStart == std::string::npos ? nameStart : line.find_first_of(" \t", nameStart);
+    size_t nameEnd =
+        nameStart == std::string::npos ? nameStart : line.find_first_of(" \t", nameStart);
     if (nameEnd == std::string::npos) {
       fail(lineNo, "expected: id Name \"text\"");
       continue;
     }
     std::string name = line.substr(nameStart, nameEnd - nameStart);
     bool nameOk = !name.empty() && std::isupper(static_cast<unsigned char>(name[0]));
-    for (char c : name) nameOk = nameOk && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+    for (char c : name)
+      nameOk = nameOk && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
     if (!nameOk) {
       fail(lineNo, "bad name '" + name + "' (letters and digits, starting with a capital)");
       continue;

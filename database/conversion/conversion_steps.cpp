@@ -32,7 +32,9 @@ class Input {
   Input(std::span<const uint8_t> bytes, const OldTodMap& map) : bytes_(bytes), map_(map) {}
   const OldTodMap& map() const { return map_; }
   const VersionLayout& layout() const { return *map_.layout; }
-  Bytes Slice(size_t from, size_t to) const { return Bytes(bytes_.begin() + from, bytes_.begin() + to); }
+  Bytes Slice(size_t from, size_t to) const {
+    return Bytes(bytes_.begin() + from, bytes_.begin() + to);
+  }
   Bytes Header() const { return Slice(2, map_.general); }
   Bytes GeneralArea() const { return Slice(map_.general, map_.labels); }
   Bytes Labels() const { return Slice(map_.labels, map_.labelsEnd); }
@@ -46,8 +48,12 @@ class Input {
   const OldTodMap& map_;
 };
 
-void Append(Bytes& to, const Bytes& from) { to.insert(to.end(), from.begin(), from.end()); }
-void AppendFill(Bytes& to, size_t count, uint8_t value) { to.insert(to.end(), count, value); }
+void Append(Bytes& to, const Bytes& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+void AppendFill(Bytes& to, size_t count, uint8_t value) {
+  to.insert(to.end(), count, value);
+}
 Bytes WithFill(Bytes bytes, size_t count, uint8_t value) {
   AppendFill(bytes, count, value);
   return bytes;
@@ -63,14 +69,16 @@ FileParts Compose(int version, const Input& in, const StepRules& rules) {
   out.push_back(rules.general ? rules.general() : in.GeneralArea());
   out.push_back(rules.labels ? rules.labels() : in.Labels());
   const VersionLayout* next = LayoutOfVersion(version + 1);
-  const std::array<size_t, kElementKinds>& newSize = next != nullptr ? next->recordSize : kRecordSize;
+  const std::array<size_t, kElementKinds>& newSize =
+      next != nullptr ? next->recordSize : kRecordSize;
   for (int kind = 0; kind < kElementKinds; ++kind) {
     const OldTodMap& map = in.map();
     Bytes part = in.Slice(map.codes[kind], map.records[kind]);  // code records and marker
     size_t oldSize = in.layout().recordSize[kind];
     for (size_t i = 0; i < map.recordCount[kind]; ++i) {
       size_t at = part.size();
-      AppendRange(part, in.Slice(map.records[kind] + i * oldSize, map.records[kind] + (i + 1) * oldSize),
+      AppendRange(part,
+                  in.Slice(map.records[kind] + i * oldSize, map.records[kind] + (i + 1) * oldSize),
                   0, oldSize);
       AppendFill(part, newSize[kind] - oldSize, 0);
       if (rules.record) rules.record(kind, i, part.data() + at);
@@ -108,7 +116,8 @@ void AppendLabel(Bytes& to, const std::string& text) {
 }
 
 // Walks length-prefixed labels, giving each one's index and text.
-void ForEachPrefixedLabel(const Bytes& labels, const std::function<void(int, const std::string&)>& take) {
+void ForEachPrefixedLabel(const Bytes& labels,
+                          const std::function<void(int, const std::string&)>& take) {
   size_t at = 0;
   for (int i = 0; at < labels.size(); ++i) {
     size_t length = labels[at];
@@ -323,8 +332,10 @@ FileParts Step13To14(const Input& in, const std::vector<uint8_t>* oldSettings) {
     });
     for (int i = 0; i < kSuiteLabels; ++i) {
       size_t offset = kOldSettingsLabelsOffset + kOldSettingsLabelWidth * i;
-      bool present = oldSettings != nullptr && oldSettings->size() >= offset + kOldSettingsLabelWidth;
-      AppendLabel(out, present ? Trimmed(oldSettings->data() + offset, kOldSettingsLabelWidth) : std::string());
+      bool present =
+          oldSettings != nullptr && oldSettings->size() >= offset + kOldSettingsLabelWidth;
+      AppendLabel(out, present ? Trimmed(oldSettings->data() + offset, kOldSettingsLabelWidth)
+                               : std::string());
     }
     return out;
   };
@@ -381,7 +392,8 @@ FileParts Step15To16(const Input& in) {
     Bytes out;
     ForEachPrefixedLabel(in.Labels(), [&out](int i, const std::string& text) {
       bool level = i < kElementKinds * kLabelsPerKind && i % kLabelsPerKind < kFixedLevels;
-      AppendLabel(out, level && text.size() >= 4 ? text.substr(0, 3) + "  " + text.substr(3) : text);
+      AppendLabel(out,
+                  level && text.size() >= 4 ? text.substr(0, 3) + "  " + text.substr(3) : text);
     });
     return out;
   };
@@ -430,8 +442,10 @@ FileParts Step16To17(const Input& in) {
   rules.record = [](int kind, size_t, uint8_t* r) {
     if (kind == kSubjects) {
       int v = r[145] & 0x0F;
-      if (v >= 1 && v <= 6) v += 1;
-      else if (v >= 7) v = std::min(v + 2, 14);
+      if (v >= 1 && v <= 6)
+        v += 1;
+      else if (v >= 7)
+        v = std::min(v + 2, 14);
       r[145] = static_cast<uint8_t>((r[145] & 0xF0) | v);
     } else if (kind == kTeachers) {
       r[200] = r[148];
@@ -447,7 +461,8 @@ FileParts Step17To18(const Input& in) {
   rules.general = [&] {
     Bytes g = in.GeneralArea();
     for (int kind = 0; kind < kElementKinds; ++kind) {
-      for (int i = 0; i < 16; ++i) g[tod::kTypeLettersOffset + 16 * kind + i] = static_cast<uint8_t>('a' + i);
+      for (int i = 0; i < 16; ++i)
+        g[tod::kTypeLettersOffset + 16 * kind + i] = static_cast<uint8_t>('a' + i);
     }
     return g;
   };
@@ -457,8 +472,8 @@ FileParts Step17To18(const Input& in) {
   };
   rules.extra = [&] {
     Bytes sections(2 * size_t{in.Count(4)}, 0);  // section 12: empty entries
-    AppendFill(sections, 2, 0xFF);                // an empty distribution
-    sections.push_back(0);                        // no notes
+    AppendFill(sections, 2, 0xFF);               // an empty distribution
+    sections.push_back(0);                       // no notes
     return sections;
   };
   return Compose(17, in, rules);
@@ -471,18 +486,30 @@ FileParts ConvertCheckedFile(int stage, std::span<const uint8_t> bytes, const Ol
                              const std::vector<uint8_t>* oldSettings) {
   Input in(bytes, map);
   switch (stage) {
-    case 5: return Step7To8(in, sources);
-    case 6: return Step8To9(in);
-    case 7: return Step9To10(in);
-    case 8: return Step10To11(in, sources);
-    case 9: return Step11To12(in);
-    case 10: return Step12To13(in);
-    case 11: return Step13To14(in, oldSettings);
-    case 12: return Step14To15(in);
-    case 13: return Step15To16(in);
-    case 14: return Step16To17(in);
-    case 15: return Step17To18(in);
-    default: return {};
+    case 5:
+      return Step7To8(in, sources);
+    case 6:
+      return Step8To9(in);
+    case 7:
+      return Step9To10(in);
+    case 8:
+      return Step10To11(in, sources);
+    case 9:
+      return Step11To12(in);
+    case 10:
+      return Step12To13(in);
+    case 11:
+      return Step13To14(in, oldSettings);
+    case 12:
+      return Step14To15(in);
+    case 13:
+      return Step15To16(in);
+    case 14:
+      return Step16To17(in);
+    case 15:
+      return Step17To18(in);
+    default:
+      return {};
   }
 }
 

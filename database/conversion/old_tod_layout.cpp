@@ -38,13 +38,17 @@ const VersionLayout* LayoutOfVersion(int version) {
   return nullptr;
 }
 
-size_t FixedLevelWidth(LabelArea area) { return area == LabelArea::kFixed2560 ? 8 : 16; }
+size_t FixedLevelWidth(LabelArea area) {
+  return area == LabelArea::kFixed2560 ? 8 : 16;
+}
 
 size_t FixedAreaSize(LabelArea area) {
   return kElementKinds * (kFixedLevels * FixedLevelWidth(area) + kFixedTypes * kFixedTypeWidth);
 }
 
-int PrefixedLabelCount(LabelArea area) { return area == LabelArea::kPrefixed419 ? 419 : 356; }
+int PrefixedLabelCount(LabelArea area) {
+  return area == LabelArea::kPrefixed419 ? 419 : 356;
+}
 
 uint32_t OldTodMap::Count(std::span<const uint8_t> bytes, int kind) const {
   return GetDword(bytes.data() + general + layout->countsOffset + 4 * kind);

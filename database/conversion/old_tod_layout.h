@@ -55,7 +55,7 @@ struct OldTodMap {
   std::array<size_t, kElementKinds> codeCount{};
   std::array<size_t, kElementKinds> records{};
   std::array<size_t, kElementKinds> recordCount{};  // groups: with the extra groups
-  size_t sections = 0;     // section 4, after marker byte 4
+  size_t sections = 0;                              // section 4, after marker byte 4
   std::vector<size_t> section4Heads;
   size_t sectionsEnd = 0;  // after section 7
   bool lessonTimesPresent = false;

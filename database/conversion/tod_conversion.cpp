@@ -70,8 +70,8 @@ std::string FreeTemporaryPath(FileSystem& files, const std::string& folder) {
   return folder + name;
 }
 
-ConversionResult RunConversionStep(const ConversionSetup& setup, int stage, const std::string& input,
-                                   bool removeInput) {
+ConversionResult RunConversionStep(const ConversionSetup& setup, int stage,
+                                   const std::string& input, bool removeInput) {
   std::vector<uint8_t> bytes;
   bool read = setup.files.ReadAll(input, bytes);
   if (removeInput) setup.files.Remove(input);
@@ -96,7 +96,8 @@ ConversionResult RunConversionStep(const ConversionSetup& setup, int stage, cons
   return {output.Keep(), 0};
 }
 
-ConversionResult ConvertToCurrentVersion(const ConversionSetup& setup, const std::string& path, int stage) {
+ConversionResult ConvertToCurrentVersion(const ConversionSetup& setup, const std::string& path,
+                                         int stage) {
   ConversionResult result{path, 0};
   for (int s = stage; s <= conversion::kLastStage; ++s) {
     result = RunConversionStep(setup, s, result.path, result.path != path);

@@ -36,12 +36,13 @@ std::string FreeTemporaryPath(FileSystem& files, const std::string& folder);
 // next version into a new temporary file and returns its path. removeInput: the input is a
 // temporary file of the previous step, removed as soon as it has been read. On failure the
 // step's own output is removed.
-ConversionResult RunConversionStep(const ConversionSetup& setup, int stage, const std::string& input,
-                                   bool removeInput);
+ConversionResult RunConversionStep(const ConversionSetup& setup, int stage,
+                                   const std::string& input, bool removeInput);
 
 // Every step from stage (".to3" 0 .. ".to7" 4, a ".tod" of version v: v - 2) up to stage 15.
 // On success the path is a temporary version-18 file that the caller reads and then removes;
 // on failure no temporary file is left and the message says why (161, 164, 159 or 166).
-ConversionResult ConvertToCurrentVersion(const ConversionSetup& setup, const std::string& path, int stage);
+ConversionResult ConvertToCurrentVersion(const ConversionSetup& setup, const std::string& path,
+                                         int stage);
 
 }  // namespace zekodis

@@ -16,6 +16,7 @@ namespace {
 class AppendDialog : public ModalDialog {
  public:
   explicit AppendDialog(const std::string& path) : ModalDialog(kAppendCancel), path_(path) {}
+
  private:
   void OnInit(HWND dialog) override;
   bool OnCommand(HWND dialog, int id, int code) override;
@@ -30,8 +31,12 @@ void AppendDialog::OnInit(HWND dialog) {
 
 bool AppendDialog::OnCommand(HWND dialog, int id, int) {
   switch (id) {
-    case IDC_APPEND_REPLACE: EndDialog(dialog, kAppendReplace); return true;
-    case IDC_APPEND_DATA: EndDialog(dialog, kAppendData); return true;
+    case IDC_APPEND_REPLACE:
+      EndDialog(dialog, kAppendReplace);
+      return true;
+    case IDC_APPEND_DATA:
+      EndDialog(dialog, kAppendData);
+      return true;
   }
   return false;
 }
@@ -61,7 +66,8 @@ std::optional<std::string> Win32FileDialogs::Choose(const FileDialogRequest& req
   dialog.lpstrFile = name.data();
   dialog.nMaxFile = static_cast<DWORD>(name.size());
   dialog.lpstrInitialDir = request.folder.empty() ? nullptr : request.folder.c_str();
-  dialog.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
+  dialog.lpstrDefExt =
+      request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
   dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
   BOOL chosen = FALSE;
   {

@@ -23,7 +23,8 @@ class HandleSink : public FileSink {
     while (done < bytes.size()) {
       DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
       DWORD written = 0;
-      if (!WriteFile(file_, bytes.data() + done, chunk, &written, nullptr) || written != chunk) return false;
+      if (!WriteFile(file_, bytes.data() + done, chunk, &written, nullptr) || written != chunk)
+        return false;
       done += chunk;
     }
     return true;
@@ -51,7 +52,8 @@ class Win32FileSystemImpl : public FileSystem {
     return std::make_unique<HandleSink>(file);
   }
   bool Rename(const std::string& from, const std::string& to) override {
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExA(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   }
   bool Remove(const std::string& path) override { return DeleteFileA(path.c_str()) != 0; }
   bool MoveToRecycleBin(const std::string& path) override {
@@ -71,7 +73,8 @@ class Win32FileSystemImpl : public FileSystem {
     HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.emplace_back(found.cFileName);
+      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        names.emplace_back(found.cFileName);
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return names;

@@ -27,6 +27,7 @@ class ColouringDialog : public ModalDialog {
  public:
   ColouringDialog(int kind, ColouringChoice& choice)
       : ModalDialog(IDCANCEL), kind_(kind), choice_(choice) {}
+
  private:
   void OnInit(HWND dialog) override;
   void OnAccept(HWND dialog) override;

@@ -9,8 +9,8 @@
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
 #include "datawin/win/editing_stubs.h"
-#include "datawin/win/window_selection.h"
 #include "datawin/win/window_find.h"
+#include "datawin/win/window_selection.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/main_frame.h"
@@ -134,16 +134,20 @@ constexpr Row kDataCommandRows[] = {
     OnlyWhenEnabled(kDwSelect, NotMovingWithCursor, CommandSelect),
     OnlyWhenEnabled(kDwSelectAll, NotMovingWithElements, CommandSelectAll),
     OnlyWhenEnabled(kDwInvertSelection, NotMovingWithSelection, CommandInvertSelection),
-    OnlyWhenEnabled(kDwRecoverCurrentSelection, CanRecoverCurrentSelection, CommandRecoverCurrentSelection),
+    OnlyWhenEnabled(kDwRecoverCurrentSelection, CanRecoverCurrentSelection,
+                    CommandRecoverCurrentSelection),
     OnlyWhenEnabled(kDwSaveSelectionAs, NotMovingWithSelection, CommandSaveSelectionAs),
     OnlyWhenEnabled(kDwRecoverSelection, NotMovingWithEditableRows, CommandRecoverSelection),
     NotWhileMoving(kDwSelectByLevelsTypes, NotMovingWithEditableRows),
     OnlyWhenEnabled(kDwSelectEqualValue, NotMovingWithEditableRows, CommandSelectEqualValue),
-    OnlyWhenEnabled(kDwSelectPreviousNextEqual, NotMovingInSortOrderWithTwo, CommandSelectPreviousNextEqual),
-    OnlyWhenEnabled(kDwSelectByTeacherLevels, SubjectsNotMovingWithEditableRows, CommandSelectByTeacherLevels),
+    OnlyWhenEnabled(kDwSelectPreviousNextEqual, NotMovingInSortOrderWithTwo,
+                    CommandSelectPreviousNextEqual),
+    OnlyWhenEnabled(kDwSelectByTeacherLevels, SubjectsNotMovingWithEditableRows,
+                    CommandSelectByTeacherLevels),
     OnlyWhenEnabled(kDwSelectByPosts, TeachersNotMovingWithEditableRows, CommandSelectByPosts),
     // View
-    NotWhileMoving(kDwNames, nullptr, [](DataWindow& w) { w.CommandNames(); }, NamesOn),
+    NotWhileMoving(
+        kDwNames, nullptr, [](DataWindow& w) { w.CommandNames(); }, NamesOn),
     NotWhileMoving(kDwWider, CanWiden, [](DataWindow& w) { w.CommandSize(kDwWider); }),
     NotWhileMoving(kDwNarrower, CanNarrow, [](DataWindow& w) { w.CommandSize(kDwNarrower); }),
     NotWhileMoving(kDwTaller, CanRaise, [](DataWindow& w) { w.CommandSize(kDwTaller); }),
@@ -152,7 +156,8 @@ constexpr Row kDataCommandRows[] = {
     NotWhileMoving(kDwRepaint, nullptr, [](DataWindow& w) { w.CommandRepaint(); }),
     NotWhileMoving(kDwElementColours, nullptr, [](DataWindow& w) { w.CommandColours(); }),
     NotWhileMoving(kDwCursorColour, NotMovingWithColourSlot),
-    NotWhileMoving(kDwTooltips, nullptr, [](DataWindow& w) { w.CommandTooltips(); }, TooltipsOn),
+    NotWhileMoving(
+        kDwTooltips, nullptr, [](DataWindow& w) { w.CommandTooltips(); }, TooltipsOn),
     NotWhileMoving(kDwFieldHelp, nullptr, [](DataWindow& w) { w.ShowCurrentFieldHelp(); }),
     NotWhileMoving(kDwEditor, nullptr, InFrame<kDwEditor>),
     NotWhileMoving(kDwHelp, nullptr, InFrame<kDwHelp>),
@@ -162,7 +167,9 @@ constexpr DataCommandTable kDataCommands{kDataCommandRows};
 
 }  // namespace
 
-const DataCommandTable& DataCommands() { return kDataCommands; }
+const DataCommandTable& DataCommands() {
+  return kDataCommands;
+}
 
 DataMenuSnapshot DataWindow::MenuSnapshot() const {
   TimetableDocument& doc = Document();
@@ -184,7 +191,8 @@ DataMenuSnapshot DataWindow::MenuSnapshot() const {
   s.canNarrow = CanApplySizeCommand(kDwNarrower, size, metrics_.W, metrics_.H);
   s.canRaise = CanApplySizeCommand(kDwTaller, size, metrics_.W, metrics_.H);
   s.canLower = CanApplySizeCommand(kDwLower, size, metrics_.W, metrics_.H);
-  s.currentHasColourSlot = state_.currentRecord >= 0 && ElementColourSlotOf(kind, state_.currentRecord) >= 0;
+  s.currentHasColourSlot =
+      state_.currentRecord >= 0 && ElementColourSlotOf(kind, state_.currentRecord) >= 0;
   s.inSortOrder = !OrderCancelled(doc, kind);
   s.firstSortKeyDefined = FirstSortKeyDefined(kind);
   s.selectionShown = state_.selectionCount > 0;

@@ -100,23 +100,42 @@ void DataWindow::Reopen() {
 
 LRESULT DataWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE: return OnCreate() ? 0 : -1;
-    case WM_SETFOCUS: OnSetFocus(); return 0;
-    case WM_ACTIVATE: OnActivate(wParam); break;
+    case WM_CREATE:
+      return OnCreate() ? 0 : -1;
+    case WM_SETFOCUS:
+      OnSetFocus();
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(wParam);
+      break;
     case WM_TIMER:
       if (wParam == kHoverTimerId) OnHoverTimer();
       return 0;
-    case WM_CLOSE: Close(); return 0;
-    case WM_DESTROY: OnDestroy(); return 0;
-    case WM_PAINT: OnPaint(); return 0;
-    case WM_DRAWITEM: DrawFieldButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_DRAWITEM:
+      DrawFieldButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_VSCROLL: OnSpinScroll(wParam, reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_MOUSEWHEEL: OnWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_VSCROLL:
+      OnSpinScroll(wParam, reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_MOUSEWHEEL:
+      OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+      return 0;
     case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN: OnButtonDown(message, wParam, lParam); return 0;
+    case WM_RBUTTONDOWN:
+      OnButtonDown(message, wParam, lParam);
+      return 0;
   }
   LRESULT result = 0;
   if (OnWorkWindowMessage(message, wParam, lParam, result)) return result;

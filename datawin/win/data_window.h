@@ -27,7 +27,9 @@ namespace zekodis::win {
 
 // The frame's command of a kind's window (1101 subjects, 1104 teachers): its help context and
 // its status text.
-constexpr int DataWindowCommand(int kind) { return 1101 + kind; }
+constexpr int DataWindowCommand(int kind) {
+  return 1101 + kind;
+}
 
 // An edit box the user may type into (not read-only).
 bool AcceptsTyping(HWND edit);
@@ -149,7 +151,7 @@ class DataWindow : public WorkWindow<DataWindow>, private ElementListHost {
   void ShowSelectionOutcome(const SelectionOutcome& outcome);
 
   bool suppressContextMenu = false;  // a Ctrl+right press showed the info popup
-  bool enterAdvances = false;  // a chooser closed with Enter: the Enter direction applies
+  bool enterAdvances = false;        // a chooser closed with Enter: the Enter direction applies
 
   HoverTimer hover;  // when the hover help shows and goes
 
@@ -192,7 +194,7 @@ class DataWindow : public WorkWindow<DataWindow>, private ElementListHost {
   DataMetrics metrics_;
   uint8_t colouringAtOpening_ = 0;
   ElementListControl* list_ = nullptr;  // owned by its window
-  std::array<HWND, 3> areaStatics_{};  // areas 1, 2, 3
+  std::array<HWND, 3> areaStatics_{};   // areas 1, 2, 3
   std::vector<FieldControlPlace> fields_;
   HFONT labelFont_ = nullptr;
   HFONT dataFont_ = nullptr;

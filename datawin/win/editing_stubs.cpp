@@ -3,6 +3,8 @@
 namespace zekodis::win {
 
 void OpenFieldChooser(DataWindow&, int) {}
-bool SkipAddConfirmation(int) { return false; }
+bool SkipAddConfirmation(int) {
+  return false;
+}
 
 }  // namespace zekodis::win

@@ -49,14 +49,30 @@ bool PrimaryButtonHeld() {
 
 bool ListKeyOf(WPARAM key, ListKey& out) {
   switch (key) {
-    case VK_UP: out = ListKey::kUp; return true;
-    case VK_DOWN: out = ListKey::kDown; return true;
-    case VK_LEFT: out = ListKey::kLeft; return true;
-    case VK_RIGHT: out = ListKey::kRight; return true;
-    case VK_PRIOR: out = ListKey::kPageUp; return true;
-    case VK_NEXT: out = ListKey::kPageDown; return true;
-    case VK_HOME: out = ListKey::kHome; return true;
-    case VK_END: out = ListKey::kEnd; return true;
+    case VK_UP:
+      out = ListKey::kUp;
+      return true;
+    case VK_DOWN:
+      out = ListKey::kDown;
+      return true;
+    case VK_LEFT:
+      out = ListKey::kLeft;
+      return true;
+    case VK_RIGHT:
+      out = ListKey::kRight;
+      return true;
+    case VK_PRIOR:
+      out = ListKey::kPageUp;
+      return true;
+    case VK_NEXT:
+      out = ListKey::kPageDown;
+      return true;
+    case VK_HOME:
+      out = ListKey::kHome;
+      return true;
+    case VK_END:
+      out = ListKey::kEnd;
+      return true;
   }
   return false;
 }
@@ -117,18 +133,22 @@ ElementListControl::ElementListControl(ListCursorState& cursor, ElementListHost&
 ElementListControl* ElementListControl::Create(HWND parent, int id, DWORD style,
                                                ListCursorState& cursor, ElementListHost& host,
                                                int cellSizePair) {
-  HWND list = WindowImpl::Create(
-      std::make_unique<ElementListControl>(cursor, host, cellSizePair),
-      {kDataListClass, WS_CHILD | style, parent, "", 0, {0, 0, 0, 0},
-       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))});
+  HWND list = WindowImpl::Create(std::make_unique<ElementListControl>(cursor, host, cellSizePair),
+                                 {kDataListClass,
+                                  WS_CHILD | style,
+                                  parent,
+                                  "",
+                                  0,
+                                  {0, 0, 0, 0},
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))});
   return ListOf(list);
 }
 
 bool ElementListControl::OnCreate() {
   metrics_ = SharedFontMetrics();
   font_ = DataFontOrStock();
-  floatingCell_ = CreateWindowExA(0, kDataCellClass, "", WS_CHILD | WS_BORDER, 0, 0, 0, 0,
-                                  Window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDwCursorCellId)),
+  floatingCell_ = CreateWindowExA(0, kDataCellClass, "", WS_CHILD | WS_BORDER, 0, 0, 0, 0, Window(),
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDwCursorCellId)),
                                   GetModuleHandleA(nullptr), nullptr);
   return true;
 }
@@ -140,32 +160,55 @@ bool ElementListControl::NamesMode() const {
 LRESULT ElementListControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
-    case WM_CREATE: return OnCreate() ? 0 : -1;
-    case WM_PAINT: OnPaint(); return 0;
+    case WM_CREATE:
+      return OnCreate() ? 0 : -1;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
     case WM_PRINTCLIENT: {
       RECT client;
       GetClientRect(Window(), &client);
       Paint(reinterpret_cast<HDC>(wParam), client);
       return 0;
     }
-    case WM_ERASEBKGND: return 1;  // Paint fills what it paints
+    case WM_ERASEBKGND:
+      return 1;  // Paint fills what it paints
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: OnFocusChange(); return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_KEYDOWN: OnKey(wParam); return 0;
+    case WM_KILLFOCUS:
+      OnFocusChange();
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+      OnKey(wParam);
+      return 0;
     case WM_CHAR:
       if (wParam >= 32 && !KeyDown(VK_CONTROL)) OnChar(static_cast<char>(wParam));
       return 0;
-    case WM_LBUTTONDOWN: OnLeftButton(point, wParam, false); return 0;
-    case WM_LBUTTONDBLCLK: OnLeftButton(point, wParam, true); return 0;
-    case WM_MOUSEMOVE: OnMouseMove(point, wParam); return 0;
-    case WM_LBUTTONUP: OnLeftButtonUp(point); return 0;
+    case WM_LBUTTONDOWN:
+      OnLeftButton(point, wParam, false);
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      OnLeftButton(point, wParam, true);
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(point, wParam);
+      return 0;
+    case WM_LBUTTONUP:
+      OnLeftButtonUp(point);
+      return 0;
     case WM_CAPTURECHANGED:
       if (drag_.dragging && reinterpret_cast<HWND>(lParam) != Window()) EndDrag(false, {});
       return 0;
-    case WM_RBUTTONDOWN: OnRightButton(point, wParam); return 0;
-    case WM_MOUSEWHEEL: OnWheelMessage(message, wParam, lParam); return 0;
-    case WM_HSCROLL: OnScroll(LOWORD(wParam)); return 0;
+    case WM_RBUTTONDOWN:
+      OnRightButton(point, wParam);
+      return 0;
+    case WM_MOUSEWHEEL:
+      OnWheelMessage(message, wParam, lParam);
+      return 0;
+    case WM_HSCROLL:
+      OnScroll(LOWORD(wParam));
+      return 0;
     case WM_TIMER:
       if (wParam == kEdgeTimer) EdgeCheck();
       return 0;
@@ -283,9 +326,9 @@ void ElementListControl::ApplyCellSize() {
   RECT r;
   GetClientRect(Window(), &r);
   CellSize size = StoredCellSize(Document(), cellSizePair_);
-  ListGeometry g = ComputeListGeometry(r.right, r.bottom, std::max(1, size.width),
-                                       std::max(1, size.height), metrics_.W,
-                                       Document().Count(kind()));
+  ListGeometry g =
+      ComputeListGeometry(r.right, r.bottom, std::max(1, size.width), std::max(1, size.height),
+                          metrics_.W, Document().Count(kind()));
   SetListGeometry(cursor_, g);
   UpdateScrollBar();
   CursorRefresh refresh = RefreshAfterCursorMove(cursor_, Document());

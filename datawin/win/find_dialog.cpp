@@ -81,7 +81,9 @@ bool FindTextDialog::OnCommand(HWND dialog, int id, int code) {
 
 }  // namespace
 
-std::string& SearchText() { return Program().searchText; }
+std::string& SearchText() {
+  return Program().searchText;
+}
 
 SearchOptions CurrentSearchOptions() {
   return ReadSearchOptions(Settings());

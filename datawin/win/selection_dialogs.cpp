@@ -32,6 +32,7 @@ class SelectionTypeDialog : public ModalDialog {
  public:
   explicit SelectionTypeDialog(const SelectionTypeDialogSetup& setup)
       : ModalDialog(kCombineCancel), setup_(setup) {}
+
  private:
   void OnInit(HWND dialog) override;
   void OnAnswer(HWND dialog, int combination);
@@ -53,9 +54,15 @@ void SelectionTypeDialog::OnAnswer(HWND dialog, int combination) {
 
 bool SelectionTypeDialog::OnCommand(HWND dialog, int id, int) {
   switch (id) {
-    case IDC_SELTYPE_START: OnAnswer(dialog, kCombineStart); return true;
-    case IDC_SELTYPE_AND: OnAnswer(dialog, kCombineAnd); return true;
-    case IDC_SELTYPE_OR: OnAnswer(dialog, kCombineOr); return true;
+    case IDC_SELTYPE_START:
+      OnAnswer(dialog, kCombineStart);
+      return true;
+    case IDC_SELTYPE_AND:
+      OnAnswer(dialog, kCombineAnd);
+      return true;
+    case IDC_SELTYPE_OR:
+      OnAnswer(dialog, kCombineOr);
+      return true;
   }
   return false;
 }
@@ -65,6 +72,7 @@ class EqualValueFieldDialog : public ModalDialog {
  public:
   EqualValueFieldDialog(int kind, int currentFieldId)
       : ModalDialog(-1), kind_(kind), currentFieldId_(currentFieldId) {}
+
  private:
   void OnInit(HWND dialog) override;
   void OnAccept(HWND dialog) override;
@@ -99,6 +107,7 @@ bool EqualValueFieldDialog::OnCommand(HWND dialog, int id, int code) {
 class PostsDialog : public ModalDialog {
  public:
   explicit PostsDialog(std::vector<int>& chosen) : ModalDialog(IDCANCEL), chosen_(chosen) {}
+
  private:
   void OnInit(HWND dialog) override;
   void OnAccept(HWND dialog) override;
@@ -118,7 +127,8 @@ void PostsDialog::OnAccept(HWND dialog) {
   int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
     if (SendMessageA(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) {
-      chosen_.push_back(static_cast<int>(SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(i), 0)));
+      chosen_.push_back(
+          static_cast<int>(SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(i), 0)));
     }
   }
   EndDialog(dialog, IDOK);

@@ -73,7 +73,8 @@ void SortDialog::OnInit(HWND dialog) {
   CentreDialog(dialog);
   char caption[256] = {};
   GetWindowTextA(dialog, caption, sizeof caption);
-  std::string title = std::string(caption) + std::string(LoadMessage(msg::kKindPluralSubjects + kind));
+  std::string title =
+      std::string(caption) + std::string(LoadMessage(msg::kKindPluralSubjects + kind));
   SetWindowTextA(dialog, title.c_str());
   choice.emplace(Document(), kind);
   CheckDlgButton(dialog, IDC_SORT_ALPHABETICAL,

@@ -111,8 +111,8 @@ void DataWindow::LayOut() {
               DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
     return static_cast<int>(r.right - r.left);
   };
-  layout_ =
-      ComputeDataLayout(state_.kind, metrics_, client.right, client.bottom, statusHeight, labelWidth);
+  layout_ = ComputeDataLayout(state_.kind, metrics_, client.right, client.bottom, statusHeight,
+                              labelWidth);
   SelectObject(dc, old);
   ReleaseDC(Window(), dc);
 

@@ -87,8 +87,8 @@ void DataWindow::OnFieldNotification(int fieldId, int code) {
   int index = FieldIndexOf(state_.kind, fieldId);
   if (index < 0) return;
   const FieldControlPlace& f = fields_[index];
-  bool focusIn = (f.spec.control == FieldControl::kButton) ? code == BN_SETFOCUS
-                                                           : code == EN_SETFOCUS;
+  bool focusIn =
+      (f.spec.control == FieldControl::kButton) ? code == BN_SETFOCUS : code == EN_SETFOCUS;
   if (!focusIn) return;
   SetCurrentField(index);
   if (state_.currentPosition >= 0 && state_.currentPosition < state_.firstEditablePosition) {

@@ -85,8 +85,8 @@ void DataWindow::DrawFieldButton(const DRAWITEMSTRUCT& item) {
   }
   SetBkMode(dc, TRANSPARENT);
   HGDIOBJ old = SelectObject(dc, dataFont_);
-  std::string text = FieldButtonText(Document(), state_.kind, state_.currentRecord,
-                                     static_cast<int>(item.CtlID));
+  std::string text =
+      FieldButtonText(Document(), state_.kind, state_.currentRecord, static_cast<int>(item.CtlID));
   DrawLine(dc, text, r, DT_CENTER | DT_VCENTER);
   if (item.itemState & ODS_FOCUS) {
     RECT focus = r;

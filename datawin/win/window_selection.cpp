@@ -56,7 +56,9 @@ void ToggleSelectionAt(DataWindow& window, const std::vector<int>& positions) {
   });
 }
 
-void EndShownSelection(DataWindow& window) { Run<EndSelection>(window); }
+void EndShownSelection(DataWindow& window) {
+  Run<EndSelection>(window);
+}
 
 void KeepCursorInShownSelection(DataWindow& window) {
   if (SelectionIsShown(window.state())) IncludeCurrentInSelection(window.state(), Document());
@@ -70,10 +72,18 @@ bool RequireShownSelection(const DataWindow& window) {
   return RequireSelection(window.state(), Ui());
 }
 
-void CommandSelect(DataWindow& window) { Run<SelectAtCursor>(window); }
-void CommandSelectAll(DataWindow& window) { Run<SelectAll>(window); }
-void CommandInvertSelection(DataWindow& window) { Run<InvertSelection>(window); }
-void CommandRecoverCurrentSelection(DataWindow& window) { Run<RecoverCurrentSelection>(window); }
+void CommandSelect(DataWindow& window) {
+  Run<SelectAtCursor>(window);
+}
+void CommandSelectAll(DataWindow& window) {
+  Run<SelectAll>(window);
+}
+void CommandInvertSelection(DataWindow& window) {
+  Run<InvertSelection>(window);
+}
+void CommandRecoverCurrentSelection(DataWindow& window) {
+  Run<RecoverCurrentSelection>(window);
+}
 
 void CommandSelectEqualValue(DataWindow& window) {
   const DataViewState& s = window.state();

@@ -21,16 +21,16 @@ bool StoredCurrentSelection(int kind);
 bool RequireShownSelection(const DataWindow& window);
 
 // The selection commands, each a row of the window's command table.
-void CommandSelect(DataWindow& window);                    // "Seleccionar" (1877)
-void CommandSelectAll(DataWindow& window);                 // "Seleccionar todos" (1247)
-void CommandInvertSelection(DataWindow& window);           // "Invertir selección" (1229)
-void CommandRecoverCurrentSelection(DataWindow& window);   // "Recuperar selección actual"
-void CommandSelectEqualValue(DataWindow& window);          // "Seleccionar igual valor actual..."
-void CommandSelectByTeacherLevels(DataWindow& window);     // "...por niveles de profesores..."
-void CommandSelectByPosts(DataWindow& window);             // "Seleccionar por cargos..."
-void CommandSelectEqualAbbreviation(DataWindow& window);   // "Igual abreviatura"
-void CommandSelectPreviousNextEqual(DataWindow& window);   // "...anterior o siguiente igual..."
-void CommandSaveSelectionAs(DataWindow& window);           // "Guardar como selección..." (1873)
-void CommandRecoverSelection(DataWindow& window);          // "Recuperar selección..." (1874)
+void CommandSelect(DataWindow& window);                   // "Seleccionar" (1877)
+void CommandSelectAll(DataWindow& window);                // "Seleccionar todos" (1247)
+void CommandInvertSelection(DataWindow& window);          // "Invertir selección" (1229)
+void CommandRecoverCurrentSelection(DataWindow& window);  // "Recuperar selección actual"
+void CommandSelectEqualValue(DataWindow& window);         // "Seleccionar igual valor actual..."
+void CommandSelectByTeacherLevels(DataWindow& window);    // "...por niveles de profesores..."
+void CommandSelectByPosts(DataWindow& window);            // "Seleccionar por cargos..."
+void CommandSelectEqualAbbreviation(DataWindow& window);  // "Igual abreviatura"
+void CommandSelectPreviousNextEqual(DataWindow& window);  // "...anterior o siguiente igual..."
+void CommandSaveSelectionAs(DataWindow& window);          // "Guardar como selección..." (1873)
+void CommandRecoverSelection(DataWindow& window);         // "Recuperar selección..." (1874)
 
 }  // namespace zekodis::win

@@ -84,8 +84,12 @@ void CommandNoReorderOnEntry(DataWindow& window) {
   ShowNewOrder(window);
 }
 
-void CommandSelectedFirst(DataWindow& window) { GatherSelected(window, false); }
-void CommandSelectedLast(DataWindow& window) { GatherSelected(window, true); }
+void CommandSelectedFirst(DataWindow& window) {
+  GatherSelected(window, false);
+}
+void CommandSelectedLast(DataWindow& window) {
+  GatherSelected(window, true);
+}
 
 void CommandFirstEqualOrder(DataWindow& window) {
   window.SetCursorToPosition(

@@ -71,8 +71,8 @@ void DepartmentsDialog::OnInit(HWND dialog) {
 
 void DepartmentsDialog::ShowFocusedNumber(HWND dialog) {
   auto focused = SendMessageA(GetDlgItem(dialog, IDC_DEPARTMENT_LIST), LB_GETCARETINDEX, 0, 0);
-  std::string number = focused == LB_ERR || items_.empty() ? std::string()
-                                                             : std::to_string(focused + 1);
+  std::string number =
+      focused == LB_ERR || items_.empty() ? std::string() : std::to_string(focused + 1);
   SetDlgItemTextA(dialog, IDC_DEPARTMENT_NUMBER, number.c_str());
 }
 

@@ -50,7 +50,9 @@ void DistributionView::OpenModel() {
   model_.Open();
 }
 
-int DistributionView::DefaultStatusId() const { return kCmdDistribution; }
+int DistributionView::DefaultStatusId() const {
+  return kCmdDistribution;
+}
 
 // Minimising the window minimises the whole program.
 void DistributionView::OnMinimised() {
@@ -131,29 +133,54 @@ void DistributionView::OnCellsScrollBar(HWND bar, int code) {
 LRESULT DistributionView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
-    case WM_CREATE: return OnCreate() ? 0 : -1;
-    case WM_SETFOCUS: OnSetFocus(); return 0;
-    case WM_ACTIVATE: OnActivate(wParam); break;
-    case WM_MOUSEMOVE: if (dragging) FollowDrag(at); return 0;
-    case WM_LBUTTONUP: if (dragging) DropDrag(at); return 0;
-    case WM_CAPTURECHANGED: OnCaptureChanged(reinterpret_cast<HWND>(lParam)); return 0;
-    case WM_TIMER: if (wParam == kAutoScrollTimer) OnAutoScrollTimer(); return 0;
+    case WM_CREATE:
+      return OnCreate() ? 0 : -1;
+    case WM_SETFOCUS:
+      OnSetFocus();
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(wParam);
+      break;
+    case WM_MOUSEMOVE:
+      if (dragging) FollowDrag(at);
+      return 0;
+    case WM_LBUTTONUP:
+      if (dragging) DropDrag(at);
+      return 0;
+    case WM_CAPTURECHANGED:
+      OnCaptureChanged(reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_TIMER:
+      if (wParam == kAutoScrollTimer) OnAutoScrollTimer();
+      return 0;
     case kSplitterDragging:
     case kSplitterDropped:
       OnBarDragged(static_cast<int>(wParam), static_cast<int>(lParam), message == kSplitterDropped);
       return 0;
-    case WM_CLOSE: Close(); return 0;
-    case WM_DESTROY: OnDestroy(); return 0;
-    case WM_PAINT: OnPaint(); return 0;
-    case WM_MEASUREITEM: MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)); return TRUE;
-    case WM_DRAWITEM: DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_MEASUREITEM:
+      MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_DRAWITEM:
+      DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
     case WM_CTLCOLORSTATIC:
-      if (LRESULT brush = OnCtlColorStatic(reinterpret_cast<HDC>(wParam),
-                                           reinterpret_cast<HWND>(lParam))) {
+      if (LRESULT brush =
+              OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
         return brush;
       }
       break;
-    case WM_HSCROLL: OnCellsScrollBar(reinterpret_cast<HWND>(lParam), LOWORD(wParam)); return 0;
+    case WM_HSCROLL:
+      OnCellsScrollBar(reinterpret_cast<HWND>(lParam), LOWORD(wParam));
+      return 0;
   }
   LRESULT result = 0;
   if (OnWorkWindowMessage(message, wParam, lParam, result)) return result;

@@ -16,8 +16,12 @@ HWND DragImage::CreateChild(HWND parent, int id) {
 
 LRESULT DragImage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_SETFOCUS: OnSetFocus(); return 0;
-    case WM_PAINT: OnPaint(); return 0;
+    case WM_SETFOCUS:
+      OnSetFocus();
+      return 0;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
   }
   return Default(message, wParam, lParam);
 }

@@ -12,18 +12,30 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kSurplusBackground = RGB(255, 190, 190);
 constexpr char kMoreCells[] = "\xBB";  // more cells follow
 
-COLORREF Sys(int index) { return GetSysColor(index); }
+COLORREF Sys(int index) {
+  return GetSysColor(index);
+}
 
 struct Colours {
   COLORREF back;
   COLORREF text;
 };
 
-Colours Normal() { return {Sys(COLOR_WINDOW), Sys(COLOR_WINDOWTEXT)}; }
-Colours Selected() { return {Sys(COLOR_HIGHLIGHT), Sys(COLOR_HIGHLIGHTTEXT)}; }
-Colours Greyed() { return {Sys(COLOR_WINDOW), Sys(COLOR_GRAYTEXT)}; }
-Colours ButtonFace() { return {Sys(COLOR_BTNFACE), Sys(COLOR_BTNTEXT)}; }
-Colours OnColour(COLORREF back) { return {back, kBlack}; }
+Colours Normal() {
+  return {Sys(COLOR_WINDOW), Sys(COLOR_WINDOWTEXT)};
+}
+Colours Selected() {
+  return {Sys(COLOR_HIGHLIGHT), Sys(COLOR_HIGHLIGHTTEXT)};
+}
+Colours Greyed() {
+  return {Sys(COLOR_WINDOW), Sys(COLOR_GRAYTEXT)};
+}
+Colours ButtonFace() {
+  return {Sys(COLOR_BTNFACE), Sys(COLOR_BTNTEXT)};
+}
+Colours OnColour(COLORREF back) {
+  return {back, kBlack};
+}
 Colours OnColourOrNormal(const std::optional<COLORREF>& back) {
   return back ? OnColour(*back) : Normal();
 }
@@ -48,7 +60,9 @@ RECT Span(const RECT& row, int left, int right) {
   return {row.left + left, row.top, std::min<LONG>(row.right, row.left + right), row.bottom};
 }
 
-int Width(const RECT& r) { return r.right - r.left; }
+int Width(const RECT& r) {
+  return r.right - r.left;
+}
 
 void VerticalLine(HDC dc, const RECT& row, int x) {
   HPEN pen = CreatePen(PS_SOLID, 1, Sys(COLOR_GRAYTEXT));
@@ -186,6 +200,8 @@ void DrawPaneRow(HDC dc, const RECT& r, const PaneRow& row, const RowStyle& styl
   std::visit(Draw{dc, r, style}, row);
 }
 
-void DrawCaption(HDC dc, const RECT& r, std::string_view text) { Box(dc, r, text, ButtonFace()); }
+void DrawCaption(HDC dc, const RECT& r, std::string_view text) {
+  Box(dc, r, text, ButtonFace());
+}
 
 }  // namespace zekodis::win

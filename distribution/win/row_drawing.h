@@ -18,10 +18,10 @@ struct RowStyle {
   int pane = 0;  // kPaneSubjects ... (the department list: unused)
   int cw = 8;
   int cellUnit = 0;
-  int firstColumn = 0;     // the first cell shown
-  int visibleColumns = 0;  // how many cells are shown
-  int cursorColumn = -1;   // the cursor cell of this row; -1 when it is not the cursor row
-  bool focused = false;    // the list has the focus: the cursor cell is drawn selected
+  int firstColumn = 0;        // the first cell shown
+  int visibleColumns = 0;     // how many cells are shown
+  int cursorColumn = -1;      // the cursor cell of this row; -1 when it is not the cursor row
+  bool focused = false;       // the list has the focus: the cursor cell is drawn selected
   COLORREF cursorColour = 0;  // the focused cursor beyond the row's last cell
 };
 
@@ -32,8 +32,8 @@ struct DepartmentRow {
   std::string surplus;
   std::optional<COLORREF> colour;  // the department's, behind the label
   bool selected = false;
-  bool greyed = false;          // while an occurrence moves
-  bool surplusMarked = false;   // a surplus to highlight
+  bool greyed = false;         // while an occurrence moves
+  bool surplusMarked = false;  // a surplus to highlight
 };
 
 // The left part of a pane's row: its text, its first figure and its second figure (none when

@@ -18,9 +18,15 @@ HWND SplitterBar::CreateChild(HWND parent, bool westEast, int id) {
 LRESULT SplitterBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
-    case WM_LBUTTONDOWN: OnButtonDown(at); return 0;
-    case WM_MOUSEMOVE: OnMouseMove(at); return 0;
-    case WM_LBUTTONUP: OnButtonUp(at); return 0;
+    case WM_LBUTTONDOWN:
+      OnButtonDown(at);
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(at);
+      return 0;
+    case WM_LBUTTONUP:
+      OnButtonUp(at);
+      return 0;
   }
   return Default(message, wParam, lParam);
 }

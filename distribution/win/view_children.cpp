@@ -27,12 +27,13 @@ HWND Child(HWND parent, const char* cls, const char* text, DWORD style, int id, 
 
 // The subclassed children carry the view as their reference data and their pane or edit as
 // the subclass id; the children go before the view does.
-DistributionView& ViewOf(DWORD_PTR data) { return *reinterpret_cast<DistributionView*>(data); }
+DistributionView& ViewOf(DWORD_PTR data) {
+  return *reinterpret_cast<DistributionView*>(data);
+}
 
-LRESULT CALLBACK PaneSubclass(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
-                              UINT_PTR pane, DWORD_PTR view) {
-  return ViewOf(view).OnPaneMessage(static_cast<int>(pane), list, message, wParam, lParam,
-                                    nullptr);
+LRESULT CALLBACK PaneSubclass(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR pane,
+                              DWORD_PTR view) {
+  return ViewOf(view).OnPaneMessage(static_cast<int>(pane), list, message, wParam, lParam, nullptr);
 }
 
 LRESULT CALLBACK DepartmentSubclass(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -42,8 +43,7 @@ LRESULT CALLBACK DepartmentSubclass(HWND, UINT message, WPARAM wParam, LPARAM lP
 
 LRESULT CALLBACK NoteSubclass(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR which,
                               DWORD_PTR view) {
-  return ViewOf(view).OnNoteEditMessage(static_cast<int>(which), message, wParam, lParam,
-                                        nullptr);
+  return ViewOf(view).OnNoteEditMessage(static_cast<int>(which), message, wParam, lParam, nullptr);
 }
 
 int DialogUnitsX(int units) {

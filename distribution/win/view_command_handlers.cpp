@@ -252,11 +252,19 @@ namespace {
 using namespace distribution_rules;
 using View = DistributionView;
 
-void Scroll(View& v, int id) { v.CommandScroll(id); }
-void StepBar(View& v, int id) { v.CommandBar(id); }
-void Resize(View& v, int id) { v.CommandSize(id); }
+void Scroll(View& v, int id) {
+  v.CommandScroll(id);
+}
+void StepBar(View& v, int id) {
+  v.CommandBar(id);
+}
+void Resize(View& v, int id) {
+  v.CommandSize(id);
+}
 template <bool ViewOptions::*Option>
-void Toggle(View& v, int) { v.CommandToggle(Option); }
+void Toggle(View& v, int) {
+  v.CommandToggle(Option);
+}
 // Exit and help run in the frame.
 void InFrame(View& v, int id) {
   v.CommitNoteEdit();
@@ -265,9 +273,13 @@ void InFrame(View& v, int id) {
 
 using Commands = DistributionCommands;
 template <View::PlaceQuestion Question, View::PlaceAction Action>
-void OnCursor(View& v, int) { v.CommandOnCursor(Question, Action); }
+void OnCursor(View& v, int) {
+  v.CommandOnCursor(Question, Action);
+}
 template <View::Question Question, View::Action Action>
-void OnDepartments(View& v, int) { v.CommandOnDepartments(Question, Action); }
+void OnDepartments(View& v, int) {
+  v.CommandOnDepartments(Question, Action);
+}
 
 constexpr bool kBlocked = true;  // move mode blocks the command
 
@@ -318,8 +330,8 @@ constexpr DistributionCommandTable::Row kRows[] = {
     // Reparto
     {kDvChangeTeacher, HasCursorOccurrence, [](View& v, int) { v.CommandChangeTeacher(false); },
      nullptr, kBlocked},
-    {kDvChangeTeacherAll, HasCursorOccurrence,
-     [](View& v, int) { v.CommandChangeTeacher(true); }, nullptr, kBlocked},
+    {kDvChangeTeacherAll, HasCursorOccurrence, [](View& v, int) { v.CommandChangeTeacher(true); },
+     nullptr, kBlocked},
     {kDvChangeDepartment, HasCursorOccurrence, [](View& v, int) { v.CommandChangeDepartment(); },
      nullptr, kBlocked},
     {kDvChangeTeacherLevel, CanChangeTeacherLevel,
@@ -332,8 +344,8 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvMoveAll, HasCursorOccurrence, nullptr, nullptr, kBlocked},
     {kDvCancelMode, InMoveMode, [](View& v, int) { v.EndMoveMode(); }},
     {kDvEmptyDepartments, nullptr, nullptr, nullptr, kBlocked},
-    {kDvHighlightDepartment, nullptr, [](View& v, int) { v.CommandHighlightDepartment(); },
-     nullptr, kBlocked},
+    {kDvHighlightDepartment, nullptr, [](View& v, int) { v.CommandHighlightDepartment(); }, nullptr,
+     kBlocked},
     // Notas
     {kDvEditNotes, DepartmentSelected, nullptr, nullptr, kBlocked},
     {kDvDeleteCursorNote, CursorItemHasNote, nullptr, nullptr, kBlocked},
@@ -373,8 +385,7 @@ constexpr DistributionCommandTable::Row kRows[] = {
     // Ver
     {kDvTeachersUnderSubjects, nullptr, Toggle<&ViewOptions::teachersUnderSubjects>,
      OptionOn<&ViewOptions::teachersUnderSubjects>},
-    {kDvHideNotes, nullptr, Toggle<&ViewOptions::notesHidden>,
-     OptionOn<&ViewOptions::notesHidden>},
+    {kDvHideNotes, nullptr, Toggle<&ViewOptions::notesHidden>, OptionOn<&ViewOptions::notesHidden>},
     {kDvSubjectsDataColour, nullptr, Toggle<&ViewOptions::subjectsInDataColour>,
      OptionOn<&ViewOptions::subjectsInDataColour>},
     {kDvTeachersDataColour, nullptr, Toggle<&ViewOptions::teachersInDataColour>,
@@ -395,7 +406,9 @@ constexpr DistributionCommandTable kCommands{kRows};
 
 }  // namespace
 
-const DistributionCommandTable& DistributionView::Commands() { return kCommands; }
+const DistributionCommandTable& DistributionView::Commands() {
+  return kCommands;
+}
 
 void DistributionView::OnCommand(int id, HWND control, int code) {
   if (control != nullptr) {
@@ -404,8 +417,8 @@ void DistributionView::OnCommand(int id, HWND control, int code) {
       SyncPaneFromList(p);
       KeepCursorVisible(panes_[p].scroll);
       UpdateCellScrollBar(p);
-      chooserStart.Follow(CursorItemAt(model_, {p, panes_[p].scroll.selectedRow,
-                                                panes_[p].scroll.cursorColumn}));
+      chooserStart.Follow(
+          CursorItemAt(model_, {p, panes_[p].scroll.selectedRow, panes_[p].scroll.cursorColumn}));
       RefreshNoteEdits();
       RefreshDescriptions(p);
     } else if (id == IDC_DV_DEPARTMENTS && code == LBN_SELCHANGE) {

@@ -24,6 +24,7 @@ constexpr int kLabelWidth = 5;
 class BackgroundTableDialog : public ModalDialog {
  public:
   explicit BackgroundTableDialog(int current) : ModalDialog(-1), current_(current) {}
+
  private:
   void OnInit(HWND dialog) override;
   void OnAccept(HWND dialog) override;
@@ -70,15 +71,13 @@ std::string NoteLabels(const RemovedNote& note) {
   }
   std::string first;
   if (key.Teacher() != 0) {
-    first = Cut(doc.TeacherAt(key.Teacher()).Abbreviation(),
-                kLabelWidth);
+    first = Cut(doc.TeacherAt(key.Teacher()).Abbreviation(), kLabelWidth);
   } else if (key.item >= kLevelRowItem) {
     first = Cut(doc.LevelLabel(kSubjects, key.item - kLevelRowItem), kLabelWidth);
   }
   std::string second;
   if (key.IsSubjectItem()) {
-    second =
-        Cut(doc.SubjectAt(key.item).Abbreviation(), kLabelWidth);
+    second = Cut(doc.SubjectAt(key.item).Abbreviation(), kLabelWidth);
   }
   return Cut(first, kLabelWidth) + " " + Cut(second, kLabelWidth);
 }
@@ -152,12 +151,22 @@ void RemovedNotesDialog::OnInit(HWND dialog) {
 void RemovedNotesDialog::OnShift(HWND dialog, HWND bar, int code, int thumb) {
   int shift = state_.shift;
   switch (code) {
-    case SB_LINELEFT: shift -= 1; break;
-    case SB_LINERIGHT: shift += 1; break;
-    case SB_PAGELEFT: shift -= 10; break;
-    case SB_PAGERIGHT: shift += 10; break;
+    case SB_LINELEFT:
+      shift -= 1;
+      break;
+    case SB_LINERIGHT:
+      shift += 1;
+      break;
+    case SB_PAGELEFT:
+      shift -= 10;
+      break;
+    case SB_PAGERIGHT:
+      shift += 10;
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: shift = thumb; break;
+    case SB_THUMBPOSITION:
+      shift = thumb;
+      break;
   }
   state_.shift = std::clamp(shift, 0, kShiftRange);
   SetScrollPos(bar, SB_CTL, state_.shift, TRUE);
@@ -166,7 +175,9 @@ void RemovedNotesDialog::OnShift(HWND dialog, HWND bar, int code, int thumb) {
 
 INT_PTR RemovedNotesDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return TRUE;
+    case WM_INITDIALOG:
+      OnInit(dialog);
+      return TRUE;
     case WM_DRAWITEM:
       DrawRemovedNote(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), state_);
       return TRUE;

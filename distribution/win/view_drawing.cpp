@@ -9,8 +9,8 @@
 #include "database/colour_slots.h"
 #include "database/element_kind.h"
 #include "distribution/row_text.h"
-#include "distribution/win/distribution_view.h"
 #include "distribution/win/dc_scope.h"
+#include "distribution/win/distribution_view.h"
 #include "shell/messages.h"
 #include "shell/win/program_state.h"
 
@@ -123,7 +123,8 @@ void DistributionView::PaintCaption(HDC dc) const {
   if (r.IsEmpty()) return;
   DcStateScope state(dc);
   SelectObject(dc, font_);
-  DrawCaption(dc, RECT{r.left, r.top, r.right, r.bottom}, LoadMessage(msg::kDepartmentHoursCaption));
+  DrawCaption(dc, RECT{r.left, r.top, r.right, r.bottom},
+              LoadMessage(msg::kDepartmentHoursCaption));
 }
 
 RowStyle DistributionView::PaneRowStyle(int p, bool cursorRow) const {
@@ -250,8 +251,7 @@ PaneRow DistributionView::ShownPaneRow(int p, const DistributionRow& row,
       default:
         cell.colour = DepartmentColour(c.index);
         cell.highlighted = c.highlighted;
-        cell.texts = {DepartmentShortLabel(doc, c.index), Number(c.entries),
-                      Number(c.unassigned)};
+        cell.texts = {DepartmentShortLabel(doc, c.index), Number(c.entries), Number(c.unassigned)};
         break;
     }
     shown.shown.push_back(std::move(cell));

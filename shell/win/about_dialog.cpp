@@ -11,6 +11,7 @@ namespace {
 class AboutDialog : public ModalDialog {
  public:
   AboutDialog() : ModalDialog(IDOK) {}
+
  private:
   void OnInit(HWND dialog) override;
 };

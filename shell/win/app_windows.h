@@ -18,10 +18,10 @@ struct AppWindows {
   HWND editor = nullptr;       // the text editor, a window that lives for the whole run
   bool editorActive = false;   // the editor is the active view
   HACCEL activeChildAccelerators = nullptr;  // the keys the open work window wants, if any
-  HWND preview = nullptr;         // the print preview while it is open
-  HWND modelessDialog = nullptr;  // the one modeless dialog, if open
-  HWND statusBar = nullptr;       // the frame's status bar
-  HWND hoverPopup = nullptr;      // the hover-help popup (class DiroVerToolVista)
+  HWND preview = nullptr;                    // the print preview while it is open
+  HWND modelessDialog = nullptr;             // the one modeless dialog, if open
+  HWND statusBar = nullptr;                  // the frame's status bar
+  HWND hoverPopup = nullptr;                 // the hover-help popup (class DiroVerToolVista)
   ModalState modal;
 };
 

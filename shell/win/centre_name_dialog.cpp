@@ -21,7 +21,8 @@ constexpr int kEntryLimit = static_cast<int>(kCentreNameMaxChars) + 2;
 std::string EntryText(HWND dialog) {
   HWND entry = GetDlgItem(dialog, IDC_CENTRE_NAME);
   std::string text(static_cast<size_t>(GetWindowTextLengthA(entry)) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(entry, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<size_t>(GetWindowTextA(entry, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -44,9 +45,14 @@ class CentreNameDialog : public ModalDialog {
   void OnAccept(HWND dialog) override {
     std::string name;
     switch (CentreNameFromEditText(EntryText(dialog), name)) {
-      case CentreNameEntry::kTooLong: Ui().ShowError(msg::kCentreNameTooLong); return;
-      case CentreNameEntry::kTooManyLines: Ui().ShowError(msg::kCentreNameTooManyLines); return;
-      case CentreNameEntry::kAccepted: break;
+      case CentreNameEntry::kTooLong:
+        Ui().ShowError(msg::kCentreNameTooLong);
+        return;
+      case CentreNameEntry::kTooManyLines:
+        Ui().ShowError(msg::kCentreNameTooManyLines);
+        return;
+      case CentreNameEntry::kAccepted:
+        break;
     }
     if (!WriteCentreName(Ui(), path_, name)) return;
     EndDialog(dialog, IDOK);

@@ -13,10 +13,10 @@ void CentreOverParent(HWND box) {
   HWND parent = GetParent(box);
   if (parent == nullptr) parent = GetWindow(box, GW_OWNER);
   GetWindowRect(parent != nullptr ? parent : GetDesktopWindow(), &parentRect);
-  int left = parentRect.left +
-             ((parentRect.right - parentRect.left) - (boxRect.right - boxRect.left)) / 2;
-  int top = parentRect.top +
-            ((parentRect.bottom - parentRect.top) - (boxRect.bottom - boxRect.top)) / 2;
+  int left =
+      parentRect.left + ((parentRect.right - parentRect.left) - (boxRect.right - boxRect.left)) / 2;
+  int top =
+      parentRect.top + ((parentRect.bottom - parentRect.top) - (boxRect.bottom - boxRect.top)) / 2;
   SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

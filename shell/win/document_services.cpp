@@ -8,8 +8,8 @@
 #include "database/file_flows.h"
 #include "database/file_system.h"
 #include "database/parameter_limits.h"
-#include "database/win/file_dialogs_win.h"
 #include "database/undo.h"
+#include "database/win/file_dialogs_win.h"
 #include "shell/centre_name.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
@@ -92,7 +92,8 @@ std::string FullPath(const std::string& path) {
 
 FlowResult OpenTimetableFile(const std::string& path, HWND owner) {
   std::string full = FullPath(path);
-  return RunFlow(owner, [&](FileFlowContext& ctx) { return zekodis::OpenTimetableFile(ctx, full); });
+  return RunFlow(owner,
+                 [&](FileFlowContext& ctx) { return zekodis::OpenTimetableFile(ctx, full); });
 }
 
 bool OpenWithDialog(HWND owner) {
@@ -109,7 +110,9 @@ FlowResult SaveUnderCurrentName(HWND owner) {
   }
   return RunFlow(owner, SaveTimetable);
 }
-FlowResult SaveWithDialog(HWND owner) { return RunFlow(owner, SaveTimetableAs); }
+FlowResult SaveWithDialog(HWND owner) {
+  return RunFlow(owner, SaveTimetableAs);
+}
 
 SaveOffer OfferSave(HWND owner) {
   return zekodis::OfferSave(Ui(), Document().modified, [owner] { return SaveWithDialog(owner); });
@@ -120,6 +123,8 @@ void ReserveUndoBuffers() {
   Undo().Reserve(Ui(), Document());
 }
 
-void ResetUndoState() { Undo().ResetUndo(Document()); }
+void ResetUndoState() {
+  Undo().ResetUndo(Document());
+}
 
 }  // namespace zekodis::win

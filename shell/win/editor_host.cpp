@@ -58,10 +58,18 @@ void EditorWindow::OnClose() {
 
 LRESULT EditorWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE: OnCreate(); return 0;
-    case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_SETFOCUS: OnSetFocus(); return 0;
-    case WM_CLOSE: OnClose(); return 0;
+    case WM_CREATE:
+      OnCreate();
+      return 0;
+    case WM_SIZE:
+      OnSize(LOWORD(lParam), HIWORD(lParam));
+      return 0;
+    case WM_SETFOCUS:
+      OnSetFocus();
+      return 0;
+    case WM_CLOSE:
+      OnClose();
+      return 0;
   }
   return Default(message, wParam, lParam);
 }
@@ -129,7 +137,8 @@ void SetEditorText(const std::string& text) {
 }
 
 void SetEditorFont(HFONT font) {
-  if (HWND edit = EditControl()) SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (HWND edit = EditControl())
+    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 }  // namespace zekodis::win

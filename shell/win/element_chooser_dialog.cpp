@@ -24,9 +24,9 @@ struct DialogKeyRow {
   int command;
 };
 constexpr DialogKeyRow kListKeys[] = {
-    {VK_RIGHT, true, IDM_DW_WIDER},  {VK_LEFT, true, IDM_DW_NARROWER},
-    {VK_UP, true, IDM_DW_TALLER},    {VK_DOWN, true, IDM_DW_LOWER},
-    {VK_END, true, IDM_DW_NAMES},    {VK_F2, false, IDC_CHOOSER_FIND},
+    {VK_RIGHT, true, IDM_DW_WIDER}, {VK_LEFT, true, IDM_DW_NARROWER},
+    {VK_UP, true, IDM_DW_TALLER},   {VK_DOWN, true, IDM_DW_LOWER},
+    {VK_END, true, IDM_DW_NAMES},   {VK_F2, false, IDC_CHOOSER_FIND},
 };
 
 // A command of the keyboard filter as the dialog's own command; 0 when it is none of them.
@@ -105,8 +105,7 @@ void ElementChooserDialog::PlaceList() {
   list_ = ElementListControl::Create(dialog_, IDC_CHOOSER_LIST,
                                      WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP, cursor_,
                                      *this, pair_);
-  SetWindowPos(list_->Window(), placeholder, r.left, r.top, r.right - r.left, r.bottom - r.top,
-               0);
+  SetWindowPos(list_->Window(), placeholder, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
   DestroyWindow(placeholder);
   list_->ApplyCellSize();
   list_->SetCursorToPosition(model_.SelectedPosition());
@@ -165,13 +164,21 @@ void ElementChooserDialog::OnAccept() {
 void ElementChooserDialog::OnCommand(int id, int code) {
   if (int command = ListCommandOfKey(id); command != 0) id = command;
   switch (id) {
-    case IDOK: OnAccept(); break;
-    case IDCANCEL: EndDialog(dialog_, ElementChooserModel::Cancel()); break;
+    case IDOK:
+      OnAccept();
+      break;
+    case IDCANCEL:
+      EndDialog(dialog_, ElementChooserModel::Cancel());
+      break;
     case IDC_CHOOSER_GOTO:
       if (code == EN_CHANGE) OnGoTo();
       break;
-    case IDC_CHOOSER_SORT: OnSort(); break;
-    case IDC_CHOOSER_FIND: OnFind(); break;
+    case IDC_CHOOSER_SORT:
+      OnSort();
+      break;
+    case IDC_CHOOSER_FIND:
+      OnFind();
+      break;
     case IDM_DW_WIDER:
     case IDM_DW_NARROWER:
     case IDM_DW_TALLER:
@@ -188,8 +195,12 @@ void ElementChooserDialog::OnCommand(int id, int code) {
 
 INT_PTR ElementChooserDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG: OnInit(dialog); return FALSE;  // the list has the focus
-    case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
+    case WM_INITDIALOG:
+      OnInit(dialog);
+      return FALSE;  // the list has the focus
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return TRUE;
   }
   return FALSE;
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "database/element_kind.h"
-#include "shell/frame_commands.h"
 #include "shell/frame_command_line.h"
+#include "shell/frame_commands.h"
 #include "shell/frame_document.h"
 #include "shell/messages.h"
 #include "shell/settings_recent.h"
@@ -74,7 +74,8 @@ void CommandOpenRecent(HWND frame, int k) {
   FlowResult result = FlowResult::kFailed;
   AsCurrentCommand(kRecentHelpContext, [&] { result = OpenTimetableFile(name, frame); });
   if (result == FlowResult::kDone) InvalidateRect(frame, nullptr, TRUE);
-  if (result == FlowResult::kFailed && GetFileAttributesA(name.c_str()) == INVALID_FILE_ATTRIBUTES) {
+  if (result == FlowResult::kFailed &&
+      GetFileAttributesA(name.c_str()) == INVALID_FILE_ATTRIBUTES) {
     Ui().ShowErrorWithText(msg::kFileNotFound, name, '\n');
   }
   UpdateFrameMenu();
@@ -130,9 +131,15 @@ bool PreviewLetsCommandRun(int id) {
   return ClosePrintPreview();
 }
 
-void CommandSubjects(HWND) { InPlaceOfWorkWindow([] { OpenDataWindow(kSubjects); }); }
-void CommandTeachers(HWND) { InPlaceOfWorkWindow([] { OpenDataWindow(kTeachers); }); }
-void CommandDistribution(HWND) { InPlaceOfWorkWindow(OpenDistributionWindow); }
+void CommandSubjects(HWND) {
+  InPlaceOfWorkWindow([] { OpenDataWindow(kSubjects); });
+}
+void CommandTeachers(HWND) {
+  InPlaceOfWorkWindow([] { OpenDataWindow(kTeachers); });
+}
+void CommandDistribution(HWND) {
+  InPlaceOfWorkWindow(OpenDistributionWindow);
+}
 void CommandHelp(HWND) {
   ShowHelpForContext(Program().currentCommand != 0 ? Program().currentCommand
                                                    : Program().helpContext);
@@ -185,7 +192,9 @@ constexpr FrameCommandTable kFrameCommands{kFrameCommandRows};
 
 }  // namespace
 
-const FrameCommandTable& FrameCommands() { return kFrameCommands; }
+const FrameCommandTable& FrameCommands() {
+  return kFrameCommands;
+}
 
 MenuItemState FrameMenuItemState(int id, const FrameMenuSnapshot& snapshot) {
   return kFrameCommands.StateOf(id, snapshot);

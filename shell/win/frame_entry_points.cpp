@@ -5,7 +5,9 @@
 
 namespace zekodis::win {
 
-void OpenDistributionWindow() { OpenDistributionView(); }
+void OpenDistributionWindow() {
+  OpenDistributionView();
+}
 void ShowHelpForContext(int) {}
 void CloseHelpWindow() {}
 

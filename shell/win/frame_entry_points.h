@@ -9,7 +9,7 @@ namespace zekodis::win {
 // "Asignaturas", "Profesores": opens the data window of a kind (0 subjects, 3 teachers), or
 // brings it forward when it is open (datawin/win/data_window.cpp).
 void OpenDataWindow(int kind);
-void OpenDistributionWindow();           // "Reparto"
+void OpenDistributionWindow();  // "Reparto"
 void ShowHelpForContext(int context);
 void CloseHelpWindow();
 // Closes the print preview; false when it stays open.

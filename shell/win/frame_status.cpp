@@ -70,12 +70,15 @@ void ShowStatusHelp(int id) {
   id &= 0xFFF;
   program.shownStatusId = id;
   std::string text = StatusTextOf(id);
-  if (App().statusBar != nullptr) SendMessageA(App().statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  if (App().statusBar != nullptr)
+    SendMessageA(App().statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text.c_str()));
   int context = StatusHelpContext(id);
   if (context >= 0) program.helpContext = context;
 }
 
-void ShowFileNameInStatus() { ShowStatusHelp(kFileNameStatusId | 0x8000); }
+void ShowFileNameInStatus() {
+  ShowStatusHelp(kFileNameStatusId | 0x8000);
+}
 
 std::string StatusBarText() {
   HWND bar = App().statusBar;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr DWORD kLongestWaitMs = 60000;
 
-HFONT PopupFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+HFONT PopupFont() {
+  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
 
 struct TextMeasure {
   SIZE text{};
@@ -83,8 +85,11 @@ void WaitWhileHeld() {
 
 LRESULT HoverPopup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: OnPaint(); return 0;
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
   }
   return Default(message, wParam, lParam);
 }
@@ -121,7 +126,8 @@ void ShowHoverText(HWND window, POINT point, int limit, const std::string& text,
   RECT area;
   GetWindowRect(window, &area);
   TextMeasure probe = Measure(window, "x", 1000);
-  int widthLimit = std::min<int>(area.right - area.left, limit * static_cast<int>(probe.character.cx));
+  int widthLimit =
+      std::min<int>(area.right - area.left, limit * static_cast<int>(probe.character.cx));
   TextMeasure m = Measure(window, text, widthLimit);
   int border = GetSystemMetrics(SM_CXBORDER);
   SIZE size{m.text.cx + 2 * (border + m.character.cx),
@@ -142,6 +148,8 @@ void HideHoverText() {
   if (App().hoverPopup != nullptr) ShowWindow(App().hoverPopup, SW_HIDE);
 }
 
-bool HoverTextVisible() { return App().hoverPopup != nullptr && IsWindowVisible(App().hoverPopup); }
+bool HoverTextVisible() {
+  return App().hoverPopup != nullptr && IsWindowVisible(App().hoverPopup);
+}
 
 }  // namespace zekodis::win

@@ -11,7 +11,9 @@ constexpr int kDialogKeyBase = 31000;
 
 HHOOK g_filter = nullptr;
 
-bool IsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool IsDown(int key) {
+  return (GetKeyState(key) & 0x8000) != 0;
+}
 
 void PostHelpOnF1(const MSG& message) {
   bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;

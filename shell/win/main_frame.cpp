@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "resources/resource_ids.h"
 #include "shell/frame_commands.h"
 #include "shell/frame_document.h"
 #include "shell/messages.h"
@@ -23,7 +24,6 @@
 #include "shell/win/window_base.h"
 #include "shell/win/window_classes.h"
 #include "shell/win/work_window.h"
-#include "resources/resource_ids.h"
 
 namespace zekodis::win {
 namespace {
@@ -145,7 +145,9 @@ void MainFrame::OnSetFocus() {
   UpdateFrameMenu();
 }
 
-void MainFrame::OnPaint() { ValidateRect(Window(), nullptr); }
+void MainFrame::OnPaint() {
+  ValidateRect(Window(), nullptr);
+}
 
 void MainFrame::OnClose() {
   CloseWorkWindow();
@@ -197,24 +199,52 @@ void MainFrame::OnRightButtonDown(LPARAM where) {
 
 LRESULT MainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE: return OnCreate();
-    case WM_DESTROY: OnDestroy(); return 0;
-    case WM_MOVE: OnMove(); return 0;
-    case WM_SIZE: OnSize(static_cast<UINT>(wParam), lParam); return 0;
-    case WM_SETFOCUS: OnSetFocus(); return 0;
-    case WM_PAINT: OnPaint(); return 0;
-    case WM_CLOSE: OnClose(); return 0;
-    case WM_QUERYENDSESSION: return OnQueryEndSession();
-    case WM_ENDSESSION: OnEndSession(wParam != 0); return 0;
-    case WM_SYSCOLORCHANGE: OnSysColorChange(); return 0;
-    case WM_DISPLAYCHANGE: OnDisplayChange(lParam); return 0;
-    case WM_SYSCOMMAND: OnSysCommand(wParam); break;
-    case WM_INITMENUPOPUP: UpdateFrameMenu(); return 0;
+    case WM_CREATE:
+      return OnCreate();
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_MOVE:
+      OnMove();
+      return 0;
+    case WM_SIZE:
+      OnSize(static_cast<UINT>(wParam), lParam);
+      return 0;
+    case WM_SETFOCUS:
+      OnSetFocus();
+      return 0;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_CLOSE:
+      OnClose();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return OnQueryEndSession();
+    case WM_ENDSESSION:
+      OnEndSession(wParam != 0);
+      return 0;
+    case WM_SYSCOLORCHANGE:
+      OnSysColorChange();
+      return 0;
+    case WM_DISPLAYCHANGE:
+      OnDisplayChange(lParam);
+      return 0;
+    case WM_SYSCOMMAND:
+      OnSysCommand(wParam);
+      break;
+    case WM_INITMENUPOPUP:
+      UpdateFrameMenu();
+      return 0;
     case WM_MENUSELECT:
       OnFrameMenuSelect(reinterpret_cast<HMENU>(lParam), LOWORD(wParam), HIWORD(wParam));
       return 0;
-    case WM_RBUTTONDOWN: OnRightButtonDown(lParam); return 0;
-    case WM_COMMAND: OnFrameCommand(Window(), LOWORD(wParam)); return 0;
+    case WM_RBUTTONDOWN:
+      OnRightButtonDown(lParam);
+      return 0;
+    case WM_COMMAND:
+      OnFrameCommand(Window(), LOWORD(wParam));
+      return 0;
   }
   return Default(message, wParam, lParam);
 }
@@ -225,7 +255,9 @@ LRESULT CALLBACK FrameWindowProc(HWND frame, UINT message, WPARAM wParam, LPARAM
   return MainFrame::Proc(frame, message, wParam, lParam);
 }
 
-bool RegisterFrameClass(HINSTANCE instance) { return RegisterWindowClasses(instance); }
+bool RegisterFrameClass(HINSTANCE instance) {
+  return RegisterWindowClasses(instance);
+}
 
 HWND CreateMainFrame(HINSTANCE instance, int x, int y, int width, int height) {
   std::string title(LoadMessage(msg::kProgramTitle));

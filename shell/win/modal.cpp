@@ -5,7 +5,9 @@
 namespace zekodis::win {
 namespace {
 
-ModalState& State() { return App().modal; }
+ModalState& State() {
+  return App().modal;
+}
 
 void EnableIfWindow(HWND window, BOOL enable) {
   if (window != nullptr && IsWindow(window)) EnableWindow(window, enable);
@@ -42,18 +44,30 @@ void EndModal() {
 
 }  // namespace
 
-ModalScope::ModalScope(Kind kind) : kind_(kind) { BeginModal(); }
+ModalScope::ModalScope(Kind kind) : kind_(kind) {
+  BeginModal();
+}
 
 ModalScope::~ModalScope() {
   EndModal();
   if (kind_ == kDialog) State().currentDialog = nullptr;
 }
 
-int ModalDepth() { return State().depth; }
-HWND CurrentDialog() { return State().currentDialog; }
-void SetCurrentDialog(HWND dialog) { State().currentDialog = dialog; }
-bool MessageBoxShowing() { return State().messageBoxShowing; }
-void SetMessageBoxShowing(bool showing) { State().messageBoxShowing = showing; }
+int ModalDepth() {
+  return State().depth;
+}
+HWND CurrentDialog() {
+  return State().currentDialog;
+}
+void SetCurrentDialog(HWND dialog) {
+  State().currentDialog = dialog;
+}
+bool MessageBoxShowing() {
+  return State().messageBoxShowing;
+}
+void SetMessageBoxShowing(bool showing) {
+  State().messageBoxShowing = showing;
+}
 
 void CentreDialog(HWND dialog) {
   RECT box, parent, desktop;

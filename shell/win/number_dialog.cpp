@@ -55,14 +55,15 @@ LRESULT CALLBACK SignedEntryProc(HWND entry, UINT message, WPARAM wParam, LPARAM
 void NumberDialog::OnInit(HWND dialog) {
   CentreDialog(dialog);
   if (!request.prompt.empty()) SetDlgItemTextA(dialog, IDC_NUMBER_PROMPT, request.prompt.c_str());
-  std::string range = "(" + std::to_string(request.lower) + "-" + std::to_string(request.upper) + ")";
+  std::string range =
+      "(" + std::to_string(request.lower) + "-" + std::to_string(request.upper) + ")";
   SetDlgItemTextA(dialog, IDC_NUMBER_RANGE, range.c_str());
   HWND entryField = GetDlgItem(dialog, IDC_NUMBER_ENTRY);
   int limit = request.isSigned ? kSignedEntryChars : DigitCount(request.upper);
   SendMessageA(entryField, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
   if (request.isSigned) {
-    auto previous = SetWindowLongPtrA(entryField, GWLP_WNDPROC,
-                                      reinterpret_cast<LONG_PTR>(SignedEntryProc));
+    auto previous =
+        SetWindowLongPtrA(entryField, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SignedEntryProc));
     SetPropA(entryField, kOwnEntryProc, reinterpret_cast<HANDLE>(previous));
   }
   HWND spin = GetDlgItem(dialog, IDC_NUMBER_SPIN);

@@ -7,9 +7,17 @@ ProgramState& Program() {
   return state;
 }
 
-TimetableDocument& Document() { return Program().document; }
-SettingsFile& Settings() { return Program().settings; }
-UndoHistory& Undo() { return Program().undo; }
-DataViewMemory& RememberedPositions() { return Program().positions; }
+TimetableDocument& Document() {
+  return Program().document;
+}
+SettingsFile& Settings() {
+  return Program().settings;
+}
+UndoHistory& Undo() {
+  return Program().undo;
+}
+DataViewMemory& RememberedPositions() {
+  return Program().positions;
+}
 
 }  // namespace zekodis::win

@@ -21,8 +21,8 @@ struct ProgramPaths {
   std::string folder;  // the program's folder, with a trailing backslash
   std::string settings;
   std::string help;
-  std::string backup;   // "±bk±.tod", left by a run of the suite that did not end normally
-  std::string preview;  // "zeko_pre.vpe"
+  std::string backup;         // "±bk±.tod", left by a run of the suite that did not end normally
+  std::string preview;        // "zeko_pre.vpe"
   std::string defaultFolder;  // where the file dialogs start
 };
 

@@ -100,7 +100,8 @@ void CreateSystemBrushes() {
 
 void DeleteSystemBrushes() {
   SharedGdiObjects& gdi = Program().gdi;
-  for (HBRUSH* brush : {&gdi.windowBrush, &gdi.highlightBrush, &gdi.buttonFaceBrush, &gdi.infoBrush}) {
+  for (HBRUSH* brush :
+       {&gdi.windowBrush, &gdi.highlightBrush, &gdi.buttonFaceBrush, &gdi.infoBrush}) {
     if (*brush != nullptr) DeleteObject(*brush);
     *brush = nullptr;
   }

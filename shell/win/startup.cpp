@@ -30,7 +30,11 @@ namespace {
 constexpr int kMinimumScreenWidth = 800;
 constexpr int kMinimumScreenHeight = 600;
 constexpr char kHelpFileName[] = "VIVEDIVI.CHM";
-constexpr char kBackupFileName[] = "\xB1" "bk" "\xB1" ".tod";
+constexpr char kBackupFileName[] =
+    "\xB1"
+    "bk"
+    "\xB1"
+    ".tod";
 constexpr char kPreviewFileName[] = "zeko_pre.vpe";
 constexpr size_t kDriveBufferPerDrive = 260;
 
@@ -72,14 +76,16 @@ bool BringFirstCopyForward() {
 
 bool OpenSettings() {
   switch (Settings().Open(Win32Platform(), Ui(), Program().paths.settings)) {
-    case SettingsOpenStatus::kOpened: return true;
+    case SettingsOpenStatus::kOpened:
+      return true;
     case SettingsOpenStatus::kInUse:
       if (!BringFirstCopyForward()) {
         Ui().ShowErrorWithText(msg::kSettingsFileInUse, Program().paths.settings, '\n');
       }
       return false;
     case SettingsOpenStatus::kNotFound:
-    case SettingsOpenStatus::kBadFile: return false;
+    case SettingsOpenStatus::kBadFile:
+      return false;
   }
   return false;
 }

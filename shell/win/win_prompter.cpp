@@ -43,7 +43,9 @@ WinPrompter& Ui() {
   return prompter;
 }
 
-void WinPrompter::RestoreArrowCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
+void WinPrompter::RestoreArrowCursor() {
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+}
 
 int WinPrompter::ShowBox(const BoxRequest& request) {
   SetMessageBoxShowing(true);

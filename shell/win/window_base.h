@@ -25,8 +25,8 @@ struct WindowSpec {
   HWND parent = nullptr;  // parent or owner
   const char* title = "";
   DWORD exStyle = 0;
-  RECT place{0, 0, 0, 0};  // left, top, width, height
-  HMENU menu = nullptr;    // menu, or the child's id
+  RECT place{0, 0, 0, 0};        // left, top, width, height
+  HMENU menu = nullptr;          // menu, or the child's id
   HINSTANCE instance = nullptr;  // the program's own when not given
 };
 
@@ -49,16 +49,16 @@ class WindowImpl {
 
   // The new window, or nullptr (the object is deleted then as well).
   static HWND Create(std::unique_ptr<T> object, const WindowSpec& spec) {
-    return CreateWindowExA(spec.exStyle, spec.className, spec.title, spec.style, spec.place.left,
-                           spec.place.top, spec.place.right, spec.place.bottom, spec.parent,
-                           spec.menu,
-                           spec.instance != nullptr ? spec.instance : GetModuleHandleA(nullptr),
-                           &object);
+    return CreateWindowExA(
+        spec.exStyle, spec.className, spec.title, spec.style, spec.place.left, spec.place.top,
+        spec.place.right, spec.place.bottom, spec.parent, spec.menu,
+        spec.instance != nullptr ? spec.instance : GetModuleHandleA(nullptr), &object);
   }
 
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    T* self = message == WM_NCCREATE ? Attach(window, lParam)
-                                     : reinterpret_cast<T*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    T* self = message == WM_NCCREATE
+                  ? Attach(window, lParam)
+                  : reinterpret_cast<T*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
     LRESULT result = 0;
     try {

@@ -34,7 +34,8 @@ const ClassEntry kClasses[] = {
     {kEditorClass, EditorWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kEditorClass},
     {kFileManagerClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, kFileManagerClass},
     {kDataWindowClass, DataWindow::Proc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
-    {kDataListClass, ElementListControl::Proc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW, nullptr},
+    {kDataListClass, ElementListControl::Proc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
+     nullptr},
     {kDistributionClass, DistributionView::Proc, kSized | CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW,
      kDistributionClass},
     {kDataCellClass, FloatingCellProc, kSized, IDC_ARROW, COLOR_HIGHLIGHT, nullptr},
@@ -55,7 +56,8 @@ bool Register(HINSTANCE instance, const ClassEntry& entry) {
   wc.hCursor = LoadCursorA(nullptr, entry.cursor);
   wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(entry.background + 1));
   // A class menu that the resources do not carry would make every window of the class fail.
-  if (entry.menu != nullptr && FindResourceA(instance, entry.menu, MAKEINTRESOURCEA(4)) != nullptr) {
+  if (entry.menu != nullptr &&
+      FindResourceA(instance, entry.menu, MAKEINTRESOURCEA(4)) != nullptr) {
     wc.lpszMenuName = entry.menu;
   }
   wc.lpszClassName = entry.name;

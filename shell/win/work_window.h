@@ -117,18 +117,26 @@ bool WorkWindow<T>::OnWorkWindowMessage(UINT message, WPARAM wParam, LPARAM lPar
                                         LRESULT& result) {
   result = 0;
   switch (message) {
-    case WM_SIZE: OnSize(wParam, lParam); return true;
-    case WM_INITMENUPOPUP: Self().UpdateMenu(reinterpret_cast<HMENU>(wParam)); return true;
+    case WM_SIZE:
+      OnSize(wParam, lParam);
+      return true;
+    case WM_INITMENUPOPUP:
+      Self().UpdateMenu(reinterpret_cast<HMENU>(wParam));
+      return true;
     case WM_MENUSELECT:
       if (HIWORD(wParam) != 0xFFFF && !(HIWORD(wParam) & MF_POPUP) && LOWORD(wParam) != 0) {
         ShowStatus(LOWORD(wParam));
       }
       return true;
-    case WM_EXITMENULOOP: ShowStatus(Self().DefaultStatusId()); return true;
+    case WM_EXITMENULOOP:
+      ShowStatus(Self().DefaultStatusId());
+      return true;
     case WM_COMMAND:
       Self().OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
       return true;
-    case WM_CONTEXTMENU: OnContextMenu(lParam); return true;
+    case WM_CONTEXTMENU:
+      OnContextMenu(lParam);
+      return true;
   }
   return false;
 }

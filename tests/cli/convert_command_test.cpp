@@ -31,7 +31,8 @@ OldTodBuilder OldSchool(int version) {
   return b;
 }
 
-std::string WriteOld(const TempDir& dir, const std::string& name, const std::vector<uint8_t>& bytes) {
+std::string WriteOld(const TempDir& dir, const std::string& name,
+                     const std::vector<uint8_t>& bytes) {
   return dir.Write(name, std::string(bytes.begin(), bytes.end()));
 }
 
@@ -66,10 +67,12 @@ TEST(ConvertCommandTest, AVersion12FileBecomesAVersion18FileWithItsFields) {
   std::vector<std::string> subjects;
   for (int i = 0; i < doc.Count(kSubjects); ++i) {
     ConstSubjectRecord s = std::as_const(doc).SubjectAt(i);
-    subjects.push_back(std::string(s.Abbreviation()).append(s.Name()).append(s.Code()) + s.FormatText(4));
+    subjects.push_back(std::string(s.Abbreviation()).append(s.Name()).append(s.Code()) +
+                       s.FormatText(4));
   }
-  EXPECT_EQ(subjects, (std::vector<std::string>{"MAT1 " + Field("Matematicas 1", 35) + Field("MAT-001", 16) + "2212",
-                                                "LEN1 " + Field("Lengua 1", 35) + Field("", 16) + "1111"}));
+  EXPECT_EQ(subjects, (std::vector<std::string>{
+                          "MAT1 " + Field("Matematicas 1", 35) + Field("MAT-001", 16) + "2212",
+                          "LEN1 " + Field("Lengua 1", 35) + Field("", 16) + "1111"}));
   ASSERT_EQ(doc.Count(kTeachers), 2);
   ConstTeacherRecord ana = std::as_const(doc).TeacherAt(1);
   EXPECT_EQ(ana.Name(), Field("Ana Perez", 35));
@@ -110,17 +113,25 @@ TEST(ConvertCommandTest, FailuresLeaveNoOutputAndNoTemporaryFile) {
   std::string out = (dir.path() / "nuevo.tod").string();
   std::string usage = "usage: zekodis-cli [--settings FILE] convert IN OUT.tod\n";
   ExpectFailures({
-      FailingRun{{"convert", damaged, out}, 1, "164 Error de datos\nzekodis-cli: " + damaged + ": not converted\n"},
-      FailingRun{{"convert", to5, out}, 1, "164 Error de datos\nzekodis-cli: " + to5 + ": not converted\n"},
-      FailingRun{{"convert", empty, out}, 1, "164 Error de datos\nzekodis-cli: " + empty + ": not converted\n"},
+      FailingRun{{"convert", damaged, out},
+                 1,
+                 "164 Error de datos\nzekodis-cli: " + damaged + ": not converted\n"},
+      FailingRun{{"convert", to5, out},
+                 1,
+                 "164 Error de datos\nzekodis-cli: " + to5 + ": not converted\n"},
+      FailingRun{{"convert", empty, out},
+                 1,
+                 "164 Error de datos\nzekodis-cli: " + empty + ": not converted\n"},
       FailingRun{{"convert", missing, out}, 1, "zekodis-cli: " + missing + ": no such file\n"},
       FailingRun{{"convert", "--force", v12, out}, 2, usage},
       FailingRun{{"convert", v12}, 2, usage},
       FailingRun{{"--settings", missing, "convert", v12, out},
                  2,
-                 "161 Error al leer el archivo\nzekodis-cli: cannot read the settings file " + missing + "\n"},
+                 "161 Error al leer el archivo\nzekodis-cli: cannot read the settings file " +
+                     missing + "\n"},
   });
-  EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"roto.tod", "viejo.tod", "antiguo.to5", "vacio.tod"}));
+  EXPECT_EQ(FilesIn(dir),
+            (std::set<std::string>{"roto.tod", "viejo.tod", "antiguo.to5", "vacio.tod"}));
 }
 
 TEST(ConvertCommandTest, CheckDeclinesTheConversion) {

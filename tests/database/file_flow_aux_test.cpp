@@ -12,7 +12,9 @@
 namespace zekodis {
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 TEST(FileFlowAuxTest, ColourTablesAreTakenWholeWhenTheirLengthAndColoursAreRight) {
   ScriptedPrompter ui;
@@ -35,9 +37,11 @@ TEST(FileFlowAuxTest, ColourTablesAreTakenWholeWhenTheirLengthAndColoursAreRight
 TEST(FileFlowAuxTest, PalettesReadWriteAndStopEarly) {
   ScriptedPrompter ui;
   std::vector<uint8_t> tables(kColourTablesFileSize, 0);
-  for (int i = 0; i < kPaletteColours; ++i) PutDword(tables.data() + 4 * (80 + i), 0x010203u * i & 0xFFFFFF);
+  for (int i = 0; i < kPaletteColours; ++i)
+    PutDword(tables.data() + 4 * (80 + i), 0x010203u * i & 0xFFFFFF);
   std::vector<uint8_t> text = FormatPalette(tables);
-  EXPECT_EQ(std::string(text.begin(), text.begin() + 31), "JASC-PAL\r\n0100\r\n256\r\n0 0 0\r\n3 2");
+  EXPECT_EQ(std::string(text.begin(), text.begin() + 31),
+            "JASC-PAL\r\n0100\r\n256\r\n0 0 0\r\n3 2");
   std::vector<uint8_t> back(kColourTablesFileSize, 0xAA);
   EXPECT_EQ(ReadPaletteFile(text, back, ui), 1);
   EXPECT_TRUE(std::equal(back.begin() + 320, back.end(), tables.begin() + 320));
@@ -48,8 +52,9 @@ TEST(FileFlowAuxTest, PalettesReadWriteAndStopEarly) {
   EXPECT_EQ(GetDword(partial.data() + 324), 0xAAAAAAAAu);
   EXPECT_TRUE(ui.AskedIds().empty());
 
-  for (std::string_view bad : {"JASC-PAL\r\n0100\r\n256\r\n1 2 300\r\n", "JASC-PAL\r\n0100\r\nxyz 1 2 3 4 5 6 7",
-                               "JASC-PAL\r\n0100\r\n2\r\n1 2"}) {
+  for (std::string_view bad :
+       {"JASC-PAL\r\n0100\r\n256\r\n1 2 300\r\n", "JASC-PAL\r\n0100\r\nxyz 1 2 3 4 5 6 7",
+        "JASC-PAL\r\n0100\r\n2\r\n1 2"}) {
     ScriptedPrompter asked;
     EXPECT_EQ(ReadPaletteFile(Bytes(bad), partial, asked), 0) << bad;
     EXPECT_EQ(asked.AskedIds(), std::vector<int>{msg::kDataError});
@@ -68,7 +73,8 @@ TEST(FileFlowAuxTest, FlowWritesAndReadsPrintFontsAndPalettes) {
   AuxFileData data{tables, fonts};
 
   dialogs.Choose((dir.path() / "letras.txt").string());
-  ASSERT_EQ(AuxFileFlow(ctx, kAuxPrintFonts, FileFlowMode::kSaveWithDialog, data), FlowResult::kDone);
+  ASSERT_EQ(AuxFileFlow(ctx, kAuxPrintFonts, FileFlowMode::kSaveWithDialog, data),
+            FlowResult::kDone);
   EXPECT_EQ(dir.Read("letras.fue"), std::string(kPrintFontsFileSize, 'A'));
   EXPECT_EQ(dialogs.requests()[0].fileName, "centro");
   EXPECT_EQ(dialogs.requests()[0].patterns, std::vector<std::string>{"*.fue"});

@@ -38,7 +38,9 @@ class RecordingHost : public FileFlowHost {
   }
 };
 
-std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Text(const std::vector<uint8_t>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
 
 struct FileFlowFixture : testing::Test {
   TempDir dir;
@@ -53,7 +55,8 @@ struct FileFlowFixture : testing::Test {
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -85,7 +88,11 @@ TEST_F(FileFlowFixture, OpeningRefusals) {
       {"centro.txt", school, kNoBox, FlowResult::kFailed, {}},
       {"vacio.tod", "", kNoBox, FlowResult::kFailed, {msg::kDataError}},
       {"v17.tod", std::string("\x11\x06", 2), kAnswerNo, FlowResult::kDeclined, {msg::kRecover}},
-      {"v19.tod", std::string("\x13\x06", 2), kNoBox, FlowResult::kFailed, {msg::kLooksLikeVersion}},
+      {"v19.tod",
+       std::string("\x13\x06", 2),
+       kNoBox,
+       FlowResult::kFailed,
+       {msg::kLooksLikeVersion}},
       {"v2.tod", std::string("\x02\x06", 2), kNoBox, FlowResult::kFailed, {msg::kDataError}},
   };
   for (const Case& c : cases) {
@@ -153,10 +160,12 @@ TEST_F(FileFlowFixture, OpenDialogAsksToSaveFiltersAndRetriesAMissingFile) {
   dialogs.Choose(Path("falta.tod")).Choose(path);
   ASSERT_EQ(FileNameFlow(ctx, kFileKindTimetable, FileFlowMode::kOpen), FlowResult::kDone);
   EXPECT_EQ(ui.AskedIds(), std::vector<int>{msg::kFileNotFound});
-  EXPECT_EQ(ui.Boxes()[0].text, std::string(LoadMessage(msg::kFileNotFound)) + "\n" + Path("falta.tod"));
+  EXPECT_EQ(ui.Boxes()[0].text,
+            std::string(LoadMessage(msg::kFileNotFound)) + "\n" + Path("falta.tod"));
   const FileDialogRequest& request = dialogs.requests()[0];
   EXPECT_FALSE(request.save);
-  EXPECT_EQ(request.patterns, (std::vector<std::string>{"*.tod", "*.to6", "*.to5", "*.to4", "*.to3"}));
+  EXPECT_EQ(request.patterns,
+            (std::vector<std::string>{"*.tod", "*.to6", "*.to5", "*.to4", "*.to3"}));
   EXPECT_EQ(request.folder, (dir.path() / "").string());
   EXPECT_EQ(request.fileName, "actual");
   EXPECT_EQ(request.defaultExtension, "tod");
@@ -173,9 +182,10 @@ TEST_F(FileFlowFixture, SaveAsReplacesTheExtensionAndAsksBeforeReplacing) {
   dialogs.Choose(Path("b.txt")).Choose(Path("b.tod"));
   ui.Answer(kAnswerNo).Answer(kAnswerYes);
   ASSERT_EQ(SaveTimetableAs(ctx), FlowResult::kDone);
-  EXPECT_EQ(ui.AskedIds(), (std::vector<int>{msg::kReplaceFileQuestion, msg::kReplaceFileQuestion}));
-  EXPECT_EQ(ui.Boxes()[0].text, Path("b.tod") + "\n" + std::string(LoadMessage(msg::kFileExists)) + "\n" +
-                                    std::string(LoadMessage(msg::kReplaceFileQuestion)));
+  EXPECT_EQ(ui.AskedIds(),
+            (std::vector<int>{msg::kReplaceFileQuestion, msg::kReplaceFileQuestion}));
+  EXPECT_EQ(ui.Boxes()[0].text, Path("b.tod") + "\n" + std::string(LoadMessage(msg::kFileExists)) +
+                                    "\n" + std::string(LoadMessage(msg::kReplaceFileQuestion)));
   EXPECT_EQ(ui.Boxes()[0].style, kBoxYesNoCancel | kBoxQuestionNoDefault);
   EXPECT_EQ(dialogs.requests()[0].patterns, std::vector<std::string>{"*.tod"});
   EXPECT_EQ(dialogs.requests()[0].fileName, "a");
@@ -199,16 +209,18 @@ TEST_F(FileFlowFixture, SaveUnderTheCurrentName) {
   EXPECT_EQ(ui.AskedIds(), std::vector<int>{msg::kNoFileName});
   ASSERT_EQ(OpenTimetableFile(ctx, dir.Write("c.tod", school)), FlowResult::kDone);
   doc.SetParameterWord(tod::kBackupModeWord, 7);
-  EXPECT_EQ(FileNameFlow(ctx, kFileKindTimetable, FileFlowMode::kSaveCurrentName), FlowResult::kDone);
+  EXPECT_EQ(FileNameFlow(ctx, kFileKindTimetable, FileFlowMode::kSaveCurrentName),
+            FlowResult::kDone);
   EXPECT_EQ(dir.Read("c.tod"), Text(TimetableFileBytes(doc, "")));
   EXPECT_TRUE(dialogs.requests().empty());
   EXPECT_EQ(Files(), std::vector<std::string>{"c.tod"});
 }
 
 TEST(BackupModeOfTest, ParameterWordElevenNamesTheMode) {
-  const std::pair<uint16_t, BackupMode> cases[] = {
-      {0, BackupMode::kToRecycleBin}, {1, BackupMode::kKeepCopy}, {2, BackupMode::kReplace},
-      {0x1111, BackupMode::kReplace}};
+  const std::pair<uint16_t, BackupMode> cases[] = {{0, BackupMode::kToRecycleBin},
+                                                   {1, BackupMode::kKeepCopy},
+                                                   {2, BackupMode::kReplace},
+                                                   {0x1111, BackupMode::kReplace}};
   TimetableDocument doc;
   for (const auto& [word, mode] : cases) {
     doc.SetParameterWord(tod::kBackupModeWord, word);
@@ -233,7 +245,8 @@ TEST_F(FileFlowFixture, ChooseOnlyModesAndTheFixedTableName) {
   EXPECT_EQ(FileNameFlow(ctx, kFileKindTable, FileFlowMode::kChooseName, &name), FlowResult::kDone);
   EXPECT_EQ(name, Path("lista.dbf"));
   dialogs.Choose(Path("x.txt"));
-  EXPECT_EQ(FileNameFlow(ctx, kFileKindTable, FileFlowMode::kChooseCdgName, &name), FlowResult::kDone);
+  EXPECT_EQ(FileNameFlow(ctx, kFileKindTable, FileFlowMode::kChooseCdgName, &name),
+            FlowResult::kDone);
   EXPECT_EQ(name, Path("x.cdg"));
 
   std::string fixed = Path("horario.dbf");
@@ -247,7 +260,8 @@ TEST_F(FileFlowFixture, ChooseOnlyModesAndTheFixedTableName) {
     }
   } tableHost;
   FileFlowContext flow{doc, ui, dialogs, PortableFileSystem(), tableHost, &undo};
-  EXPECT_EQ(FileNameFlow(flow, kFileKindTable, FileFlowMode::kSaveFixedTable, &fixed), FlowResult::kDone);
+  EXPECT_EQ(FileNameFlow(flow, kFileKindTable, FileFlowMode::kSaveFixedTable, &fixed),
+            FlowResult::kDone);
   EXPECT_EQ(ui.AskedIds(), std::vector<int>{msg::kTableNameMustBeFixed});
   EXPECT_EQ(dialogs.requests().back().fileName, "horario.dbf");
   EXPECT_EQ(tableHost.written, fixed);
@@ -264,8 +278,12 @@ TEST_F(FileFlowFixture, TextOutputsOfferToAppend) {
   } textHost;
   dir.Write("salida.txt", "ya");
   FileFlowContext flow{doc, ui, dialogs, PortableFileSystem(), textHost, &undo};
-  dialogs.Choose(Path("salida.txt")).Choose(Path("salida.txt")).ReplaceOrAppend(kAppendCancel).ReplaceOrAppend(kAppendData);
-  EXPECT_EQ(FileNameFlow(flow, kFileKindTextOutput, FileFlowMode::kSaveWithDialog), FlowResult::kDone);
+  dialogs.Choose(Path("salida.txt"))
+      .Choose(Path("salida.txt"))
+      .ReplaceOrAppend(kAppendCancel)
+      .ReplaceOrAppend(kAppendData);
+  EXPECT_EQ(FileNameFlow(flow, kFileKindTextOutput, FileFlowMode::kSaveWithDialog),
+            FlowResult::kDone);
   EXPECT_TRUE(textHost.append);
   EXPECT_EQ(dialogs.Unused(), 0u);
 }

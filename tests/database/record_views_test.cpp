@@ -8,19 +8,25 @@ namespace zekodis {
 namespace {
 
 template <typename View>
-concept SetsDepartment = requires(View r) { r.SetDepartment(1); };
+concept SetsDepartment = requires(View r) {
+  r.SetDepartment(1);
+};
 template <typename View>
-concept SetsFormat = requires(View r) { r.SetFormatText("1"); };
+concept SetsFormat = requires(View r) {
+  r.SetFormatText("1");
+};
 template <typename View>
-concept SetsPost = requires(View r) { r.SetPost(1); };
+concept SetsPost = requires(View r) {
+  r.SetPost(1);
+};
 template <typename View>
 concept SetsNameAndOrder = requires(View r) {
   r.SetName("x");
   r.SetOrderEntry(1);
 };
 
-static_assert(SetsDepartment<SubjectRecord> && SetsFormat<SubjectRecord> && SetsPost<TeacherRecord> &&
-              SetsNameAndOrder<RecordView>);
+static_assert(SetsDepartment<SubjectRecord> && SetsFormat<SubjectRecord> &&
+              SetsPost<TeacherRecord> && SetsNameAndOrder<RecordView>);
 static_assert(!SetsDepartment<ConstSubjectRecord>);
 static_assert(!SetsFormat<ConstSubjectRecord>);
 static_assert(!SetsPost<ConstTeacherRecord>);

@@ -62,7 +62,8 @@ TEST(SampleSchoolTest, DescriptionBecomesALoadableFile) {
 TEST(SampleSchoolTest, MistakesNameTheLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"dias 9", "line 1: number out of range"},
-      {"nivel 1 | 1ESO | Primero\nasignatura MAT1 | M | 2ESO | MAT | 1", "line 2: unknown level: 2ESO"},
+      {"nivel 1 | 1ESO | Primero\nasignatura MAT1 | M | 2ESO | MAT | 1",
+       "line 2: unknown level: 2ESO"},
       {"profesor ANA | Ana | MAT | 18", "line 1: unknown department: MAT"},
       {"departamento 0 | MAT | M\nprofesor ANA | A | MAT | 18\nprofesor ANA | B | MAT | 18",
        "line 3: repeated abbreviation: ANA"},

@@ -11,7 +11,9 @@
 namespace zekodis {
 namespace {
 
-std::string Msg(int id) { return std::string(LoadMessage(id)); }
+std::string Msg(int id) {
+  return std::string(LoadMessage(id));
+}
 
 TEST(TimetableDocumentTest, ResetGivesTheEmptySchool) {
   TimetableDocument doc;
@@ -228,7 +230,8 @@ TEST(TimetableDocumentTest, DescribeElementAndShortLabel) {
   EXPECT_EQ(doc.ShortLabel(kSubjects, 0), "MAT1 1ESO   ");
   s.SetSecondLevel(3);
   s.SetCode("M-001");
-  EXPECT_EQ(doc.DescribeElement(kSubjects, 0), Cp1252("A1 1E-2E Matematicas - 00000 \nCódigo: M-001           "));
+  EXPECT_EQ(doc.DescribeElement(kSubjects, 0),
+            Cp1252("A1 1E-2E Matematicas - 00000 \nCódigo: M-001           "));
   EXPECT_EQ(doc.ShortLabel(kSubjects, 0).size(), 12u);
   EXPECT_EQ(doc.DescribeElement(kSubjects, 1), "");
   EXPECT_EQ(doc.DescribeElement(kTeachers, 0), "P1 SinDP Sin profesor");

@@ -44,12 +44,17 @@ const VersionCase kVersionCases[] = {
     {9, 9, "1ESPrime", "1ES  Prime", "MATMates", "MAT  Mates", 18, 0, "", true},
     {10, 8, "1ESPrime", "1ES  Prime", "MATMates", "MAT  Mates", 18, 0, "", true},
     {11, 7, "1ESPrime", "1ES  Prime", "MATMates", "MAT  Mates", 18, 0, "", true},
-    {12, 6, "1ESPrimero de ES", "1ES  Primero de ES", "MATMatematicas", "MAT  Matematicas", 18, 0, "", true},
-    {13, 5, "1ESPrimero de ES", "1ES  Primero de ES", "MATMatematicas", "MAT  Matematicas", 18, 0, "", true},
-    {14, 4, "1ESPrimero de ESO", "1ES  Primero de ESO", "MATMatematicas", "MAT  Matematicas", 18, 0, "", true},
+    {12, 6, "1ESPrimero de ES", "1ES  Primero de ES", "MATMatematicas", "MAT  Matematicas", 18, 0,
+     "", true},
+    {13, 5, "1ESPrimero de ES", "1ES  Primero de ES", "MATMatematicas", "MAT  Matematicas", 18, 0,
+     "", true},
+    {14, 4, "1ESPrimero de ESO", "1ES  Primero de ESO", "MATMatematicas", "MAT  Matematicas", 18, 0,
+     "", true},
     {15, 3, "1ESPrimero de ESO", "1ES  Primero de ESO", "MAT", "MAT", 18, 0, "", true},
-    {16, 2, "1ESO Primero", "1ESO Primero", "MAT  Matematicas", "MAT  Matematicas", 18, 5, "", true},
-    {17, 1, "1ESO Primero", "1ESO Primero", "MAT  Matematicas", "MAT  Matematicas", 18, 5, "DIR  Direccion", true},
+    {16, 2, "1ESO Primero", "1ESO Primero", "MAT  Matematicas", "MAT  Matematicas", 18, 5, "",
+     true},
+    {17, 1, "1ESO Primero", "1ESO Primero", "MAT  Matematicas", "MAT  Matematicas", 18, 5,
+     "DIR  Direccion", true},
 };
 
 OldTodBuilder SchoolOfVersion(const VersionCase& c) {
@@ -69,7 +74,7 @@ OldTodBuilder SchoolOfVersion(const VersionCase& c) {
 
 struct Converted {
   ConversionResult result;
-  int steps = 0;  // files created
+  int steps = 0;                   // files created
   std::vector<std::string> files;  // the files left, the user's among them
 };
 
@@ -77,8 +82,9 @@ Converted Convert(MemoryFileSystem& fs, const std::string& path, int stage) {
   ConversionSetup setup{fs, kFolder, {}};
   Converted c;
   c.result = ConvertToCurrentVersion(setup, path, stage);
-  c.steps = static_cast<int>(std::count_if(fs.log.begin(), fs.log.end(),
-                                           [](const std::string& e) { return e.rfind("create ", 0) == 0; }));
+  c.steps = static_cast<int>(std::count_if(fs.log.begin(), fs.log.end(), [](const std::string& e) {
+    return e.rfind("create ", 0) == 0;
+  }));
   for (const auto& [name, bytes] : fs.files) c.files.push_back(name);
   return c;
 }
@@ -141,9 +147,13 @@ TEST_P(ConvertVersion, KeepsTheSchoolThroughEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ConvertVersion, testing::ValuesIn(kVersionCases),
-                         [](const auto& info) { return "Version" + std::to_string(info.param.version); });
+                         [](const auto& info) {
+                           return "Version" + std::to_string(info.param.version);
+                         });
 
-OldTodBuilder SmallSchool(int version) { return SchoolOfVersion(kVersionCases[version - 7]); }
+OldTodBuilder SmallSchool(int version) {
+  return SchoolOfVersion(kVersionCases[version - 7]);
+}
 
 // Damage done to a file of each version before it enters the chain at its own stage.
 enum class Damage { kTruncatedInHeader, kTruncatedInRecords, kBadMarker, kWrongVersionByte };
@@ -171,10 +181,18 @@ TEST_P(DamagedFile, FailsWithDataErrorAndLeavesNoTemporaryFile) {
   size_t marker = 0;
   std::vector<uint8_t> file = SmallSchool(c.version).Build(&marker);
   switch (c.damage) {
-    case Damage::kTruncatedInHeader: file.resize(1000); break;
-    case Damage::kTruncatedInRecords: file.resize(marker - 10); break;
-    case Damage::kBadMarker: file[marker] = 5; break;
-    case Damage::kWrongVersionByte: file[0] = static_cast<uint8_t>(c.version + 1); break;
+    case Damage::kTruncatedInHeader:
+      file.resize(1000);
+      break;
+    case Damage::kTruncatedInRecords:
+      file.resize(marker - 10);
+      break;
+    case Damage::kBadMarker:
+      file[marker] = 5;
+      break;
+    case Damage::kWrongVersionByte:
+      file[0] = static_cast<uint8_t>(c.version + 1);
+      break;
   }
   MemoryFileSystem fs;
   fs.files[kUserFile] = file;
@@ -187,8 +205,10 @@ TEST_P(DamagedFile, FailsWithDataErrorAndLeavesNoTemporaryFile) {
 }
 
 std::string DamageName(const testing::TestParamInfo<DamageCase>& info) {
-  constexpr const char* kNames[] = {"TruncatedInHeader", "TruncatedInRecords", "BadMarker", "WrongVersionByte"};
-  return "Version" + std::to_string(info.param.version) + kNames[static_cast<int>(info.param.damage)];
+  constexpr const char* kNames[] = {"TruncatedInHeader", "TruncatedInRecords", "BadMarker",
+                                    "WrongVersionByte"};
+  return "Version" + std::to_string(info.param.version) +
+         kNames[static_cast<int>(info.param.damage)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, DamagedFile, testing::ValuesIn(DamageCases()), DamageName);
@@ -275,10 +295,10 @@ TEST(ConvertChain, EachTemporaryFileIsRemovedOnceTheNextStepHasReadIt) {
   for (const std::string& e : fs.log) {
     if (e.rfind("write ", 0) != 0) fileLog.push_back(e);
   }
-  EXPECT_EQ(fileLog, (std::vector<std::string>{
-                         "read datos/centro.tod", "create prog/AAAAAAAA", "close prog/AAAAAAAA",
-                         "read prog/AAAAAAAA", "remove prog/AAAAAAAA", "create prog/AAAAAAAA",
-                         "close prog/AAAAAAAA"}));
+  EXPECT_EQ(fileLog, (std::vector<std::string>{"read datos/centro.tod", "create prog/AAAAAAAA",
+                                               "close prog/AAAAAAAA", "read prog/AAAAAAAA",
+                                               "remove prog/AAAAAAAA", "create prog/AAAAAAAA",
+                                               "close prog/AAAAAAAA"}));
   EXPECT_EQ(converted.result.path, "prog/AAAAAAAA");
 }
 
@@ -367,7 +387,8 @@ TEST(ConvertStep17To18, EverySubjectLosesItsDepartmentAndTheDistributionStartsEm
   for (int i = 0; i < 3; ++i) EXPECT_EQ(std::as_const(doc).SubjectAt(i).Department(), 64) << i;
   EXPECT_EQ(doc.distribution, (std::vector<uint8_t>{0xFF, 0xFF}));
   EXPECT_EQ(doc.notes, (std::vector<uint8_t>{0}));
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(doc.general.data() + 804), 16), "abcdefghijklmnop");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(doc.general.data() + 804), 16),
+            "abcdefghijklmnop");
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 namespace zekodis {
 namespace {
 
-std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Text(const std::vector<uint8_t>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
 
 enum class Outcome { kRead, kUntouched, kEmptied, kOther };
 
@@ -45,7 +47,8 @@ Outcome ReadFailingAt(int growth, const std::string& path) {
     return Outcome::kRead;
   }
   EXPECT_EQ(ui.AskedIds(), std::vector<int>{kBuiltinNoMemory});
-  if (Fingerprint(doc) == before && doc.fileName == "centro" && doc.modified.word() == flagsBefore) {
+  if (Fingerprint(doc) == before && doc.fileName == "centro" &&
+      doc.modified.word() == flagsBefore) {
     return Outcome::kUntouched;
   }
   if (doc.fileName.empty() && doc.Count(kSubjects) == 0 && doc.Count(kTeachers) == 1 &&

@@ -16,8 +16,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-uint8_t* Param(Bytes& file, size_t offset) { return file.data() + tod::kParametersOffset + offset; }
-uint8_t* General(Bytes& file, size_t offset) { return file.data() + tod::kGeneralOffset + offset; }
+uint8_t* Param(Bytes& file, size_t offset) {
+  return file.data() + tod::kParametersOffset + offset;
+}
+uint8_t* General(Bytes& file, size_t offset) {
+  return file.data() + tod::kGeneralOffset + offset;
+}
 
 // A document that already holds another school, so that "unchanged" means something.
 void LoadOtherSchool(TimetableDocument& doc) {
@@ -170,7 +174,8 @@ TEST(TodReaderTest, RejectedFilesLeaveTheDocumentUnchanged) {
       {"in the word list", [] { return Truncated(&TodFileLayout::wordList6, 1); }, msg::kDataError},
       {"in the lesson times", [] { return Truncated(&TodFileLayout::lessonTimes, 150); },
        msg::kDataError},
-      {"in the byte chain", [] { return Truncated(&TodFileLayout::byteChain, 3); }, msg::kDataError},
+      {"in the byte chain", [] { return Truncated(&TodFileLayout::byteChain, 3); },
+       msg::kDataError},
       {"no chain end", [] { return Truncated(&TodFileLayout::text, -1); }, msg::kDataError},
       {"many long records",
        [] { return Edited(NoBuild, [](Bytes& f, auto&) { PutDword(General(f, 0), 0xFFFFFFFF); }); },
@@ -232,8 +237,9 @@ TEST(TodReaderTest, RejectedFilesLeaveTheDocumentUnchanged) {
       // The lesson-times counts must fit in the file.
       {"lesson-times records past the end",
        [] {
-         return Edited([](TodFileBuilder& b) { b.SetLessonTimes(1, 0); },
-                       [](Bytes& f, auto& at) { PutDword(f.data() + at.lessonTimes + 4, 0xFFFFFFF0); });
+         return Edited(
+             [](TodFileBuilder& b) { b.SetLessonTimes(1, 0); },
+             [](Bytes& f, auto& at) { PutDword(f.data() + at.lessonTimes + 4, 0xFFFFFFF0); });
        },
        msg::kDataError},
       {"lesson-times words past the end",
@@ -279,11 +285,11 @@ TEST(TodReaderTest, FilesOnDisk) {
 
 TEST(TodReaderTest, ParametersAreClampedAndFixed) {
   TodFileBuilder b = SmallSchool();
-  b.SetParameterWord(0, 3);            // below a minimum of 4
-  b.SetParameterWord(10, 500);         // above a maximum of 120
-  b.SetParameterWord(11, 0xFFFF);      // -1, below a minimum of 0
-  b.SetParameterWord(2, 0);            // forced to at least 2
-  b.SetParameterWord(47, 0x0012);      // high byte 0
+  b.SetParameterWord(0, 3);        // below a minimum of 4
+  b.SetParameterWord(10, 500);     // above a maximum of 120
+  b.SetParameterWord(11, 0xFFFF);  // -1, below a minimum of 0
+  b.SetParameterWord(2, 0);        // forced to at least 2
+  b.SetParameterWord(47, 0x0012);  // high byte 0
   uint8_t* p = b.parameters();
   p[tod::kPeriodLimitsOffset] = 120;
   p[tod::kPeriodLimitsOffset + 1] = 0xFE;  // -2
@@ -367,8 +373,11 @@ TEST(TodReaderTest, CellSizesAreNormalised) {
   using Case = CellCase;
   // Character cell 8 x 16: widths 36..320 and heights 16..32 are kept.
   const Case cases[] = {
-      {36, 16, 36, 16},          {35, 33, 88, 24},       {320, 32, 320, 32},
-      {321, 15, 88, 24},         {100, 0x8000 | 20, 100, 0x8000 | 20},
+      {36, 16, 36, 16},
+      {35, 33, 88, 24},
+      {320, 32, 320, 32},
+      {321, 15, 88, 24},
+      {100, 0x8000 | 20, 100, 0x8000 | 20},
       {100, 0x8000 | 40, 100, 0x8000 | 24},
   };
   TodFileBuilder b = SmallSchool();
@@ -384,8 +393,11 @@ TEST(TodReaderTest, CellSizesFollowTheDataFontTheFileBrings) {
   // The file's font has a 10 x 20 character: widths 45..400 and heights 20..40 are kept; the
   // 8 x 16 character of the font shown before would keep 36 and 16 and replace 401 and 40.
   const Case cases[] = {
-      {44, 19, 110, 30}, {45, 20, 45, 20}, {400, 40, 400, 40},
-      {401, 41, 110, 30}, {36, 0x8000 | 16, 110, 0x8000 | 30},
+      {44, 19, 110, 30},
+      {45, 20, 45, 20},
+      {400, 40, 400, 40},
+      {401, 41, 110, 30},
+      {36, 0x8000 | 16, 110, 0x8000 | 30},
   };
   TodFileBuilder b = SmallSchool();
   PutCells(b, cases);
@@ -429,8 +441,9 @@ TEST(TodReaderTest, TeacherCountZeroLoadsWithTheNoTeacherRecord) {
   Bytes file = b.Build(&at);
   // The same file with no teacher record at all.
   PutDword(General(file, tod::kCountsOffset + 4 * kTeachers), 0);
-  file.erase(file.begin() + static_cast<std::ptrdiff_t>(at.records[kTeachers]),
-             file.begin() + static_cast<std::ptrdiff_t>(at.records[kTeachers] + kRecordSize[kTeachers]));
+  file.erase(
+      file.begin() + static_cast<std::ptrdiff_t>(at.records[kTeachers]),
+      file.begin() + static_cast<std::ptrdiff_t>(at.records[kTeachers] + kRecordSize[kTeachers]));
   TimetableDocument doc;
   LoadOtherSchool(doc);
   ScriptedPrompter ui;

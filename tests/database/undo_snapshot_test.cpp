@@ -13,7 +13,9 @@
 namespace zekodis {
 namespace {
 
-std::vector<uint8_t> State(const TimetableDocument& doc) { return TimetableFileBytes(doc, ""); }
+std::vector<uint8_t> State(const TimetableDocument& doc) {
+  return TimetableFileBytes(doc, "");
+}
 
 struct UndoFixture : testing::Test {
   TimetableDocument doc;
@@ -33,8 +35,12 @@ struct UndoFixture : testing::Test {
     ASSERT_EQ(undo.TakeSnapshot(doc, ui, action, -1), 1);
     clock += 61;
     switch (n % 4) {
-      case 0: doc.SubjectAt(1).SetName("Cambio " + std::to_string(n)); break;
-      case 1: doc.AddRecord(ui, kSubjects); break;
+      case 0:
+        doc.SubjectAt(1).SetName("Cambio " + std::to_string(n));
+        break;
+      case 1:
+        doc.AddRecord(ui, kSubjects);
+        break;
       case 2: {
         doc.distribution.resize(doc.distribution.size() - 2);
         for (uint16_t w : {uint16_t(1 | (4 << 9)), uint16_t(n % 3), uint16_t(0xFFFF)}) {
@@ -43,7 +49,9 @@ struct UndoFixture : testing::Test {
         }
         break;
       }
-      case 3: doc.SetParameterWord(tod::kBackupModeWord, static_cast<uint16_t>(n)); break;
+      case 3:
+        doc.SetParameterWord(tod::kBackupModeWord, static_cast<uint16_t>(n));
+        break;
     }
     doc.modified.MarkData();
   }
@@ -143,7 +151,8 @@ TEST_F(UndoFixture, RowsShowTimeWindowActionAndElement) {
 
   std::array<UndoRow, kUndoSlots> rows = undo.Rows();
   EXPECT_EQ(rows[2].time, " 9:05:07");
-  EXPECT_EQ(rows[2].element, "ANA  " + std::string(" ") + Cp1252("Ana Pérez") + std::string(26, ' '));
+  EXPECT_EQ(rows[2].element,
+            "ANA  " + std::string(" ") + Cp1252("Ana Pérez") + std::string(26, ' '));
   EXPECT_EQ(rows[1].caption, Cp1252("Asignaturas - Añadir"));
   EXPECT_EQ(rows[1].element.substr(0, 6), "NUEVA ");  // taken from the newer snapshot
   EXPECT_EQ(rows[0].element.substr(0, 5), "LUIS ");
@@ -201,7 +210,8 @@ TEST_F(UndoFixture, SnapshotPartsPointIntoTheStoredLayout) {
   const UndoHistory::Slot* slot = undo.SlotOfAge(0);
   int64_t teachers = undo.SnapshotPart(0, SnapshotPartId::kRecords, kTeachers);
   ASSERT_GT(teachers, 0);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(slot->buffer.data()) + teachers + 256, 4), "ANA ");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(slot->buffer.data()) + teachers + 256, 4),
+            "ANA ");
   int64_t distribution = undo.SnapshotPart(0, SnapshotPartId::kDistribution);
   EXPECT_EQ(GetWord(slot->buffer.data() + distribution), 1 | (4 << 9));
   EXPECT_EQ(undo.SnapshotPart(0, SnapshotPartId::kEnd), static_cast<int64_t>(slot->size));

@@ -83,7 +83,9 @@ TEST(WriterRoundTripTest, SuiteSectionsAreWrittenEmptyAndEverythingElseAsRead) {
   TimetableDocument doc;
   ScriptedPrompter ui;
   ASSERT_EQ(LoadTod(full.Build(), doc, ui), 1);
-  EXPECT_EQ(FirstDifference(TimetableFileBytes(doc, "IES Norte"), AsWrittenBack(expected, "IES Norte")), -1);
+  EXPECT_EQ(
+      FirstDifference(TimetableFileBytes(doc, "IES Norte"), AsWrittenBack(expected, "IES Norte")),
+      -1);
 }
 
 TEST(WriterRoundTripTest, EmptyEditorTextWritesNoTextAndReadsBackEmpty) {
@@ -106,7 +108,8 @@ TEST(WriterRoundTripTest, CentreNameFieldHoldsTheNameAndLengthOnly) {
   CentreNameField field = EncodeCentreNameField(name);
   EXPECT_EQ(field[0], name.size());
   EXPECT_EQ(DecodeCentreNameField(field), name);
-  EXPECT_TRUE(std::all_of(field.begin() + 1 + name.size(), field.end(), [](uint8_t b) { return b == 0; }));
+  EXPECT_TRUE(
+      std::all_of(field.begin() + 1 + name.size(), field.end(), [](uint8_t b) { return b == 0; }));
   EXPECT_EQ(DecodeCentreNameField(EncodeCentreNameField(std::string(150, 'x'))).size(), 100u);
 }
 

@@ -34,7 +34,9 @@ void SetEnvironment(const char* name, const std::string& value) {
 #endif
 }
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 struct Saved {
   TimetableDocument doc;
@@ -86,13 +88,17 @@ TEST(WriterSafeSaveTest, BackupModesWithAndWithoutAnOlderCopy) {
   };
   const Case cases[] = {
       {BackupMode::kToRecycleBin, false, {{kPath, kNew}}, {kAside, "old file"}},
-      {BackupMode::kToRecycleBin, true, {{kPath, kNew}, {kCopy, "older copy"}}, {kAside, "old file"}},
+      {BackupMode::kToRecycleBin,
+       true,
+       {{kPath, kNew}, {kCopy, "older copy"}},
+       {kAside, "old file"}},
       {BackupMode::kKeepCopy, false, {{kPath, kNew}, {kCopy, "old file"}}, {}},
       {BackupMode::kKeepCopy, true, {{kPath, kNew}, {kCopy, "old file"}}, {kCopy, "older copy"}},
       {BackupMode::kReplace, false, {{kPath, kNew}}, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " older copy " << c.olderCopy);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << static_cast<int>(c.mode) << " older copy " << c.olderCopy);
     Saved s;
     MemoryFileSystem files;
     files.files[kPath] = Bytes("old file");
@@ -127,13 +133,13 @@ TEST(WriterSafeSaveTest, TheNewFileReachesTheDiskBeforeTheOldOneIsTouched) {
   };
   const Case cases[] = {
       {BackupMode::kToRecycleBin,
-       {"create " + kTemporary, "sync " + kTemporary, "close " + kTemporary, "sync folder " + kFolder,
-        "rename " + kPath + " " + kAside, "rename " + kTemporary + " " + kPath, "recycle " + kAside,
-        "sync folder " + kFolder}},
+       {"create " + kTemporary, "sync " + kTemporary, "close " + kTemporary,
+        "sync folder " + kFolder, "rename " + kPath + " " + kAside,
+        "rename " + kTemporary + " " + kPath, "recycle " + kAside, "sync folder " + kFolder}},
       {BackupMode::kKeepCopy,
-       {"create " + kTemporary, "sync " + kTemporary, "close " + kTemporary, "sync folder " + kFolder,
-        "recycle " + kCopy, "rename " + kPath + " " + kCopy, "rename " + kTemporary + " " + kPath,
-        "sync folder " + kFolder}},
+       {"create " + kTemporary, "sync " + kTemporary, "close " + kTemporary,
+        "sync folder " + kFolder, "recycle " + kCopy, "rename " + kPath + " " + kCopy,
+        "rename " + kTemporary + " " + kPath, "sync folder " + kFolder}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode));
@@ -150,26 +156,55 @@ TEST(WriterSafeSaveTest, TheNewFileReachesTheDiskBeforeTheOldOneIsTouched) {
   }
 }
 
-enum class Step { kCreate, kWrite, kSync, kClose, kRecycle, kRenameOld, kRenameIn, kRenameInAndBack, kEveryRename };
+enum class Step {
+  kCreate,
+  kWrite,
+  kSync,
+  kClose,
+  kRecycle,
+  kRenameOld,
+  kRenameIn,
+  kRenameInAndBack,
+  kEveryRename
+};
 
 const char* StepName(Step step) {
-  constexpr const char* kNames[] = {"create", "write", "sync", "close", "recycle",
-                                    "rename old", "rename in", "rename in and back", "every rename"};
+  constexpr const char* kNames[] = {"create",      "write",      "sync",      "close",
+                                    "recycle",     "rename old", "rename in", "rename in and back",
+                                    "every rename"};
   return kNames[static_cast<int>(step)];
 }
 
 void MakeFail(Step step, BackupMode mode, MemoryFileSystem& files) {
   const std::string& moved = mode == BackupMode::kKeepCopy ? kCopy : kAside;
   switch (step) {
-    case Step::kCreate: files.failCreate = true; break;
-    case Step::kWrite: files.failWriteAt = 3; break;
-    case Step::kSync: files.failSync = true; break;
-    case Step::kClose: files.failClose = true; break;
-    case Step::kRecycle: files.failRecycle = true; break;
-    case Step::kRenameOld: files.failRenamesFrom = {kPath}; break;
-    case Step::kRenameIn: files.failRenamesFrom = {kTemporary}; break;
-    case Step::kRenameInAndBack: files.failRenamesFrom = {kTemporary, moved}; break;
-    case Step::kEveryRename: files.failRenamesFrom = {kPath, kTemporary, kAside, kCopy}; break;
+    case Step::kCreate:
+      files.failCreate = true;
+      break;
+    case Step::kWrite:
+      files.failWriteAt = 3;
+      break;
+    case Step::kSync:
+      files.failSync = true;
+      break;
+    case Step::kClose:
+      files.failClose = true;
+      break;
+    case Step::kRecycle:
+      files.failRecycle = true;
+      break;
+    case Step::kRenameOld:
+      files.failRenamesFrom = {kPath};
+      break;
+    case Step::kRenameIn:
+      files.failRenamesFrom = {kTemporary};
+      break;
+    case Step::kRenameInAndBack:
+      files.failRenamesFrom = {kTemporary, moved};
+      break;
+    case Step::kEveryRename:
+      files.failRenamesFrom = {kPath, kTemporary, kAside, kCopy};
+      break;
   }
 }
 
@@ -194,9 +229,12 @@ TEST(WriterSafeSaveTest, EachStepFailingOnItsOwn) {
       {Step::kRenameOld, kToRecycleBin, kFailed, {Box(msg::kRenameError, kPath)}, before, {}},
       {Step::kRenameIn, kToRecycleBin, kFailed, {Box(msg::kRenameError, kPath)}, before, {}},
       // The old file stays where it was set aside, and the box says where.
-      {Step::kRenameInAndBack, kToRecycleBin, kFailed,
+      {Step::kRenameInAndBack,
+       kToRecycleBin,
+       kFailed,
        {Box(msg::kRenameError, kPath), Box(msg::kRenameError, kAside)},
-       {{kAside, "old file"}, {kCopy, "older copy"}}, {}},
+       {{kAside, "old file"}, {kCopy, "older copy"}},
+       {}},
       {Step::kRecycle, kToRecycleBin, kFailed, {Box(msg::kRenameError, kPath)}, before, {}},
       {Step::kEveryRename, kToRecycleBin, kFailed, {Box(msg::kRenameError, kPath)}, before, {}},
 
@@ -207,15 +245,34 @@ TEST(WriterSafeSaveTest, EachStepFailingOnItsOwn) {
       // The older copy cannot go to the recycle bin: nothing is replaced.
       {Step::kRecycle, kKeepCopy, kFailed, {Box(msg::kRenameError, kCopy)}, before, {}},
       // No copy can be made: the box says so and the save replaces the file.
-      {Step::kRenameOld, kKeepCopy, kDone, {Box(msg::kRenameError, kPath)}, {{kPath, kNew}}, {kCopy}},
-      {Step::kRenameIn, kKeepCopy, kFailed, {Box(msg::kRenameError, kPath)}, {{kPath, "old file"}}, {kCopy}},
-      {Step::kRenameInAndBack, kKeepCopy, kFailed, {Box(msg::kRenameError, kPath), Box(msg::kRenameError, kCopy)},
-       {{kCopy, "old file"}}, {kCopy}},
-      {Step::kEveryRename, kKeepCopy, kFailed, {Box(msg::kRenameError, kPath), Box(msg::kRenameError, kPath)},
-       {{kPath, "old file"}}, {kCopy}},
+      {Step::kRenameOld,
+       kKeepCopy,
+       kDone,
+       {Box(msg::kRenameError, kPath)},
+       {{kPath, kNew}},
+       {kCopy}},
+      {Step::kRenameIn,
+       kKeepCopy,
+       kFailed,
+       {Box(msg::kRenameError, kPath)},
+       {{kPath, "old file"}},
+       {kCopy}},
+      {Step::kRenameInAndBack,
+       kKeepCopy,
+       kFailed,
+       {Box(msg::kRenameError, kPath), Box(msg::kRenameError, kCopy)},
+       {{kCopy, "old file"}},
+       {kCopy}},
+      {Step::kEveryRename,
+       kKeepCopy,
+       kFailed,
+       {Box(msg::kRenameError, kPath), Box(msg::kRenameError, kPath)},
+       {{kPath, "old file"}},
+       {kCopy}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", failing: " << StepName(c.step));
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << static_cast<int>(c.mode) << ", failing: " << StepName(c.step));
     Saved s;
     MemoryFileSystem files;
     for (const auto& [path, text] : before) files.files[path] = Bytes(text);
@@ -226,7 +283,8 @@ TEST(WriterSafeSaveTest, EachStepFailingOnItsOwn) {
     EXPECT_EQ(s.Files(files), c.files);
     EXPECT_EQ(files.recycleBin, c.recycleBin);
     // Only ever the older copy goes there.
-    EXPECT_EQ(files.recycled, std::vector<std::vector<uint8_t>>(c.recycleBin.size(), Bytes("older copy")));
+    EXPECT_EQ(files.recycled,
+              std::vector<std::vector<uint8_t>>(c.recycleBin.size(), Bytes("older copy")));
   }
 }
 
@@ -240,7 +298,8 @@ TEST(WriterSafeSaveTest, FailureAtEveryWriteLeavesTheOldFilesUntouched) {
 
   for (BackupMode mode : {BackupMode::kToRecycleBin, BackupMode::kKeepCopy}) {
     for (int failAt = 0; failAt < writes; ++failAt) {
-      SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << " failure " << failAt);
+      SCOPED_TRACE(testing::Message()
+                   << "mode " << static_cast<int>(mode) << " failure " << failAt);
       MemoryFileSystem files;
       files.files[kPath] = Bytes("old file");
       files.files[kCopy] = Bytes("older copy");
@@ -264,8 +323,9 @@ TEST(WriterSafeSaveTest, TheProgramsOwnNames) {
     EXPECT_TRUE(IsSaveAsideName(name)) << name;
     EXPECT_FALSE(IsSaveTemporaryName(name)) << name;
   }
-  for (const char* name : {"~zk.tmp", "~zka.tmp", "zk1.tmp", "~zk1.tmpx", "~zk1.tm", "~ZK1.TMP", "~zk1tmp",
-                           "x~zk1.tmp", "~zk1-", "~zk-centro.tod", "~conv.tmp", "centro.tod", ""}) {
+  for (const char* name :
+       {"~zk.tmp", "~zka.tmp", "zk1.tmp", "~zk1.tmpx", "~zk1.tm", "~ZK1.TMP", "~zk1tmp",
+        "x~zk1.tmp", "~zk1-", "~zk-centro.tod", "~conv.tmp", "centro.tod", ""}) {
     EXPECT_FALSE(IsSaveTemporaryName(name)) << name;
     EXPECT_FALSE(IsSaveAsideName(name)) << name;
   }
@@ -276,13 +336,15 @@ TEST(WriterSafeSaveTest, TheProgramsOwnNames) {
 TEST(WriterSafeSaveTest, LeftoversOfAnInterruptedSaveGoAtTheNextSaveIntoTheFolder) {
   Saved s;
   MemoryFileSystem files;
-  const std::map<std::string, std::string> mine = {
-      {"/horarios/~zk0.tmp", "half"}, {"/horarios/~zk17.tmp", "whole"}, {"/horarios/~zk3-otro.tod", "set aside"}};
+  const std::map<std::string, std::string> mine = {{"/horarios/~zk0.tmp", "half"},
+                                                   {"/horarios/~zk17.tmp", "whole"},
+                                                   {"/horarios/~zk3-otro.tod", "set aside"}};
   const std::map<std::string, std::string> users = {
-      {"/horarios/~zk.tmp", "u1"},        {"/horarios/~zka.tmp", "u2"},   {"/horarios/zk1.tmp", "u3"},
-      {"/horarios/~zk1.tmpx", "u4"},      {"/horarios/notas.tmp", "u5"},  {"/horarios/~ZK2.TMP", "u6"},
-      {"/horarios/sub/~zk1.tmp", "u7"},   {"/otra/~zk0.tmp", "u8"},       {"/otra/~zk1-centro.tod", "u9"},
-      {"/horarios/~zk-centro.tod", "u10"}};
+      {"/horarios/~zk.tmp", "u1"},      {"/horarios/~zka.tmp", "u2"},
+      {"/horarios/zk1.tmp", "u3"},      {"/horarios/~zk1.tmpx", "u4"},
+      {"/horarios/notas.tmp", "u5"},    {"/horarios/~ZK2.TMP", "u6"},
+      {"/horarios/sub/~zk1.tmp", "u7"}, {"/otra/~zk0.tmp", "u8"},
+      {"/otra/~zk1-centro.tod", "u9"},  {"/horarios/~zk-centro.tod", "u10"}};
   for (const auto& [path, text] : mine) files.files[path] = Bytes(text);
   for (const auto& [path, text] : users) files.files[path] = Bytes(text);
   ScriptedPrompter ui;
@@ -303,7 +365,8 @@ TEST(WriterSafeSaveTest, RealFiles) {
   SetEnvironment("XDG_DATA_HOME", "");
   EXPECT_EQ(dir.Read("sub/data/Trash/files/~zk1-centro.tod"), "set aside before a crash");
   EXPECT_EQ(dir.Read("sub/data/Trash/files/~zk0-centro.tod"), SavedSchoolBytes());
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "sub/data/Trash/info/~zk0-centro.tod.trashinfo"));
+  EXPECT_TRUE(
+      std::filesystem::exists(dir.path() / "sub/data/Trash/info/~zk0-centro.tod.trashinfo"));
 }
 
 #ifdef _WIN32

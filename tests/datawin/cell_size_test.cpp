@@ -30,10 +30,10 @@ TEST_F(CellSizeTest, SizeCommandsStepWithinTheirLimitsAndMarkTheEnvironment) {
     int newWidth, newHeight;
   };
   const Case cases[] = {
-      {kDwWider, 88, 20, true, 89, 20},     {kDwWider, 320, 20, false, 320, 20},
-      {kDwNarrower, 88, 20, true, 87, 20},  {kDwNarrower, 36, 20, false, 36, 20},
-      {kDwTaller, 88, 31, true, 88, 32},    {kDwTaller, 88, 32, false, 88, 32},
-      {kDwLower, 88, 17, true, 88, 16},     {kDwLower, 88, 16, false, 88, 16},
+      {kDwWider, 88, 20, true, 89, 20},    {kDwWider, 320, 20, false, 320, 20},
+      {kDwNarrower, 88, 20, true, 87, 20}, {kDwNarrower, 36, 20, false, 36, 20},
+      {kDwTaller, 88, 31, true, 88, 32},   {kDwTaller, 88, 32, false, 88, 32},
+      {kDwLower, 88, 17, true, 88, 16},    {kDwLower, 88, 16, false, 88, 16},
       {kDwRepaint, 88, 20, false, 88, 20},
   };
   for (const Case& c : cases) {
@@ -54,10 +54,10 @@ TEST_F(CellSizeTest, OpeningResetsSizesOutsideTheLimits) {
     uint16_t newHeightWord;
   };
   const Case cases[] = {
-      {41 * W, 20, 9 * W, 20},               // 41W -> 9W
-      {40 * W, 20, 40 * W, 20},              // at the limit: kept
+      {41 * W, 20, 9 * W, 20},                // 41W -> 9W
+      {40 * W, 20, 40 * W, 20},               // at the limit: kept
       {35, 0x8000 | 20, 9 * W, 0x8000 | 20},  // below 9W/2; names flag kept
-      {36, 0x8000 | 33, 36, 0x8000 | 17},    // height above 2H -> H + 1
+      {36, 0x8000 | 33, 36, 0x8000 | 17},     // height above 2H -> H + 1
       {88, 15, 88, 17},
   };
   for (const Case& c : cases) {
@@ -93,7 +93,8 @@ TEST_F(CellSizeTest, ADialogPairStepsAndTogglesAloneAndOnlyPairsUpTo199Exist) {
 }
 
 TEST_F(CellSizeTest, CopyToDialogsChangesOnlyThePairsOfTheKindAndNotTheirNamesFlags) {
-  for (int pair = 0; pair < 200; ++pair) SetPair(pair, 50 + pair, static_cast<uint16_t>(pair % 2 ? 0x8000 | 18 : 18));
+  for (int pair = 0; pair < 200; ++pair)
+    SetPair(pair, 50 + pair, static_cast<uint16_t>(pair % 2 ? 0x8000 | 18 : 18));
   SetPair(kTeachers, 123, 0x8000 | 29);
   const std::span<const int> mine = DialogCellSizePairs(kTeachers);
   const std::set<int> teachers(mine.begin(), mine.end());
@@ -121,7 +122,9 @@ TEST_F(CellSizeTest, CopyToDialogsChangesOnlyThePairsOfTheKindAndNotTheirNamesFl
   ASSERT_EQ(ui.Boxes().size(), 2u);
   EXPECT_EQ(ui.Boxes()[1].messageId, msg::kSizeToAllDialogLists);
   EXPECT_EQ(ui.Boxes()[1].style & 0xFFF, 4u | 288u);
-  EXPECT_EQ(ui.Boxes()[1].text.rfind(std::string(LoadMessage(msg::kDialogListsOf)) + "Profesores", 0), 0u);
+  EXPECT_EQ(
+      ui.Boxes()[1].text.rfind(std::string(LoadMessage(msg::kDialogListsOf)) + "Profesores", 0),
+      0u);
 }
 
 TEST(CellSizePairsTest, SubjectAndTeacherPairsAreDisjointAndWithin4To199) {

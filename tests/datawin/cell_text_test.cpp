@@ -52,7 +52,7 @@ TEST(CellSplitTest, MainAndLevelWidthsByHalfCharacterSteps) {
   // W = 8, h = 4. The cell's drawn rectangle is cell width - W/2 wide.
   struct Case {
     int cellWidth;
-    int mainWidth;   // w
+    int mainWidth;              // w
     int levelLeft, levelRight;  // relative to the cell; 0, 0 when not drawn
   };
   const Case cases[] = {

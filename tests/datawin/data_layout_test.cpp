@@ -11,7 +11,9 @@ namespace {
 // U 8, F 16, W 7, H 14: T = 21.
 constexpr DataMetrics kMetrics{8, 16, 7, 14};
 
-int FivePixelsPerCharacter(std::string_view text) { return 5 * static_cast<int>(text.size()); }
+int FivePixelsPerCharacter(std::string_view text) {
+  return 5 * static_cast<int>(text.size());
+}
 
 TEST(DataLayoutTest, SubjectsWindowAgainstHandWorkedNumbers) {
   const DataLayout l = ComputeDataLayout(kSubjects, kMetrics, 800, 600, 20, FivePixelsPerCharacter);

@@ -148,9 +148,10 @@ TEST(DataRulesTest, SelectionCommandsFollowTheShownAndTheStoredSelection) {
     bool withSelection;  // selected first/last, invert, save selection
     bool recover;        // recover the current selection
   };
-  for (const Case& c : {Case{true, false, false, true, false}, Case{true, true, false, true, false},
-                        Case{false, true, false, false, true}, Case{false, false, false, false, false},
-                        Case{false, true, true, false, false}, Case{true, true, true, false, false}}) {
+  for (const Case& c :
+       {Case{true, false, false, true, false}, Case{true, true, false, true, false},
+        Case{false, true, false, false, true}, Case{false, false, false, false, false},
+        Case{false, true, true, false, false}, Case{true, true, true, false, false}}) {
     DataMenuSnapshot s = Ready();
     s.selectionShown = c.shown;
     s.storedCurrentSelection = c.stored;
@@ -188,17 +189,17 @@ TEST(DataRulesTest, CaseChangesWorkOnTheAbbreviationAndTheName) {
 }
 
 TEST(DataRulesTest, KindCommandsAreGreyedInTheOtherKind) {
-  ExpectRules(Teachers(8, 3), {{"abbreviations", TeachersNotMovingWithTwo, true},
-                               {"select by posts", TeachersNotMovingWithEditableRows, true},
-                               {"equal abbreviation", SubjectsWithEditableRows, false},
-                               {"distribution, teachers' levels", SubjectsNotMovingWithEditableRows,
-                                false}});
+  ExpectRules(Teachers(8, 3),
+              {{"abbreviations", TeachersNotMovingWithTwo, true},
+               {"select by posts", TeachersNotMovingWithEditableRows, true},
+               {"equal abbreviation", SubjectsWithEditableRows, false},
+               {"distribution, teachers' levels", SubjectsNotMovingWithEditableRows, false}});
   ExpectRules(Teachers(1, 0), {{"abbreviations", TeachersNotMovingWithTwo, false},
                                {"select by posts", TeachersNotMovingWithEditableRows, false}});
-  ExpectRules(Ready(), {{"abbreviations", TeachersNotMovingWithTwo, false},
-                        {"select by posts", TeachersNotMovingWithEditableRows, false},
-                        {"distribution, teachers' levels", SubjectsNotMovingWithEditableRows,
-                         true}});
+  ExpectRules(Ready(),
+              {{"abbreviations", TeachersNotMovingWithTwo, false},
+               {"select by posts", TeachersNotMovingWithEditableRows, false},
+               {"distribution, teachers' levels", SubjectsNotMovingWithEditableRows, true}});
   DataMenuSnapshot moving = Teachers(8, 3);
   moving.moving = true;
   ExpectRules(moving, {{"select by posts", TeachersNotMovingWithEditableRows, false}});
@@ -239,15 +240,14 @@ TEST(DataRulesTest, CheckMarksShowTheOptions) {
     bool whenOff;
     bool whenOn;
   };
-  for (const Case& c : {Case{"names", NamesOn, false, true},
-                        Case{"no reorder", NoReorderOnEntryOn, false, true},
-                        Case{"tooltips", TooltipsOn, false, true},
-                        Case{"skip confirmation", SkipAddConfirmationOn, false, true},
-                        Case{"drag", AddModeDragOn, false, false},
-                        Case{"pattern", AddModePatternOn, false, true},
-                        Case{"enter none", EnterDirectionIs<kEnterNone>, true, false},
-                        Case{"enter south", EnterDirectionIs<kEnterSouth>, false, false},
-                        Case{"enter east", EnterDirectionIs<kEnterEast>, false, true}}) {
+  for (const Case& c :
+       {Case{"names", NamesOn, false, true}, Case{"no reorder", NoReorderOnEntryOn, false, true},
+        Case{"tooltips", TooltipsOn, false, true},
+        Case{"skip confirmation", SkipAddConfirmationOn, false, true},
+        Case{"drag", AddModeDragOn, false, false}, Case{"pattern", AddModePatternOn, false, true},
+        Case{"enter none", EnterDirectionIs<kEnterNone>, true, false},
+        Case{"enter south", EnterDirectionIs<kEnterSouth>, false, false},
+        Case{"enter east", EnterDirectionIs<kEnterEast>, false, true}}) {
     EXPECT_EQ(c.rule(off), c.whenOff) << c.name;
     EXPECT_EQ(c.rule(on), c.whenOn) << c.name;
   }

@@ -29,7 +29,8 @@ class DataWindowFixture : public ::testing::Test {
   }
   // The order entry of position p becomes order[p].
   void SetOrder(int kind, const std::vector<int>& order) {
-    for (size_t p = 0; p < order.size(); ++p) doc.SetOrderEntry(kind, static_cast<int>(p), order[p]);
+    for (size_t p = 0; p < order.size(); ++p)
+      doc.SetOrderEntry(kind, static_cast<int>(p), order[p]);
   }
 
   ScriptedPrompter ui;

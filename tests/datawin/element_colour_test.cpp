@@ -55,8 +55,8 @@ TEST(ColouringByteTest, ModeAndTables) {
     int mode, table, cursorTable;
   };
   const Case cases[] = {
-      {0x00, 0, 0, 0}, {0x03, 3, 0, 0}, {0x0D, 1, 3, 0}, {0x36, 2, 1, 3},
-      {0x40, 0, 0, 0},  // bits 4-6 = 4: above 3 names table 0
+      {0x00, 0, 0, 0}, {0x03, 3, 0, 0}, {0x0D, 1, 3, 0},
+      {0x36, 2, 1, 3}, {0x40, 0, 0, 0},  // bits 4-6 = 4: above 3 names table 0
       {0x7F, 3, 3, 0}, {0x2A, 2, 2, 2},
   };
   for (const Case& c : cases) {

@@ -55,7 +55,7 @@ TEST(HoverHelpTest, SpotsOfTheLayout) {
   EXPECT_EQ(HoverSpotAt(l, 5, 5), kArea0);
   EXPECT_EQ(HoverSpotAt(l, 190, 5), (HoverSpot{HoverSpotKind::kTitleArea, 2}));
   EXPECT_EQ(HoverSpotAt(l, 600, 540), (HoverSpot{HoverSpotKind::kTitleArea, 4}));
-  EXPECT_EQ(HoverSpotAt(l, 470, 505), kField2);  // the format box
+  EXPECT_EQ(HoverSpotAt(l, 470, 505), kField2);   // the format box
   EXPECT_EQ(HoverSpotAt(l, 440, 505), kNowhere);  // its label
   EXPECT_EQ(HoverSpotAt(l, 300, 300), kNowhere);  // the list
   EXPECT_EQ(HoverSpotRect(l, kField2), l.fields[2].control);
@@ -72,7 +72,7 @@ TEST(HoverHelpTest, ShowsAfter701MsOfRestAndHidesAfter30Seconds) {
   EXPECT_EQ(t.Tick(31700, kField2), HoverAction::kNone);  // 29 999 ms shown
   EXPECT_EQ(t.Tick(31701, kField2), HoverAction::kHide);
   EXPECT_EQ(t.Tick(40000, kField2), HoverAction::kNone);  // stays hidden on the same spot
-  EXPECT_EQ(t.Tick(40200, kArea0), HoverAction::kNone);    // a new spot starts again
+  EXPECT_EQ(t.Tick(40200, kArea0), HoverAction::kNone);   // a new spot starts again
   EXPECT_EQ(t.Tick(40901, kArea0), HoverAction::kShow);
 }
 

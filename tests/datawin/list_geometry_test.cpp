@@ -18,7 +18,7 @@ TEST(ListGeometryTest, RowsColumnsAndScrollRange) {
       {360, 200, 50, 8, 4, 32, 8, 4},  // remainder exactly W: it does not
       {400, 200, 48, 8, 5, 40, 7, 2},  // exactly rows x 6: one empty column still reachable
       {400, 200, 0, 8, 5, 40, 1, 0},
-      {10, 10, 3, 1, 1, 1, 4, 3},      // at least one row and one column
+      {10, 10, 3, 1, 1, 1, 4, 3},  // at least one row and one column
       {400, 200, 7, 8, 5, 40, 2, 0},
   };
   for (const Case& c : cases) {
@@ -50,9 +50,8 @@ TEST(ListGeometryTest, HitTestAndPositionUnderThePoint) {
     int x, y, firstColumn, position;
   };
   const Case cases[] = {
-      {100, 30, 0, 9},   {100, 30, 2, 25}, {0, 0, 0, 0},     {439, 191, 0, 39},
-      {440, 0, 0, -1},   {0, 192, 0, -1},  {-1, 5, 0, -1},   {5, -1, 0, -1},
-      {100, 30, 5, 49},
+      {100, 30, 0, 9}, {100, 30, 2, 25}, {0, 0, 0, 0},   {439, 191, 0, 39}, {440, 0, 0, -1},
+      {0, 192, 0, -1}, {-1, 5, 0, -1},   {5, -1, 0, -1}, {100, 30, 5, 49},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(g.PositionAt(c.firstColumn, c.x, c.y), c.position) << c.x << "," << c.y;
@@ -85,7 +84,8 @@ TEST(ListGeometryTest, DraggingNearAnEdgeScrollsTowardsIt) {
       {200, 1, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(g.EdgeScrollStep(c.x, 400, c.firstColumn), c.step) << c.x << " first " << c.firstColumn;
+    EXPECT_EQ(g.EdgeScrollStep(c.x, 400, c.firstColumn), c.step)
+        << c.x << " first " << c.firstColumn;
   }
 }
 

@@ -9,7 +9,9 @@ namespace zekodis {
 namespace {
 
 // 4 rows, 3 columns visible (page 12), 30 elements: columns needed 9, scroll maximum 6.
-ListGeometry Grid(int count = 30) { return ComputeListGeometry(300, 100, 100, 25, 8, count); }
+ListGeometry Grid(int count = 30) {
+  return ComputeListGeometry(300, 100, 100, 25, 8, count);
+}
 
 TEST(ListNavigationTest, EveryKey) {
   struct Case {
@@ -19,27 +21,19 @@ TEST(ListNavigationTest, EveryKey) {
     int expected, scrollTo;
   };
   const Case cases[] = {
-      {ListKey::kUp, 5, 0, false, 4, -1},
-      {ListKey::kUp, 0, 0, false, 0, -1},
-      {ListKey::kDown, 5, 0, false, 6, -1},
-      {ListKey::kDown, 29, 0, false, 29, -1},
-      {ListKey::kLeft, 9, 0, false, 5, -1},
-      {ListKey::kLeft, 2, 0, false, 0, -1},
-      {ListKey::kLeft, 0, 3, false, 0, 2},    // nothing to move: scroll one column left
-      {ListKey::kLeft, 0, 0, false, 0, -1},   // not scrolled: nothing
-      {ListKey::kRight, 9, 0, false, 13, -1},
-      {ListKey::kRight, 27, 0, false, 29, -1},
-      {ListKey::kRight, 29, 4, false, 29, 5},  // scroll one column right
+      {ListKey::kUp, 5, 0, false, 4, -1},         {ListKey::kUp, 0, 0, false, 0, -1},
+      {ListKey::kDown, 5, 0, false, 6, -1},       {ListKey::kDown, 29, 0, false, 29, -1},
+      {ListKey::kLeft, 9, 0, false, 5, -1},       {ListKey::kLeft, 2, 0, false, 0, -1},
+      {ListKey::kLeft, 0, 3, false, 0, 2},   // nothing to move: scroll one column left
+      {ListKey::kLeft, 0, 0, false, 0, -1},  // not scrolled: nothing
+      {ListKey::kRight, 9, 0, false, 13, -1},     {ListKey::kRight, 27, 0, false, 29, -1},
+      {ListKey::kRight, 29, 4, false, 29, 5},   // scroll one column right
       {ListKey::kRight, 29, 6, false, 29, -1},  // at the scroll maximum
-      {ListKey::kPageUp, 20, 0, false, 8, -1},
-      {ListKey::kPageUp, 5, 0, false, 0, -1},
-      {ListKey::kPageUp, 20, 0, true, 0, -1},
-      {ListKey::kPageDown, 5, 0, false, 17, -1},
-      {ListKey::kPageDown, 25, 0, false, 29, -1},
-      {ListKey::kPageDown, 5, 0, true, 29, -1},
-      {ListKey::kHome, 20, 2, false, 8, -1},
-      {ListKey::kEnd, 9, 2, false, 19, -1},
-      {ListKey::kEnd, 9, 6, false, 29, -1},   // last visible position beyond the count
+      {ListKey::kPageUp, 20, 0, false, 8, -1},    {ListKey::kPageUp, 5, 0, false, 0, -1},
+      {ListKey::kPageUp, 20, 0, true, 0, -1},     {ListKey::kPageDown, 5, 0, false, 17, -1},
+      {ListKey::kPageDown, 25, 0, false, 29, -1}, {ListKey::kPageDown, 5, 0, true, 29, -1},
+      {ListKey::kHome, 20, 2, false, 8, -1},      {ListKey::kEnd, 9, 2, false, 19, -1},
+      {ListKey::kEnd, 9, 6, false, 29, -1},    // last visible position beyond the count
       {ListKey::kHome, 29, 8, false, 29, -1},  // first visible position beyond the count
   };
   const ListGeometry g = Grid();
@@ -69,14 +63,11 @@ TEST(ListNavigationTest, AClickTogglesTheRangeWithShiftAndTheOldCursorWithCtrl) 
     std::vector<int> toggled;
   };
   const Case cases[] = {
-      {2, 5, true, false, {2, 3, 4}},
-      {5, 2, true, false, {5, 4, 3}},
+      {2, 5, true, false, {2, 3, 4}}, {5, 2, true, false, {5, 4, 3}},
       {5, 2, true, true, {5, 4, 3}},  // Shift wins over Ctrl
-      {5, 2, false, true, {5}},
-      {5, 2, false, false, {}},
-      {4, 4, true, false, {}},   // the cursor stays: nothing flips
-      {4, 4, false, true, {}},
-      {-1, 3, true, false, {}},  // no cursor before the click
+      {5, 2, false, true, {5}},       {5, 2, false, false, {}},
+      {4, 4, true, false, {}},                                   // the cursor stays: nothing flips
+      {4, 4, false, true, {}},        {-1, 3, true, false, {}},  // no cursor before the click
       {-1, 3, false, true, {}},
   };
   for (const Case& c : cases) {
@@ -103,9 +94,11 @@ TEST_F(TypeAheadTest, NextMatchAfterTheCursorWrappingUpperCased) {
     int expected;
   };
   const Case cases[] = {
-      {0, 'm', 2}, {2, 'M', 4}, {4, 'm', 2},  // wraps
-      {3, 'l', 3},                            // the only match is the cursor's own: stays
-      {1, 'z', -1},                           // no match
+      {0, 'm', 2},
+      {2, 'M', 4},
+      {4, 'm', 2},   // wraps
+      {3, 'l', 3},   // the only match is the cursor's own: stays
+      {1, 'z', -1},  // no match
       {1, Cp1252("é")[0], 0},
   };
   for (const Case& c : cases) {

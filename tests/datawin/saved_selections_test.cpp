@@ -112,7 +112,8 @@ TEST_F(SavedSelectionsTest, NumberDialogListsEachSelectionInDisplayOrder) {
   SetMarks(kSubjects, "x.x...", 0);
   SetMarks(kSubjects, ".x...x", 2);
   SetMarks(kSubjects, "xxxxxx", 3);
-  SelectionNumberDialogSetup saving = PrepareSelectionNumberDialog(doc, kSubjects, {true, false, false});
+  SelectionNumberDialogSetup saving =
+      PrepareSelectionNumberDialog(doc, kSubjects, {true, false, false});
   EXPECT_EQ(saving.title, Cp1252("Elija número selección de Asignatura"));
   EXPECT_EQ(saving.caption, Cp1252("Guardar selección"));
   EXPECT_FALSE(saving.newShown);

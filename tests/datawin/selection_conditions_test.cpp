@@ -12,9 +12,22 @@ namespace {
 
 // Field ids of the data windows.
 enum : int {
-  kAbbr = 2, kName = 3, kLevel = 4, kType = 5, kCode = 6, kLevelAlpha = 10, kFirst = 14,
-  kSecond = 15, kFormat = 20, kDays = 27, kHours = 28, kLongest = 29, kGiven = 37,
-  kTeachersLevel = 49, kPost = 120, kWeekly = 140,
+  kAbbr = 2,
+  kName = 3,
+  kLevel = 4,
+  kType = 5,
+  kCode = 6,
+  kLevelAlpha = 10,
+  kFirst = 14,
+  kSecond = 15,
+  kFormat = 20,
+  kDays = 27,
+  kHours = 28,
+  kLongest = 29,
+  kGiven = 37,
+  kTeachersLevel = 49,
+  kPost = 120,
+  kWeekly = 140,
 };
 
 // Subjects (abbreviation, name, level / second level, department, format, types, code):
@@ -69,8 +82,10 @@ class SelectionConditionsTest : public ::testing::Test {
   static std::vector<int> Marked(const ChooserMarks& marks) {
     std::vector<int> records;
     for (size_t r = 0; r < marks.size(); ++r) {
-      if (marks[r] == kConditionMark) records.push_back(static_cast<int>(r));
-      else EXPECT_EQ(marks[r], 0) << r;
+      if (marks[r] == kConditionMark)
+        records.push_back(static_cast<int>(r));
+      else
+        EXPECT_EQ(marks[r], 0) << r;
     }
     return records;
   }
@@ -114,13 +129,14 @@ TEST_F(SelectionConditionsTest, TeacherFieldsEqualToTheFirstTeacher) {
     int field;
     std::vector<int> equal;  // among teachers 2..4
   } cases[] = {
-      {kGiven, {2}},  {kFirst, {4}}, {kSecond, {2}}, {kPost, {3}},
+      {kGiven, {2}},  {kFirst, {4}}, {kSecond, {2}},       {kPost, {3}},
       {kWeekly, {3}}, {kLevel, {2}}, {kTeachersLevel, {}}, {kFormat, {}},
   };
   for (const Case& c : cases) {
     std::vector<int> equal;
     for (int r = 2; r <= 4; ++r) {
-      if (FieldValuesEqual(doc, kTeachers, c.field, 1, r, TypeEquality::kExclusive)) equal.push_back(r);
+      if (FieldValuesEqual(doc, kTeachers, c.field, 1, r, TypeEquality::kExclusive))
+        equal.push_back(r);
     }
     EXPECT_EQ(equal, c.equal) << "field " << c.field;
   }
@@ -151,7 +167,8 @@ TEST_F(SelectionConditionsTest, QuestionOnTypesChoosesTheEquality) {
 TEST_F(SelectionConditionsTest, DialogTitlesAndPreselectedField) {
   EXPECT_EQ(LevelsOrTypesDialogTitle(kSubjects), "Elija Asignaturas");
   EXPECT_EQ(LevelsOrTypesDialogTitle(kTeachers), "Elija Profesores");
-  EXPECT_EQ(EqualValueFieldDialogTitle(kTeachers), Cp1252("Elija campo para selección de Profesor"));
+  EXPECT_EQ(EqualValueFieldDialogTitle(kTeachers),
+            Cp1252("Elija campo para selección de Profesor"));
   EXPECT_EQ(EqualValueFieldLine(kSubjects, kFormat), 2);
   EXPECT_EQ(EqualValueFieldLine(kTeachers, kPost), 5);
   EXPECT_EQ(EqualValueFieldLine(kTeachers, kFormat), 0);

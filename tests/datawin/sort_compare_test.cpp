@@ -11,7 +11,9 @@
 namespace zekodis {
 namespace {
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+  return (v > 0) - (v < 0);
+}
 
 struct Pair {
   TimetableDocument doc;
@@ -103,10 +105,9 @@ TEST(CompareElementsTest, EachKeyComparesItsOwnValue) {
       {"hours", kSubjects, kKeyHours, Format("3300"), Format("1111"), 1},
       {"hours equal", kSubjects, kKeyHours, Format("22"), Format("1111"), 0},
       {"longest day", kSubjects, kKeyLongestDay, Format("1113"), Format("2222"), 1},
-      {"given name", kTeachers, kKeyGivenName, Name("Pérez Gil, Ana"), Name("Luis Alba Cano"),
-       -1},
-      {"first surname", kTeachers, kKeyFirstSurname, Name("Ana Pérez Gil"),
-       Name("Pérez Gil, Luis"), 0},
+      {"given name", kTeachers, kKeyGivenName, Name("Pérez Gil, Ana"), Name("Luis Alba Cano"), -1},
+      {"first surname", kTeachers, kKeyFirstSurname, Name("Ana Pérez Gil"), Name("Pérez Gil, Luis"),
+       0},
       {"second surname", kTeachers, kKeySecondSurname, Name("Ana Pérez de la Zarza"),
        Name("Luis Pérez Abad"), 1},
       {"post is not a subject key", kSubjects, kKeyPost, Byte(216, 9), Byte(216, 1), -1},
@@ -135,8 +136,7 @@ TEST(CompareElementsTest, LevelAlphabeticalComparesTheLevelLabels) {
   int state = kLabelChangeMarked;
   p.doc.labels.SetLabel(p.ui, LevelLabelIndex(kTeachers, 1), "MAT  Matemáticas", state,
                         p.doc.modified);
-  p.doc.labels.SetLabel(p.ui, LevelLabelIndex(kTeachers, 2), "LEN  Lengua", state,
-                        p.doc.modified);
+  p.doc.labels.SetLabel(p.ui, LevelLabelIndex(kTeachers, 2), "LEN  Lengua", state, p.doc.modified);
   p.doc.TeacherAt(p.a).SetLevel(1);
   p.doc.TeacherAt(p.b).SetLevel(2);
   EXPECT_GT(CompareElements(p.doc, kTeachers, p.a, p.b, Keys({kKeyLevelAlphabetical}), 8), 0);
@@ -152,8 +152,7 @@ TEST(CompareElementsTest, KeysAreTakenInOrderUpToTheCountGiven) {
   SortKeys keys = Keys({kKeyLevel, kKeyAbbreviation});
   EXPECT_EQ(CompareElements(p.doc, kSubjects, p.a, p.b, keys, 1), 0);
   EXPECT_GT(CompareElements(p.doc, kSubjects, p.a, p.b, keys, 2), 0);
-  EXPECT_LT(CompareElements(p.doc, kSubjects, p.a, p.b, Keys({kKeyLevel, kKeyAbbreviation}, 2),
-                            8),
+  EXPECT_LT(CompareElements(p.doc, kSubjects, p.a, p.b, Keys({kKeyLevel, kKeyAbbreviation}, 2), 8),
             0);
   EXPECT_EQ(CompareElements(p.doc, kSubjects, p.a, p.b, SortKeys{}, 8), 0);
 }
@@ -184,9 +183,9 @@ TEST(CompareTextTest, CaseAccentsAndCharacterClasses) {
     const char* b;
     int expected;
   } cases[] = {
-      {"abc", "ABC", 0},     {"Ábaco", "abaco", 1},  {"ábaco", "abad", -1}, {"nube", "ñu", -1},
-      {"ñu", "oca", -1},     {"Ñu", "ñU", 0},        {"9", "A", -1},       {"-", "0", -1},
-      {" ", "-", -1},        {"AB", "AB ", -1},      {"Éter", "ÉTER", 0},  {"zeta", "Álamo", 1},
+      {"abc", "ABC", 0}, {"Ábaco", "abaco", 1}, {"ábaco", "abad", -1}, {"nube", "ñu", -1},
+      {"ñu", "oca", -1}, {"Ñu", "ñU", 0},       {"9", "A", -1},        {"-", "0", -1},
+      {" ", "-", -1},    {"AB", "AB ", -1},     {"Éter", "ÉTER", 0},   {"zeta", "Álamo", 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Sign(CompareTextNoCase(Cp1252(c.a), Cp1252(c.b))), c.expected) << c.a << " " << c.b;

@@ -54,7 +54,8 @@ TEST_F(SortMovesTest, MovingOneElementShiftsThoseBetween) {
   for (const Case& c : cases) {
     Make(kSubjects, "abcdef");
     RecordSelection none(doc, kSubjects, false);
-    int cursor = MoveElementTo(doc, ui, kSubjects, RecordOf(kSubjects, c.moving), c.destination, none);
+    int cursor =
+        MoveElementTo(doc, ui, kSubjects, RecordOf(kSubjects, c.moving), c.destination, none);
     EXPECT_EQ(Shown(kSubjects), c.expected);
     EXPECT_EQ(cursor, std::max(c.destination, 0));
     EXPECT_TRUE(IsOrderCancelled(doc, kSubjects));

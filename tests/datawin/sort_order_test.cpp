@@ -70,13 +70,29 @@ std::vector<int> InsertionSort(const TimetableDocument& doc, int kind, const Sor
 }
 
 TEST_F(SortOrderTest, SameOrderAsInsertionSortOverRandomTables) {
-  const int keyPool[] = {kKeyEntryOrder, kKeyAbbreviation, kKeyName, kKeyLevel, kKeyType,
-                         kKeyCode, kKeyTeachersLevel, kKeyFormat, kKeyDays, kKeyHours,
-                         kKeyLongestDay, kKeyLevelAlphabetical, kKeyPost, kKeyWeeklyHours,
-                         kKeyGivenName, kKeyFirstSurname, kKeySecondSurname, 77, 79, 99,
+  const int keyPool[] = {kKeyEntryOrder,
+                         kKeyAbbreviation,
+                         kKeyName,
+                         kKeyLevel,
+                         kKeyType,
+                         kKeyCode,
+                         kKeyTeachersLevel,
+                         kKeyFormat,
+                         kKeyDays,
+                         kKeyHours,
+                         kKeyLongestDay,
+                         kKeyLevelAlphabetical,
+                         kKeyPost,
+                         kKeyWeeklyHours,
+                         kKeyGivenName,
+                         kKeyFirstSurname,
+                         kKeySecondSurname,
+                         77,
+                         79,
+                         99,
                          112};
-  const char* words[] = {"ana", "Ana", "ÁNA", "luis", "de", "la", "Pérez", "pérez", "Gil", "y",
-                         "ñu", "Nube", ","};
+  const char* words[] = {"ana",   "Ana", "ÁNA", "luis", "de",   "la", "Pérez",
+                         "pérez", "Gil", "y",   "ñu",   "Nube", ","};
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     std::mt19937 rng(seed);
     ASSERT_TRUE(doc.ResetDocument(ui, true));
@@ -107,7 +123,7 @@ TEST_F(SortOrderTest, SameOrderAsInsertionSortOverRandomTables) {
         const uint8_t* previous = i > 0 ? doc.RecordAt(kind, doc.Count(kind) - 2) : nullptr;
         for (size_t b = 148; b < 156; ++b) {
           r[b] = previous != nullptr && rng() % 3 == 0 ? previous[b]
-                                                        : static_cast<uint8_t>(rng() % 256);
+                                                       : static_cast<uint8_t>(rng() % 256);
         }
       }
       // Shuffle the display order: the sort must not depend on it.
@@ -254,7 +270,8 @@ TEST_F(SortOrderTest, KeyChoiceAcceptAndCancel) {
     SortKeyChoice choice(doc, kTeachers);
     choice.Append(kKeyLevel, true);
     choice.Append(kKeyAbbreviation, false);
-    for (int id : {kKeyName, kKeyCode, kKeyType, kKeyPost, kKeyWeeklyHours}) choice.Append(id, false);
+    for (int id : {kKeyName, kKeyCode, kKeyType, kKeyPost, kKeyWeeklyHours})
+      choice.Append(id, false);
     EXPECT_EQ(choice.Append(kKeyGivenName, false), 0);
     EXPECT_EQ(choice.Append(kKeyFirstSurname, false), -1);
     for (int i = 0; i < 6; ++i) choice.RemoveLast();
@@ -279,24 +296,27 @@ TEST_F(SortOrderTest, AcceptWithoutKeysCancelsTheOrderAndKeepsTheList) {
 TEST_F(SortOrderTest, OrderAreaAndDialogTexts) {
   SetKeys(kTeachers, {kKeyWeeklyHours, kKeyFirstSurname, kKeyName}, 0b01);
   EXPECT_EQ(OrderAreaText(doc, kTeachers), "Orden: D-Horas /A-Apelli");
-  EXPECT_EQ(SortKeyLine(kTeachers, kKeyLevelAlphabetical, false), Cp1252("A-NivAl (Nivel alfabético)"));
+  EXPECT_EQ(SortKeyLine(kTeachers, kKeyLevelAlphabetical, false),
+            Cp1252("A-NivAl (Nivel alfabético)"));
   EXPECT_EQ(SortKeyLabel(kSubjects, kKeyEntryOrder), "Introd");
   EXPECT_EQ(SortKeyLabel(kSubjects, kKeyPost), "");
   CancelOrder(doc, kTeachers);
   EXPECT_EQ(OrderAreaText(doc, kTeachers), "Orden: ");
 
   std::vector<std::string> labels;
-  for (int id : SortDialogFields(kSubjects, false)) labels.push_back(Cp1252ToUtf8(SortKeyLabel(kSubjects, id)));
-  EXPECT_EQ(labels, (std::vector<std::string>{"Introd", "Abrev.", "Nombre", "Formato", "Nivel",
-                                              "Tipo", "Código", "Nivel Prof. que la imparte",
-                                              "Días", "Horas", "MxSeg",
-                                              "NivAl (Nivel alfabético)"}));
+  for (int id : SortDialogFields(kSubjects, false))
+    labels.push_back(Cp1252ToUtf8(SortKeyLabel(kSubjects, id)));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"Introd", "Abrev.", "Nombre", "Formato", "Nivel", "Tipo",
+                                      "Código", "Nivel Prof. que la imparte", "Días", "Horas",
+                                      "MxSeg", "NivAl (Nivel alfabético)"}));
   labels.clear();
-  for (int id : SortDialogFields(kTeachers, true)) labels.push_back(Cp1252ToUtf8(SortKeyLabel(kTeachers, id)));
-  EXPECT_EQ(labels, (std::vector<std::string>{"Introd", "Abrev.", "Apellido1", "Apellido2",
-                                              "Cargo", "Código", "Horas semanales",
-                                              "NivAl (Nivel alfabético)", "Nivel", "Nombre",
-                                              "Nombre1", "Tipo"}));
+  for (int id : SortDialogFields(kTeachers, true))
+    labels.push_back(Cp1252ToUtf8(SortKeyLabel(kTeachers, id)));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"Introd", "Abrev.", "Apellido1", "Apellido2", "Cargo",
+                                      "Código", "Horas semanales", "NivAl (Nivel alfabético)",
+                                      "Nivel", "Nombre", "Nombre1", "Tipo"}));
 }
 
 TEST_F(SortOrderTest, EqualOrderNavigation) {
@@ -310,7 +330,8 @@ TEST_F(SortOrderTest, EqualOrderNavigation) {
   doc.TeacherAt(0).SetLevel(1);
   SetKeys(kTeachers, {kKeyLevel});
   SortByKeys(doc, kTeachers);
-  ASSERT_EQ(ShownAbbreviations(kTeachers), (std::vector<std::string>{"", "b", "e", "d", "a", "c", "f"}));
+  ASSERT_EQ(ShownAbbreviations(kTeachers),
+            (std::vector<std::string>{"", "b", "e", "d", "a", "c", "f"}));
   EXPECT_EQ(FirstEqualPosition(doc, kTeachers, 2), 1);
   EXPECT_EQ(FirstEqualPosition(doc, kTeachers, 1), 1);
   EXPECT_EQ(LastEqualPosition(doc, kTeachers, 1), 2);

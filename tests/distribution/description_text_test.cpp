@@ -49,12 +49,13 @@ TEST_F(DescriptionTextTest, LevelRowListsItsSubjects) {
   const DistributionList& subjects = o_.model->SubjectsList();
   const int row = FindRow(subjects, RowKind::kLevelRow, 0, 1);
   // MAT1 (s0) three entries, one without teacher; TUT (s3) one entry with Eva.
-  EXPECT_EQ(Text(subjects, row, -1, 8), " 1 MAT    Matematicas\r\n"
-                                        "1ESO :1 ESO : 13 - 4\r\n"
-                                        "\r\n" +
-                                            Subject(0) + ": 3 - 1\r\n" + Subject(3) +
-                                            ": 1 - 0\r\n"
-                                            "Fondo 9\r\n");
+  EXPECT_EQ(Text(subjects, row, -1, 8),
+            " 1 MAT    Matematicas\r\n"
+            "1ESO :1 ESO : 13 - 4\r\n"
+            "\r\n" +
+                Subject(0) + ": 3 - 1\r\n" + Subject(3) +
+                ": 1 - 0\r\n"
+                "Fondo 9\r\n");
   // A cell beyond the last describes the row; without a colour there is no colour line.
   const std::string row_text = Text(subjects, row, 5);
   EXPECT_EQ(row_text.find("Fondo"), std::string::npos);
@@ -107,8 +108,7 @@ TEST_F(DescriptionTextTest, MisplacedSubjectRowAndTotal) {
   EXPECT_EQ(Text(misplaced, totalRow, -1, 8),
             "Asignaturas no impartidas por su departamento (o impartidas por varios)\r\n\r\n"
             "Total horas asignadas a profesores: " +
-                std::to_string(totals.hours) +
-                "\r\nTotal horas sin asignar a profesores: " +
+                std::to_string(totals.hours) + "\r\nTotal horas sin asignar a profesores: " +
                 std::to_string(totals.unassignedHours) + "\r\n");
 }
 
@@ -124,11 +124,12 @@ TEST_F(DescriptionTextTest, TotalRowsGiveTheDepartmentFigures) {
             "Total horas profesores departamento: 10\r\n"
             "Total horas asignadas a profesores: 12\r\n");
   const DistributionList& none = o_.model->NoDepartmentList();
-  EXPECT_EQ(Text(none, FindRow(none, RowKind::kDepartmentTotal, 63), -1).rfind(
-                "SIN DEPTO: Asignaturas a impartir por varios departamentos o ninguno\r\n\r\n"
-                "Total horas departamento: ",
-                0),
-            0u);
+  EXPECT_EQ(
+      Text(none, FindRow(none, RowKind::kDepartmentTotal, 63), -1)
+          .rfind("SIN DEPTO: Asignaturas a impartir por varios departamentos o ninguno\r\n\r\n"
+                 "Total horas departamento: ",
+                 0),
+      0u);
 }
 
 TEST(DescriptionCutTest, LongTextsEndWithALineOfDots) {
@@ -149,15 +150,15 @@ TEST(DescriptionCutTest, LongTextsEndWithALineOfDots) {
 TEST(DescriptionCutTest, ALevelRowOfManySubjectsIsCut) {
   TodFileBuilder b = School();
   for (int i = 0; i < 60; ++i) {
-    const int s = b.AddSubject("X" + std::to_string(i), "Asignatura larga " + std::to_string(i), 1,
-                               0, "1");
+    const int s =
+        b.AddSubject("X" + std::to_string(i), "Asignatura larga " + std::to_string(i), 1, 0, "1");
     b.AddEntry(0, 0, s);
   }
   OpenedDistribution o;
   ASSERT_TRUE(o.Open(b));
   const DistributionList& subjects = o.model->SubjectsList();
-  const std::string text =
-      DescriptionText(*o.model, o.doc, subjects, FindRow(subjects, RowKind::kLevelRow, 0, 1), -1, 8);
+  const std::string text = DescriptionText(*o.model, o.doc, subjects,
+                                           FindRow(subjects, RowKind::kLevelRow, 0, 1), -1, 8);
   EXPECT_LE(text.size(), kDescriptionLimit);
   EXPECT_EQ(text.substr(text.size() - 5), "\r\n...");
 }
@@ -173,7 +174,8 @@ TEST(RowTextTest, DepartmentTexts) {
   struct Case {
     int d, entry;
   };
-  for (const Case& c : {Case{0, 8}, Case{55, 63}, Case{56, 8}, Case{61, 13}, Case{62, 2}, Case{63, 7}}) {
+  for (const Case& c :
+       {Case{0, 8}, Case{55, 63}, Case{56, 8}, Case{61, 13}, Case{62, 2}, Case{63, 7}}) {
     EXPECT_EQ(DepartmentColourEntry(c.d), c.entry) << c.d;
   }
 }

@@ -23,12 +23,20 @@ using Triple = std::tuple<int, int, int>;
 using Triples = std::vector<Triple>;
 
 const Triples kOpened = {{0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0},
-                         {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}};
+                         {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0},  {3, 0, 3}};
 
-constexpr PanePlace Subjects(int row, int column = 0) { return {kPaneSubjects, row, column}; }
-constexpr PanePlace Teachers(int row, int column = 0) { return {kPaneTeachers, row, column}; }
-constexpr PanePlace NoDepartment(int row, int column = 0) { return {kPaneNoDepartment, row, column}; }
-constexpr PanePlace Misplaced(int row) { return {kPaneMisplaced, row, 0}; }
+constexpr PanePlace Subjects(int row, int column = 0) {
+  return {kPaneSubjects, row, column};
+}
+constexpr PanePlace Teachers(int row, int column = 0) {
+  return {kPaneTeachers, row, column};
+}
+constexpr PanePlace NoDepartment(int row, int column = 0) {
+  return {kPaneNoDepartment, row, column};
+}
+constexpr PanePlace Misplaced(int row) {
+  return {kPaneMisplaced, row, 0};
+}
 
 struct Session : DistributionSession {
   DistributionCommands commands;
@@ -113,16 +121,49 @@ TEST(DistributionCommandsTest, ClearTeacherAsksByTheSubjectsOwnDepartment) {
   };
   const std::vector<Case> cases = {
       // ANA's s0 belongs to her department: only 4900.
-      {Teachers(1, 0), msg::kClearTeacherQuestion, kAnswerYes,
-       {{0, 0, 0}, {0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}},
+      {Teachers(1, 0),
+       msg::kClearTeacherQuestion,
+       kAnswerYes,
+       {{0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}},
        1},
       {Teachers(1, 0), msg::kClearTeacherQuestion, kAnswerNo, {}, 1},
       // EVA's s3 belongs to none (64, taken as 63): 4901; Yes sends it to 63, No keeps it in 0.
-      {Teachers(2, 0), msg::kBackToDepartmentQuestion, kAnswerYes,
-       {{0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}},
+      {Teachers(2, 0),
+       msg::kBackToDepartmentQuestion,
+       kAnswerYes,
+       {{0, 0, 0},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0}},
        3},
-      {Teachers(2, 0), msg::kBackToDepartmentQuestion, kAnswerNo,
-       {{0, 0, 0}, {0, 0, 3}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}},
+      {Teachers(2, 0),
+       msg::kBackToDepartmentQuestion,
+       kAnswerNo,
+       {{0, 0, 0},
+        {0, 0, 3},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0}},
        3},
       {Teachers(2, 0), msg::kBackToDepartmentQuestion, kAnswerCancel, {}, 3},
   };
@@ -137,7 +178,8 @@ TEST(DistributionCommandsTest, ClearTeacherAsksByTheSubjectsOwnDepartment) {
     s.ExpectUndoable(kUndoActionRemoveTeacher, c.teacher);
   }
   Session s;
-  EXPECT_EQ(s->ClearTeacherQuestion(Teachers(2, 0)).lead, std::string(LoadMessage(msg::kNoDepartmentHeading)));
+  EXPECT_EQ(s->ClearTeacherQuestion(Teachers(2, 0)).lead,
+            std::string(LoadMessage(msg::kNoDepartmentHeading)));
   EXPECT_FALSE(s->ClearTeacherQuestion(Subjects(1, 0)));  // unassigned
   EXPECT_FALSE(s->ClearTeacherQuestion(NoDepartment(1, 0)));
 }
@@ -178,7 +220,18 @@ TEST(DistributionCommandsTest, ChangeTeacherOfOneOccurrenceOrOfTheWholeCell) {
       // A teacher of another department takes it into his department.
       {2, false, with({{1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {2, 1, 0}, {3, 0, 3}})},
       // "Sin profesor": unassigned in the same department.
-      {0, false, {{0, 0, 0}, {0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
+      {0,
+       false,
+       {{0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
       {1, true, {}},   // the same teacher
       {-1, true, {}},  // cancelled
   };
@@ -198,10 +251,30 @@ TEST(DistributionCommandsTest, ChangeDepartmentAlwaysRemovesTheTeacher) {
   };
   const std::vector<Case> cases = {
       // ANA's s0 to her own department 0: it loses the teacher all the same.
-      {Teachers(1, 0), 0,
-       {{0, 0, 0}, {0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
-      {Subjects(1, 0), 5,
-       {{0, 0, 4}, {0, 1, 2}, {0, 5, 0}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
+      {Teachers(1, 0),
+       0,
+       {{0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
+      {Subjects(1, 0),
+       5,
+       {{0, 0, 4},
+        {0, 1, 2},
+        {0, 5, 0},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
       {Subjects(1, 0), 0, {}},  // unassigned and the same department
       {Subjects(1, 0), -1, {}},
   };
@@ -221,16 +294,56 @@ TEST(DistributionCommandsTest, ClearingTeachersOfDepartmentsOrOfChosenTeachers) 
   };
   const std::vector<Case> cases = {
       // s3 belongs to none: with Yes it goes to 63; s0 and s1 stay in 0.
-      {{}, kAnswerYes,
-       {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {0, 63, 3}, {2, 1, 2}, {2, 1, 0}}},
-      {{}, kAnswerNo,
-       {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 3}, {0, 0, 1}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {2, 1, 2}, {2, 1, 0}}},
+      {{},
+       kAnswerYes,
+       {{0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 1},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {0, 63, 3},
+        {2, 1, 2},
+        {2, 1, 0}}},
+      {{},
+       kAnswerNo,
+       {{0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 3},
+        {0, 0, 1},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {2, 1, 2},
+        {2, 1, 0}}},
       {{}, kAnswerCancel, {}},
       // LUIS (1): his s0 goes back to 0, his s2 stays in 1.
-      {{2}, kAnswerYes,
-       {{0, 0, 0}, {0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {3, 0, 3}}},
-      {{2}, kAnswerNo,
-       {{0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 1, 2}, {0, 1, 0}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {3, 0, 3}}},
+      {{2},
+       kAnswerYes,
+       {{0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {3, 0, 3}}},
+      {{2},
+       kAnswerNo,
+       {{0, 0, 0},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 1, 2},
+        {0, 1, 0},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {3, 0, 3}}},
   };
   for (const Case& c : cases) {
     Session s;
@@ -253,13 +366,31 @@ TEST(DistributionCommandsTest, DeletingOccurrences) {
     Triples after;
   };
   const std::vector<Case> cases = {
-      {kCursor, kAnswerYes,
-       {{0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
+      {kCursor,
+       kAnswerYes,
+       {{0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
       {kCursor, kAnswerNo, {}},
       {kDepartments, kAnswerYes, {{0, 1, 2}, {0, 63, 3}, {2, 1, 2}, {2, 1, 0}}},
       {kDepartments, kAnswerNo, {}},
-      {kNoDepartment, kAnswerYes,
-       {{0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
+      {kNoDepartment,
+       kAnswerYes,
+       {{0, 0, 0},
+        {0, 0, 4},
+        {0, 1, 2},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
       {kChosen, kAnswerYes, {{0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 1}, {2, 1, 2}, {3, 0, 3}}},
   };
   for (const Case& c : cases) {
@@ -268,8 +399,10 @@ TEST(DistributionCommandsTest, DeletingOccurrences) {
     int element = -1;
     switch (c.which) {
       case kCursor:
-        EXPECT_EQ(s->DeleteCursorSubjectQuestion(Subjects(1, 0)).id, msg::kDeleteCursorSubjectQuestion);
-        EXPECT_EQ(s->DeleteCursorSubjectQuestion(Subjects(1, 0)).lead, s.o.doc.DescribeElement(kSubjects, 0));
+        EXPECT_EQ(s->DeleteCursorSubjectQuestion(Subjects(1, 0)).id,
+                  msg::kDeleteCursorSubjectQuestion);
+        EXPECT_EQ(s->DeleteCursorSubjectQuestion(Subjects(1, 0)).lead,
+                  s.o.doc.DescribeElement(kSubjects, 0));
         r = s->DeleteCursorSubject(Subjects(1, 0), c.answer);
         element = 0;
         break;
@@ -278,7 +411,8 @@ TEST(DistributionCommandsTest, DeletingOccurrences) {
         r = s->DeleteDepartmentSubjects(c.answer);
         break;
       case kNoDepartment:
-        EXPECT_EQ(s->DeleteNoDepartmentSubjectsQuestion().id, msg::kDeleteNoDepartmentSubjectsQuestion);
+        EXPECT_EQ(s->DeleteNoDepartmentSubjectsQuestion().id,
+                  msg::kDeleteNoDepartmentSubjectsQuestion);
         r = s->DeleteNoDepartmentSubjects(c.answer);
         break;
       case kChosen:
@@ -296,8 +430,8 @@ TEST(DistributionCommandsTest, DuplicatingAddsAnUnassignedOccurrenceWhereTheCurs
     PanePlace place;
     Triple added;
   };
-  for (const Case& c : {Case{Teachers(1, 1), {0, 0, 1}},   // ANA's s1: her department
-                        Case{Subjects(1, 1), {0, 0, 3}},   // s3's cell of department 0
+  for (const Case& c : {Case{Teachers(1, 1), {0, 0, 1}},  // ANA's s1: her department
+                        Case{Subjects(1, 1), {0, 0, 3}},  // s3's cell of department 0
                         Case{NoDepartment(1, 0), {0, 63, 3}},
                         Case{Misplaced(2), {0, 63, 3}}}) {  // s3's own department, 64 taken as 63
     Session s;
@@ -346,16 +480,64 @@ TEST(DistributionCommandsTest, PutInOwnDepartmentAsksOnceForAssignedOccurrences)
   };
   const std::vector<Case> cases = {
       // Only unassigned ones: no question.
-      {{1}, false, kNoBox,
-       {{0, 0, 0}, {0, 0, 1}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
+      {{1},
+       false,
+       kNoBox,
+       {{0, 0, 0},
+        {0, 0, 1},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
       // LUIS's s0 back to 0 and EVA's s3 to 63, losing their teachers.
-      {{0, 1, 3}, true, kAnswerYes,
-       {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}}},
-      {{0, 1, 3}, true, kAnswerNo,
-       {{0, 0, 0}, {0, 0, 1}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
+      {{0, 1, 3},
+       true,
+       kAnswerYes,
+       {{0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 1},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2}}},
+      {{0, 1, 3},
+       true,
+       kAnswerNo,
+       {{0, 0, 0},
+        {0, 0, 1},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
       // Cancel stops at LUIS's s0: s1, met before, stays moved.
-      {{0, 1, 3}, true, kAnswerCancel,
-       {{0, 0, 0}, {0, 0, 1}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
+      {{0, 1, 3},
+       true,
+       kAnswerCancel,
+       {{0, 0, 0},
+        {0, 0, 1},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
       {{0, 3}, true, kAnswerCancel, {}},
       {{2}, false, kNoBox, {}},
   };
@@ -381,8 +563,16 @@ TEST(DistributionCommandsTest, MoveUnassignedToADepartmentAndMakeItTheirOwn) {
     Session s;
     CommandResult r = s->MoveUnassigned({0, 3}, 5, setOwn);
     EXPECT_EQ(r.outcome, CommandOutcome::kDone);
-    EXPECT_EQ(s.Entries(), (Triples{{0, 0, 4}, {0, 1, 2}, {0, 5, 0}, {0, 5, 3}, {1, 0, 0}, {1, 0, 0},
-                                    {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}));
+    EXPECT_EQ(s.Entries(), (Triples{{0, 0, 4},
+                                    {0, 1, 2},
+                                    {0, 5, 0},
+                                    {0, 5, 3},
+                                    {1, 0, 0},
+                                    {1, 0, 0},
+                                    {1, 0, 1},
+                                    {2, 1, 2},
+                                    {2, 1, 0},
+                                    {3, 0, 3}}));
     EXPECT_EQ(s.o.doc.SubjectAt(0).Department(), setOwn ? 5 : 0);
     EXPECT_EQ(s.o.doc.SubjectAt(3).Department(), setOwn ? 5 : 64);
     EXPECT_EQ(s.o.doc.SubjectAt(1).Department(), 0);  // not chosen
@@ -414,18 +604,73 @@ TEST(DistributionCommandsTest, DropTableOfTheMoveMode) {
   };
   const Triples unassigned = {{0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}};
   const std::vector<Case> cases = {
-      {Teachers(1, 0), true, Teachers(2, 0),
-       {{0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 3}}},
-      {Teachers(1, 0), false, Teachers(2, 0),
-       {{0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 0}, {3, 0, 3}}},
+      {Teachers(1, 0),
+       true,
+       Teachers(2, 0),
+       {{0, 0, 0},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 0},
+        {3, 0, 0},
+        {3, 0, 3}}},
+      {Teachers(1, 0),
+       false,
+       Teachers(2, 0),
+       {{0, 0, 0},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 0},
+        {3, 0, 3}}},
       // Onto a level row: unassigned in its department.
-      {Teachers(1, 0), false, Subjects(1, 5),
-       {{0, 0, 0}, {0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
+      {Teachers(1, 0),
+       false,
+       Subjects(1, 5),
+       {{0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 4},
+        {0, 1, 2},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
       // Onto a heading and a total of the SIN DEPTO pane.
-      {Subjects(1, 0), false, NoDepartment(3, 0),
-       {{0, 0, 4}, {0, 1, 2}, {0, 5, 0}, {0, 63, 3}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
-      {NoDepartment(1, 0), false, Subjects(3, 0),
-       {{0, 0, 0}, {0, 0, 3}, {0, 0, 4}, {0, 1, 2}, {1, 0, 0}, {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}},
+      {Subjects(1, 0),
+       false,
+       NoDepartment(3, 0),
+       {{0, 0, 4},
+        {0, 1, 2},
+        {0, 5, 0},
+        {0, 63, 3},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
+      {NoDepartment(1, 0),
+       false,
+       Subjects(3, 0),
+       {{0, 0, 0},
+        {0, 0, 3},
+        {0, 0, 4},
+        {0, 1, 2},
+        {1, 0, 0},
+        {1, 0, 0},
+        {1, 0, 1},
+        {2, 1, 2},
+        {2, 1, 0},
+        {3, 0, 3}}},
       {Teachers(1, 0), true, Teachers(3, 0), {}},  // teachers' total
       {Teachers(1, 0), true, Teachers(0, 0), {}},  // the teachers pane's heading
       {Teachers(1, 0), true, Misplaced(1), {}},
@@ -496,7 +741,8 @@ TEST(DistributionCommandsTest, EmptyDepartmentsAndHighlighting) {
     bool first;
     int value;
   };
-  for (const Case& c : {Case{5, true, 133}, Case{5, false, 5}, Case{63, true, 191}, Case{-1, true, -1}}) {
+  for (const Case& c :
+       {Case{5, true, 133}, Case{5, false, 5}, Case{63, true, 191}, Case{-1, true, -1}}) {
     EXPECT_EQ(DistributionCommands::HighlightValue(c.department, c.first), c.value);
     HighlightChoice start = DistributionCommands::HighlightStart(c.value);
     EXPECT_EQ(start.department, c.department);

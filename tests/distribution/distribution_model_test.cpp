@@ -16,7 +16,8 @@ using Triple = std::tuple<int, int, int>;
 
 std::vector<Triple> Triples(const std::vector<DistributionEntry>& entries) {
   std::vector<Triple> out;
-  for (const DistributionEntry& e : entries) out.emplace_back(e.Teacher(), e.Department(), e.Subject());
+  for (const DistributionEntry& e : entries)
+    out.emplace_back(e.Teacher(), e.Department(), e.Subject());
   return out;
 }
 
@@ -48,9 +49,16 @@ TEST_F(HandWorkedSchoolTest, OpeningSortsTheEntriesInEntryOrder) {
   ASSERT_TRUE(o.Open(school));
   // Unassigned first by department; then per teacher by level and display position (s2 is
   // shown before s0).
-  EXPECT_EQ(Triples(o.Entries()),
-            (std::vector<Triple>{{0, 0, 0}, {0, 0, 4}, {0, 1, 2}, {0, 63, 3}, {1, 0, 0},
-                                 {1, 0, 0}, {1, 0, 1}, {2, 1, 2}, {2, 1, 0}, {3, 0, 3}}));
+  EXPECT_EQ(Triples(o.Entries()), (std::vector<Triple>{{0, 0, 0},
+                                                       {0, 0, 4},
+                                                       {0, 1, 2},
+                                                       {0, 63, 3},
+                                                       {1, 0, 0},
+                                                       {1, 0, 0},
+                                                       {1, 0, 1},
+                                                       {2, 1, 2},
+                                                       {2, 1, 0},
+                                                       {3, 0, 3}}));
   EXPECT_FALSE(o.doc.modified.IsDataModified());
   EXPECT_TRUE(o.notice.shown.empty());
   EXPECT_TRUE(o.ui.AskedIds().empty());
@@ -62,8 +70,9 @@ TEST_F(HandWorkedSchoolTest, EveryFigureOfTheHandWorkedSchool) {
   struct Expected {
     int d, hours, unassigned, assigned, staff, weekly, teachers, surplus;
   };
-  for (const Expected& e : {Expected{0, 18, 6, 12, 21, 10, 2, -3}, Expected{1, 12, 4, 8, 18, 18, 1, -6},
-                            Expected{5, 0, 0, 0, 0, 0, 0, 0}, Expected{63, 1, 1, 0, 0, 0, 0, 1}}) {
+  for (const Expected& e :
+       {Expected{0, 18, 6, 12, 21, 10, 2, -3}, Expected{1, 12, 4, 8, 18, 18, 1, -6},
+        Expected{5, 0, 0, 0, 0, 0, 0, 0}, Expected{63, 1, 1, 0, 0, 0, 0, 1}}) {
     SCOPED_TRACE(e.d);
     EXPECT_EQ(m.DepartmentHours(e.d), e.hours);
     EXPECT_EQ(m.UnassignedHours(e.d), e.unassigned);
@@ -112,21 +121,20 @@ TEST_F(HandWorkedSchoolTest, RowsOfTheFourLists) {
   ASSERT_TRUE(o.Open(school));
   const DistributionModel& m = *o.model;
   EXPECT_EQ(Rows(m.SubjectsList()),
-            (std::vector<std::string>{"[\"heading\", 0]",
-                                      "[\"level\", 0, 1, 13, 4, [[0, 3, 1], [3, 1, 0]]]",
-                                      "[\"level\", 0, 2, 3, 0, [[1, 1, 0]]]",
-                                      "[\"total\", 0, 18, 6]", "[\"heading\", 5]",
-                                      "[\"total\", 5, 0, 0]"}));
+            (std::vector<std::string>{
+                "[\"heading\", 0]", "[\"level\", 0, 1, 13, 4, [[0, 3, 1], [3, 1, 0]]]",
+                "[\"level\", 0, 2, 3, 0, [[1, 1, 0]]]", "[\"total\", 0, 18, 6]", "[\"heading\", 5]",
+                "[\"total\", 5, 0, 0]"}));
   EXPECT_EQ(Rows(m.TeachersList()),
-            (std::vector<std::string>{"[\"heading\", 0]", "[\"teacher\", 1, 0, 11, [[0, 2], [1, 1]]]",
-                                      "[\"teacher\", 3, 10, 1, [[3, 1]]]",
-                                      "[\"teachers_total\", 0, 10, 12]", "[\"heading\", 5]",
-                                      "[\"teachers_total\", 5, 0, 0]"}));
+            (std::vector<std::string>{
+                "[\"heading\", 0]", "[\"teacher\", 1, 0, 11, [[0, 2], [1, 1]]]",
+                "[\"teacher\", 3, 10, 1, [[3, 1]]]", "[\"teachers_total\", 0, 10, 12]",
+                "[\"heading\", 5]", "[\"teachers_total\", 5, 0, 0]"}));
   EXPECT_EQ(m.NoDepartmentDepartments(), (std::vector<int>{63, 5}));  // 1 has a teacher
-  EXPECT_EQ(Rows(m.NoDepartmentList()),
-            (std::vector<std::string>{"[\"heading\", 63]", "[\"level\", 63, 1, 1, 1, [[3, 1]]]",
-                                      "[\"total\", 63, 1]", "[\"heading\", 5]",
-                                      "[\"total\", 5, 0]"}));
+  EXPECT_EQ(
+      Rows(m.NoDepartmentList()),
+      (std::vector<std::string>{"[\"heading\", 63]", "[\"level\", 63, 1, 1, 1, [[3, 1]]]",
+                                "[\"total\", 63, 1]", "[\"heading\", 5]", "[\"total\", 5, 0]"}));
   EXPECT_EQ(Rows(m.MisplacedList()),
             (std::vector<std::string>{"[\"subject\", 0, 16, 4, [[0, 3, 1], [1, 1, 0]]]",
                                       "[\"subject\", 3, 2, 1, [[0, 1, 0], [63, 1, 1]]]"}));
@@ -137,14 +145,12 @@ TEST_F(HandWorkedSchoolTest, RowsOfTheFourLists) {
   OpenedDistribution under;
   ASSERT_TRUE(under.Open(school, {.teachersUnderSubjects = true}));
   EXPECT_EQ(Rows(under.model->SubjectsList()),
-            (std::vector<std::string>{"[\"heading\", 0]",
-                                      "[\"level\", 0, 1, 13, 4, [[0, 3, 1], [3, 1, 0]]]",
-                                      "[\"level\", 0, 2, 3, 0, [[1, 1, 0]]]",
-                                      "[\"total\", 0, 18, 6]",
-                                      "[\"teacher\", 1, 0, 11, [[0, 2], [1, 1]]]",
-                                      "[\"teacher\", 3, 10, 1, [[3, 1]]]",
-                                      "[\"teachers_total\", 0, 10, 12]", "[\"heading\", 5]",
-                                      "[\"total\", 5, 0, 0]", "[\"teachers_total\", 5, 0, 0]"}));
+            (std::vector<std::string>{
+                "[\"heading\", 0]", "[\"level\", 0, 1, 13, 4, [[0, 3, 1], [3, 1, 0]]]",
+                "[\"level\", 0, 2, 3, 0, [[1, 1, 0]]]", "[\"total\", 0, 18, 6]",
+                "[\"teacher\", 1, 0, 11, [[0, 2], [1, 1]]]", "[\"teacher\", 3, 10, 1, [[3, 1]]]",
+                "[\"teachers_total\", 0, 10, 12]", "[\"heading\", 5]", "[\"total\", 5, 0, 0]",
+                "[\"teachers_total\", 5, 0, 0]"}));
 }
 
 TEST_F(HandWorkedSchoolTest, FindEntryGivesTheFirstOfARunOrThePlace) {
@@ -211,7 +217,7 @@ TEST(DistributionModelTest, EdgeCasesOfTheTotals) {
   // misplaced although all its entries are in one department.
   EXPECT_EQ(Rows(m.SubjectsList())[1], "[\"level\", 3, 1, 26, 2, [[0, 6, 0], [1, 2, 2]]]");
   EXPECT_TRUE(m.IsMisplaced(none));
-  EXPECT_TRUE(m.IsMisplaced(s4h));  // taught in department 7 too
+  EXPECT_TRUE(m.IsMisplaced(s4h));                        // taught in department 7 too
   EXPECT_EQ(Listed(m, false), (std::vector<int>{3, 7}));  // 7 has no label but a teacher
 }
 
@@ -255,7 +261,8 @@ TEST(DistributionModelTest, MisplacedListOrders) {
     return o.model->MisplacedSubjects();
   };
   EXPECT_EQ(order({}, kNoHighlight), (std::vector<int>{m1, m3, m0, m2}));
-  EXPECT_EQ(order({.misplacedInDataOrder = true}, kNoHighlight), (std::vector<int>{m0, m1, m2, m3}));
+  EXPECT_EQ(order({.misplacedInDataOrder = true}, kNoHighlight),
+            (std::vector<int>{m0, m1, m2, m3}));
   EXPECT_EQ(order({}, kHighlightFirst | 0), (std::vector<int>{m1, m3, m2, m0}));
   EXPECT_EQ(order({.misplacedInDataOrder = true}, kHighlightFirst | 0),
             (std::vector<int>{m1, m2, m3, m0}));
@@ -327,7 +334,8 @@ TEST_F(HandWorkedSchoolTest, SelectingDepartmentsClearsTheBitsOfUnlistedOnes) {
   SetDepartmentBits(school, tod::kDepartmentSelectionOffset, {0, 5, 40});
   ASSERT_TRUE(o.Open(school));
   EXPECT_EQ(Listed(*o.model, false), (std::vector<int>{0, 1, 5}));
-  EXPECT_EQ(o.doc.DepartmentSelection(), (uint64_t{1} << 0) | (uint64_t{1} << 5) | (uint64_t{1} << 40));
+  EXPECT_EQ(o.doc.DepartmentSelection(),
+            (uint64_t{1} << 0) | (uint64_t{1} << 5) | (uint64_t{1} << 40));
   o.model->SelectListedDepartments({false, true, true});
   EXPECT_EQ(Listed(*o.model, true), (std::vector<int>{1, 5}));
   EXPECT_EQ(o.doc.DepartmentSelection(), (uint64_t{1} << 1) | (uint64_t{1} << 5));
@@ -337,9 +345,9 @@ TEST_F(HandWorkedSchoolTest, SelectingDepartmentsClearsTheBitsOfUnlistedOnes) {
 TEST_F(HandWorkedSchoolTest, OpeningRemovesDuplicateThenOrphanNotes) {
   school.AddNote(DistributionEntry::Owner(1, 0), 0, "celda ANA MAT1");
   school.AddNote(DistributionEntry::Owner(2, 0), kTeacherRowItem, "primera");
-  school.AddNote(DistributionEntry::Owner(1, 0), 2, "ANA sin LEN1");          // orphan: teacher
-  school.AddNote(DistributionEntry::Owner(0, 1), 0, "LEN con MAT1");          // kept: t2 gives it
-  school.AddNote(DistributionEntry::Owner(0, 0), 2, "MAT sin LEN1");          // orphan: department
+  school.AddNote(DistributionEntry::Owner(1, 0), 2, "ANA sin LEN1");  // orphan: teacher
+  school.AddNote(DistributionEntry::Owner(0, 1), 0, "LEN con MAT1");  // kept: t2 gives it
+  school.AddNote(DistributionEntry::Owner(0, 0), 2, "MAT sin LEN1");  // orphan: department
   school.AddNote(DistributionEntry::Owner(0, 0), kLevelRowItem + 2, "nivel 2");
   school.AddNote(DistributionEntry::Owner(0, 1), kLevelRowItem + 2, "LEN sin nivel 2");  // orphan
   school.AddNote(DistributionEntry::Owner(0, 1), kLevelRowItem + 63, "nivel 63");
@@ -366,7 +374,7 @@ TEST_F(HandWorkedSchoolTest, OpeningRemovesDuplicateThenOrphanNotes) {
                                             "cabecera", "total", "fila", "profesores", "tercera"}));
   EXPECT_TRUE(o.doc.modified.IsDataModified());
   EXPECT_TRUE(o.model->DepartmentHasNotes(9));
-  EXPECT_TRUE(o.model->DepartmentHasNotes(1));   // teacher 2's row
+  EXPECT_TRUE(o.model->DepartmentHasNotes(1));  // teacher 2's row
   EXPECT_FALSE(o.model->DepartmentHasNotes(5));
 }
 
@@ -404,7 +412,8 @@ TEST(DistributionModelTest, SortMatchesTheInsertionSortByTheEntryOrder) {
   std::mt19937 random(7);
   TodFileBuilder b;
   constexpr int kSubjectCount = 40;
-  for (int s = 0; s < kSubjectCount; ++s) b.AddSubject("S", "", static_cast<int>(random() % 4), 0, "1");
+  for (int s = 0; s < kSubjectCount; ++s)
+    b.AddSubject("S", "", static_cast<int>(random() % 4), 0, "1");
   std::vector<int> order(kSubjectCount);
   for (int s = 0; s < kSubjectCount; ++s) order[s] = s;
   std::shuffle(order.begin(), order.end(), random);
@@ -412,7 +421,8 @@ TEST(DistributionModelTest, SortMatchesTheInsertionSortByTheEntryOrder) {
   for (int t = 1; t <= 6; ++t) b.AddTeacher("T", "", t % 3, 0);
   for (int i = 0; i < 400; ++i) {
     int t = static_cast<int>(random() % 7);
-    b.AddEntry(t, t == 0 ? static_cast<int>(random() % 4) : t % 3, static_cast<int>(random() % kSubjectCount));
+    b.AddEntry(t, t == 0 ? static_cast<int>(random() % 4) : t % 3,
+               static_cast<int>(random() % kSubjectCount));
   }
   OpenedDistribution o;
   ASSERT_TRUE(o.Open(b));
@@ -433,7 +443,8 @@ TEST(DistributionModelTest, SortMatchesTheInsertionSortByTheEntryOrder) {
   };
   for (size_t i = 1; i < expected.size(); ++i) {
     DistributionEntry e = expected[i];
-    size_t place = std::upper_bound(expected.begin(), expected.begin() + i, e, less) - expected.begin();
+    size_t place =
+        std::upper_bound(expected.begin(), expected.begin() + i, e, less) - expected.begin();
     std::move_backward(expected.begin() + place, expected.begin() + i, expected.begin() + i + 1);
     expected[place] = e;
   }

@@ -12,15 +12,15 @@ namespace {
 
 // The hand-worked school's panes (see distribution_commands_test.cpp) with subject level 1
 // labelled "PRI" and these notes, in this chain order:
-constexpr NoteKey kAnaRow{1, kTeacherRowItem};       // "fila ana"
-constexpr NoteKey kTotal0{0, kTotalItem};            // "total depto"
-constexpr NoteKey kTutCell{0, 3};                    // level 1 of 0, cell s3
-constexpr NoteKey kTotal5{2560, kTotalItem};         // "total emp"
-constexpr NoteKey kHeading0{0, kHeadingItem};        // "cabecera"
-constexpr NoteKey kEvaTut{3, 3};                     // EVA's cell s3
-constexpr NoteKey kLevel1{0, kLevelRowItem + 1};     // "nivel uno"
+constexpr NoteKey kAnaRow{1, kTeacherRowItem};    // "fila ana"
+constexpr NoteKey kTotal0{0, kTotalItem};         // "total depto"
+constexpr NoteKey kTutCell{0, 3};                 // level 1 of 0, cell s3
+constexpr NoteKey kTotal5{2560, kTotalItem};      // "total emp"
+constexpr NoteKey kHeading0{0, kHeadingItem};     // "cabecera"
+constexpr NoteKey kEvaTut{3, 3};                  // EVA's cell s3
+constexpr NoteKey kLevel1{0, kLevelRowItem + 1};  // "nivel uno"
 constexpr NoteKey kTeachersTotal0{0, kTeachersTotalItem};
-constexpr NoteKey kHeading1{512, kHeadingItem};      // department 1, not selected
+constexpr NoteKey kHeading1{512, kHeadingItem};  // department 1, not selected
 
 TodFileBuilder NotedSchool() {
   TodFileBuilder b = HandWorkedSchool();
@@ -37,8 +37,12 @@ TodFileBuilder NotedSchool() {
   return b;
 }
 
-constexpr PanePlace Subjects(int row, int column = 0) { return {kPaneSubjects, row, column}; }
-constexpr PanePlace Teachers(int row, int column = 0) { return {kPaneTeachers, row, column}; }
+constexpr PanePlace Subjects(int row, int column = 0) {
+  return {kPaneSubjects, row, column};
+}
+constexpr PanePlace Teachers(int row, int column = 0) {
+  return {kPaneTeachers, row, column};
+}
 
 struct Session : DistributionSession {
   NoteCommands notes;
@@ -50,7 +54,8 @@ struct Session : DistributionSession {
   NoteCommands* operator->() { return &notes; }
   std::vector<std::pair<uint32_t, std::string>> Chain() const {
     std::vector<std::pair<uint32_t, std::string>> out;
-    for (const NoteRecord& r : NoteList(o.doc.notes).Records()) out.emplace_back(r.key.Packed(), r.text);
+    for (const NoteRecord& r : NoteList(o.doc.notes).Records())
+      out.emplace_back(r.key.Packed(), r.text);
     return out;
   }
   std::string TextOf(NoteKey key) const {
@@ -59,7 +64,9 @@ struct Session : DistributionSession {
   }
 };
 
-SearchPattern Pattern(std::string_view text) { return SearchPattern(text, SearchOptions{}); }
+SearchPattern Pattern(std::string_view text) {
+  return SearchPattern(text, SearchOptions{});
+}
 
 TEST(NoteCommandsTest, NoteLinesOfEveryKindOfKey) {
   Session s;
@@ -70,10 +77,11 @@ TEST(NoteCommandsTest, NoteLinesOfEveryKindOfKey) {
     std::string second;
     int secondDepartment;
   };
-  for (const Case& c : {Case{kHeading0, "", -1, "", -1}, Case{kTotal0, "Total", -1, "Depto", -1},
-                        Case{kTeachersTotal0, "Total", -1, "Profe", -1},
-                        Case{kAnaRow, "ANA  ", 0, "", -1}, Case{kEvaTut, "EVA  ", 0, "TUT  ", 63},
-                        Case{kLevel1, "PRI  ", 0, "", -1}, Case{kTutCell, "PRI  ", 0, "TUT  ", 63}}) {
+  for (const Case& c :
+       {Case{kHeading0, "", -1, "", -1}, Case{kTotal0, "Total", -1, "Depto", -1},
+        Case{kTeachersTotal0, "Total", -1, "Profe", -1}, Case{kAnaRow, "ANA  ", 0, "", -1},
+        Case{kEvaTut, "EVA  ", 0, "TUT  ", 63}, Case{kLevel1, "PRI  ", 0, "", -1},
+        Case{kTutCell, "PRI  ", 0, "TUT  ", 63}}) {
     NoteLine line = NoteLineOf(s.o.doc, c.key, "a\r\nb");
     EXPECT_EQ(line.first, c.first) << c.key.owner << ' ' << c.key.item;
     EXPECT_EQ(line.firstDepartment, c.firstDepartment);
@@ -81,7 +89,8 @@ TEST(NoteCommandsTest, NoteLinesOfEveryKindOfKey) {
     EXPECT_EQ(line.secondDepartment, c.secondDepartment);
     EXPECT_EQ(line.text, "a\\b");
   }
-  EXPECT_EQ(NoteLineOf(s.o.doc, kTutCell, "celda tut\r\nsegunda").Joined(), "PRI   TUT   celda tut\\segunda");
+  EXPECT_EQ(NoteLineOf(s.o.doc, kTutCell, "celda tut\r\nsegunda").Joined(),
+            "PRI   TUT   celda tut\\segunda");
   RemovedNoteItem removed = RemovedNoteItemOf(s.o.doc, {kHeading1, 1, "lengua"});
   EXPECT_EQ(removed.heading, " 2 LEN    ");
   EXPECT_EQ(removed.line.text, "lengua");
@@ -109,11 +118,13 @@ TEST(NoteCommandsTest, DeletingTheCursorsNote) {
 TEST(NoteCommandsTest, DeletingTheNotesOfTheSelectedDepartments) {
   Session s;
   EXPECT_EQ(s->DeleteDepartmentNotesQuestion().id, msg::kDeleteDepartmentNotesQuestion);
-  EXPECT_EQ(s->DeleteDepartmentNotesQuestion().flags, static_cast<unsigned>(kBoxExclamationNoDefault));
+  EXPECT_EQ(s->DeleteDepartmentNotesQuestion().flags,
+            static_cast<unsigned>(kBoxExclamationNoDefault));
   EXPECT_EQ(s->DeleteDepartmentNotes(kAnswerNo).outcome, CommandOutcome::kNothing);
   EXPECT_EQ(s->DeleteDepartmentNotes(kAnswerYes).outcome, CommandOutcome::kDone);
   // Departments 0 and 5 are selected; the teachers' notes go with their department.
-  EXPECT_EQ(s.Chain(), (std::vector<std::pair<uint32_t, std::string>>{{kHeading1.Packed(), "lengua"}}));
+  EXPECT_EQ(s.Chain(),
+            (std::vector<std::pair<uint32_t, std::string>>{{kHeading1.Packed(), "lengua"}}));
   s.ExpectUndoable(kUndoActionDeleteNotes, -1);
 }
 
@@ -124,11 +135,17 @@ TEST(NoteCommandsTest, NotesListInPaneOrderWhereverTheTeachersAreShown) {
     std::vector<std::pair<int, std::optional<uint32_t>>> got;
     for (const NotesListItem& i : items)
       got.emplace_back(i.department, i.note ? std::optional(i.note->Packed()) : std::nullopt);
-    EXPECT_EQ(got, (std::vector<std::pair<int, std::optional<uint32_t>>>{
-                       {0, std::nullopt}, {0, kHeading0.Packed()}, {0, kLevel1.Packed()},
-                       {0, kTutCell.Packed()}, {0, kTotal0.Packed()}, {0, kAnaRow.Packed()},
-                       {0, kEvaTut.Packed()}, {0, kTeachersTotal0.Packed()}, {5, std::nullopt},
-                       {5, kTotal5.Packed()}}))
+    EXPECT_EQ(got,
+              (std::vector<std::pair<int, std::optional<uint32_t>>>{{0, std::nullopt},
+                                                                    {0, kHeading0.Packed()},
+                                                                    {0, kLevel1.Packed()},
+                                                                    {0, kTutCell.Packed()},
+                                                                    {0, kTotal0.Packed()},
+                                                                    {0, kAnaRow.Packed()},
+                                                                    {0, kEvaTut.Packed()},
+                                                                    {0, kTeachersTotal0.Packed()},
+                                                                    {5, std::nullopt},
+                                                                    {5, kTotal5.Packed()}}))
         << under;
   }
 }
@@ -142,9 +159,10 @@ TEST(NoteCommandsTest, FindingInTheNotesListGoesRound) {
     bool backward;
     int found;
   };
-  for (const Case& c : {Case{"TOTAL", 0, false, 4}, Case{"total", 4, false, 9}, Case{"total", 9, false, 4},
-                        Case{"total", 4, true, 9}, Case{"total", -1, true, 9}, Case{"SEGUNDA", -1, false, 3},
-                        Case{"lengua", 0, false, -1}}) {
+  for (const Case& c :
+       {Case{"TOTAL", 0, false, 4}, Case{"total", 4, false, 9}, Case{"total", 9, false, 4},
+        Case{"total", 4, true, 9}, Case{"total", -1, true, 9}, Case{"SEGUNDA", -1, false, 3},
+        Case{"lengua", 0, false, -1}}) {
     EXPECT_EQ(s->FindInNotesList(items, c.from, Pattern(c.text), c.backward), c.found)
         << c.text << ' ' << c.from;
   }
@@ -197,14 +215,14 @@ TEST(NoteCommandsTest, StepsToThePreviousAndNextNote) {
     std::optional<PanePlace> found;
   };
   for (const Case& c : {
-           Case{Subjects(0, 0), true, Subjects(1, 1)},   // the s3 cell of level 1
-           Case{Subjects(1, 1), true, Subjects(1, 2)},   // level 1's own note, after its cells
-           Case{Subjects(1, 2), true, Subjects(3, 0)},   // the total
-           Case{Subjects(3, 0), true, Subjects(5, 0)},   // department 5's total
+           Case{Subjects(0, 0), true, Subjects(1, 1)},  // the s3 cell of level 1
+           Case{Subjects(1, 1), true, Subjects(1, 2)},  // level 1's own note, after its cells
+           Case{Subjects(1, 2), true, Subjects(3, 0)},  // the total
+           Case{Subjects(3, 0), true, Subjects(5, 0)},  // department 5's total
            Case{Subjects(5, 0), true, std::nullopt},
            Case{Subjects(1, 0), false, Subjects(0, 0)},  // the heading
            Case{Subjects(0, 0), false, std::nullopt},
-           Case{Teachers(0, 0), true, Teachers(1, 2)},   // the teachers' heading carries none
+           Case{Teachers(0, 0), true, Teachers(1, 2)},  // the teachers' heading carries none
            Case{Teachers(1, 2), true, Teachers(2, 0)},
        }) {
     CommandResult r = s->StepToNote(c.from, c.forward);
@@ -221,7 +239,8 @@ TEST(NoteCommandsTest, FindingATextInTheNotesOfAPane) {
     bool backward;
     std::optional<NoteKey> found;
   };
-  for (const Case& c : {Case{Subjects(1, 0), "TOTAL", false, kTotal0}, Case{Subjects(3, 0), "total", false, kTotal5},
+  for (const Case& c : {Case{Subjects(1, 0), "TOTAL", false, kTotal0},
+                        Case{Subjects(3, 0), "total", false, kTotal5},
                         Case{Subjects(3, 0), "total", true, kTotal5},  // round from the top
                         Case{Subjects(4, 0), "total", true, kTotal0},
                         Case{Subjects(5, 0), "segunda", false, kTutCell},
@@ -239,8 +258,8 @@ TEST(NoteCommandsTest, FindingATextInTheNotesOfAPane) {
 TEST(NoteCommandsTest, OriginTagsAreAddedOnce) {
   TodFileBuilder b = NotedSchool();
   const std::string nearlyFull(245, 'n');
-  b.AddNote(512, 2, nearlyFull);            // LEN1 in 1: its own department, no tag
-  b.AddNote(512, 0, nearlyFull);            // MAT1 in 1: tagged, cut at 250
+  b.AddNote(512, 2, nearlyFull);  // LEN1 in 1: its own department, no tag
+  b.AddNote(512, 0, nearlyFull);  // MAT1 in 1: tagged, cut at 250
   Session s(b);
   EXPECT_EQ(s->AddOriginNotes({}).outcome, CommandOutcome::kNothing);
   CommandResult r = s->AddOriginNotes({0, 2, 3});

@@ -8,7 +8,8 @@
 namespace zekodis {
 namespace {
 
-std::vector<uint8_t> Chain(std::initializer_list<std::tuple<uint16_t, uint16_t, std::string>> notes) {
+std::vector<uint8_t> Chain(
+    std::initializer_list<std::tuple<uint16_t, uint16_t, std::string>> notes) {
   std::vector<uint8_t> bytes;
   for (const auto& [owner, item, text] : notes) {
     bytes.push_back(static_cast<uint8_t>(5 + text.size()));

@@ -45,10 +45,10 @@ TEST(DistributionRulesTest, CellsStayBetweenThreeAndSevenCharactersAndRowsBetwee
     int unit, height;
     bool widen, narrow, raise, lower;
   };
-  for (const Case& c : {Case{5 * kCw, 20, true, true, true, true},
-                        Case{3 * kCw, kCh + 1, true, false, true, false},
-                        Case{7 * kCw, 2 * kCh, false, true, false, true},
-                        Case{7 * kCw - 1, 2 * kCh - 1, true, true, true, true}}) {
+  for (const Case& c :
+       {Case{5 * kCw, 20, true, true, true, true}, Case{3 * kCw, kCh + 1, true, false, true, false},
+        Case{7 * kCw, 2 * kCh, false, true, false, true},
+        Case{7 * kCw - 1, 2 * kCh - 1, true, true, true, true}}) {
     State s = Ready();
     s.cellUnit = c.unit;
     s.rowHeight = c.height;
@@ -255,11 +255,10 @@ TEST(DistributionRulesTest, NoteCommands) {
     ViewFocus focus;
     bool notesPane;
   };
-  for (const Case& c : {Case{ViewFocus::kSubjectsPane, true}, Case{ViewFocus::kTeachersPane, true},
-                        Case{ViewFocus::kNoDepartmentPane, false},
-                        Case{ViewFocus::kMisplacedPane, false},
-                        Case{ViewFocus::kDepartmentList, false},
-                        Case{ViewFocus::kSubjectNote, false}}) {
+  for (const Case& c :
+       {Case{ViewFocus::kSubjectsPane, true}, Case{ViewFocus::kTeachersPane, true},
+        Case{ViewFocus::kNoDepartmentPane, false}, Case{ViewFocus::kMisplacedPane, false},
+        Case{ViewFocus::kDepartmentList, false}, Case{ViewFocus::kSubjectNote, false}}) {
     State f = FocusedOn(c.focus);
     // Previous and next note: in subjects or teachers.
     EXPECT_EQ(NotesPaneFocused(f), c.notesPane) << static_cast<int>(c.focus);

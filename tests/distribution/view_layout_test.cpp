@@ -50,7 +50,8 @@ void ExpectSoundLayout(const ViewLayout& l, const std::string& what) {
     EXPECT_FALSE(a.rect.IsEmpty()) << what << " child " << i;
     for (int j = i + 1; j < kViewChildCount; ++j) {
       const ChildPlace& b = l.children[j];
-      EXPECT_FALSE(b.visible && a.rect.Intersects(b.rect)) << what << " children " << i << ", " << j;
+      EXPECT_FALSE(b.visible && a.rect.Intersects(b.rect))
+          << what << " children " << i << ", " << j;
     }
   }
   for (int i = 0; i < kBarCount; ++i) {
@@ -80,7 +81,8 @@ TEST(ViewLayoutTest, PlacesEveryChildOf800x600) {
            Case{kChildUpperLeftBar, {x1, t, x1 + 4, y}},
            Case{kChildSubjectDescription, {left, 0, left + half, t}},
            Case{kChildMovePrompt, {left + half, 0, left + half + 25 * kCw, t}},
-           Case{kChildTeacherDescription, {left + half + 25 * kCw, 0, left + 2 * half + 25 * kCw, t}},
+           Case{kChildTeacherDescription,
+                {left + half + 25 * kCw, 0, left + 2 * half + 25 * kCw, t}},
            Case{kChildSubjectsPane, {left, t, x2, y - kScrollBar - n}},
            Case{kChildSubjectsCells, {left, y - kScrollBar - n, x2, y - n}},
            Case{kChildSubjectNoteLabel, {left, y - n, left + 6 * kCw, y}},
@@ -113,8 +115,8 @@ TEST(ViewLayoutTest, EveryOptionAndSizeLaysOutWithoutOverlap) {
       in.teachersUnderSubjects = options & 1;
       in.notesHidden = options & 2;
       const ViewLayout l = LayOutView(in);
-      const std::string what = std::to_string(w) + "x" + std::to_string(h) + " options " +
-                               std::to_string(options);
+      const std::string what =
+          std::to_string(w) + "x" + std::to_string(h) + " options " + std::to_string(options);
       ExpectSoundLayout(l, what);
       const bool teachers = !in.teachersUnderSubjects;
       for (ViewChild c : {kChildTeachersPane, kChildTeachersCells, kChildUpperRightBar}) {
@@ -141,7 +143,8 @@ TEST(ViewLayoutTest, KeepsBarsWithinTheirRulesAndResetsTheOthers) {
            Case{{600, 200, 700, 300}, {600, 200, 700, 300}},
            // At the exact limits: kept.
            Case{{6 * kCh, 4 * kCw, 8 * kCw, 4 * kCw}, {6 * kCh, 4 * kCw, 8 * kCw, 4 * kCw}},
-           Case{{h - 2 * kCh, 200, w - 4 * kCw, w - 4 * kCw}, {h - 2 * kCh, 200, w - 4 * kCw, w - 4 * kCw}},
+           Case{{h - 2 * kCh, 200, w - 4 * kCw, w - 4 * kCw},
+                {h - 2 * kCh, 200, w - 4 * kCw, w - 4 * kCw}},
            // One pixel beyond: reset.
            Case{{6 * kCh - 1, 4 * kCw - 1, 700, 4 * kCw - 1},
                 {reset.horizontal, reset.upperLeft, 700, reset.lower}},
@@ -184,8 +187,9 @@ TEST(ViewLayoutTest, BarLimitsStepsAndDrops) {
     Bar bar;
     BarRange range;
   };
-  for (const Case& c : {Case{Bar::kUpperLeft, {28, 458 - 28}}, Case{Bar::kUpperRight, {112 + 28, 800 - 28}},
-                        Case{Bar::kLower, {28, 800 - 28}}, Case{Bar::kHorizontal, {96, 580 - 32}}}) {
+  for (const Case& c :
+       {Case{Bar::kUpperLeft, {28, 458 - 28}}, Case{Bar::kUpperRight, {112 + 28, 800 - 28}},
+        Case{Bar::kLower, {28, 800 - 28}}, Case{Bar::kHorizontal, {96, 580 - 32}}}) {
     EXPECT_EQ(BarLimits(c.bar, in), c.range) << static_cast<int>(c.bar);
     LayoutInput at = in;
     at.bars.Set(c.bar, c.range.min);
@@ -242,7 +246,8 @@ TEST(ViewLayoutTest, CellScrollRangesFromTheSchool) {
   EXPECT_EQ(LargestLevelSubjectCount(o.doc), 3);
   EXPECT_EQ(LargestTeacherEntryCount(o.doc), 5);
   const int items = static_cast<int>(o.model->DepartmentList().size()) + 1;
-  EXPECT_EQ(CellScrollRanges(*o.model, o.doc, false), (std::array<int, kPaneCount>{3, 3, 5, items}));
+  EXPECT_EQ(CellScrollRanges(*o.model, o.doc, false),
+            (std::array<int, kPaneCount>{3, 3, 5, items}));
   EXPECT_EQ(CellScrollRanges(*o.model, o.doc, true), (std::array<int, kPaneCount>{5, 3, 5, items}));
 }
 

@@ -27,7 +27,7 @@ TEST(ViewNavigationTest, PaneCycleSkipsWhatIsNotThere) {
     FocusCycleState state;
     std::vector<F> forward;
   };
-  const F all[] = {F::kSubjectsPane, F::kSubjectNote, F::kTeachersPane, F::kTeacherNote,
+  const F all[] = {F::kSubjectsPane,  F::kSubjectNote,      F::kTeachersPane,  F::kTeacherNote,
                    F::kMisplacedPane, F::kNoDepartmentPane, F::kDepartmentList};
   for (const Case& c : {
            Case{{}, {std::begin(all), std::end(all)}},

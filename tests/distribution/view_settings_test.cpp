@@ -38,9 +38,9 @@ TEST_F(ViewSettingsTest, RowHeightsAndUnitsOutsideTheirRangesTakeTheirDefaults) 
   };
   // Heights keep ch+1 .. 2(ch+1) = 17..34, else 5·17/4 = 21; units keep 3cw .. 7cw = 21..49,
   // else 35.
-  for (const Case& c : {Case{0, 21, 35}, Case{-5, 21, 35}, Case{16, 21, 35}, Case{17, 17, 35},
-                        Case{21, 21, 21}, Case{34, 34, 34}, Case{35, 21, 35}, Case{49, 21, 49},
-                        Case{50, 21, 35}}) {
+  for (const Case& c :
+       {Case{0, 21, 35}, Case{-5, 21, 35}, Case{16, 21, 35}, Case{17, 17, 35}, Case{21, 21, 21},
+        Case{34, 34, 34}, Case{35, 21, 35}, Case{49, 21, 49}, Case{50, 21, 35}}) {
     for (int i = 0; i < kDistributionListSizeCount; ++i) {
       settings_.SetDistributionListSize(i, static_cast<int16_t>(c.stored));
     }

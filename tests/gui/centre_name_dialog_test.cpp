@@ -55,7 +55,9 @@ class CentreNameGuiTest : public ::testing::Test {
 };
 
 TEST_F(CentreNameGuiTest, TwoLinesAreStoredAndShownInTheCaptionNowAndAtTheNextStart) {
-  const std::string name = Cp1252("IES Monte\xC2\xA0" "Departamento de Orientación");
+  const std::string name = Cp1252(
+      "IES Monte\xC2\xA0"
+      "Departamento de Orientación");
   {
     ProgramRun program(dir.path());
     ASSERT_TRUE(program.Start());

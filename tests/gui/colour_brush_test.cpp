@@ -9,7 +9,8 @@ namespace {
 
 COLORREF BrushColour(HBRUSH brush) {
   LOGBRUSH description{};
-  EXPECT_EQ(GetObjectA(brush, sizeof description, &description), static_cast<int>(sizeof description));
+  EXPECT_EQ(GetObjectA(brush, sizeof description, &description),
+            static_cast<int>(sizeof description));
   return description.lbColor;
 }
 

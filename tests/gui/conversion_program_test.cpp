@@ -100,7 +100,8 @@ TEST_F(ConversionProgramGuiTest, NoKeepsTheSchoolAndYesOpensTheConvertedOne) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(RemoteBoxText(box), question);
   Press(box, IDYES);
-  EXPECT_TRUE(WaitUntil([&] { return StatusBarText(frame) == Status(version12); })) << StatusBarText(frame);
+  EXPECT_TRUE(WaitUntil([&] { return StatusBarText(frame) == Status(version12); }))
+      << StatusBarText(frame);
   EXPECT_EQ(program.WaitForBox(500), nullptr);
   EXPECT_TRUE(TemporaryFiles().empty());
   EXPECT_EQ(ReadAll(version12), original);

@@ -14,7 +14,9 @@ namespace {
 using win::DataCommands;
 using win::DataCommandTable;
 
-DataMenuSnapshot Subjects() { return ReadySubjectsSnapshot(); }
+DataMenuSnapshot Subjects() {
+  return ReadySubjectsSnapshot();
+}
 
 DataMenuSnapshot Empty() {
   DataMenuSnapshot s = Subjects();
@@ -31,7 +33,9 @@ bool RuleAllows(int id, const DataMenuSnapshot& s) {
   return row == nullptr || row->enabledWhen == nullptr || row->enabledWhen(s);
 }
 
-bool Checked(int id, const DataMenuSnapshot& s) { return DataCommands().StateOf(id, s).checked; }
+bool Checked(int id, const DataMenuSnapshot& s) {
+  return DataCommands().StateOf(id, s).checked;
+}
 
 struct Case {
   int id;
@@ -39,14 +43,27 @@ struct Case {
 };
 
 TEST(DataCommandTableTest, WithNoElementsTheElementCommandsAreGreyed) {
-  for (const Case& c : {Case{kDwDelete, false}, Case{kDwSelect, false}, Case{kDwSelectAll, false},
-                        Case{kDwInsert, false}, Case{kDwMove, false}, Case{kDwReplace, false},
-                        Case{kDwDefinePattern, false}, Case{kDwChangeCase, false},
-                        Case{kDwFirstElement, false}, Case{kDwLastElement, false},
-                        Case{kDwFind, false}, Case{kDwGoTo, false}, Case{kDwExportDbf, false},
-                        Case{kDwPrintFields, false}, Case{kDwCursorColour, false},
-                        Case{kDwNextEqualOrder, false}, Case{kDwAdd, true}, Case{kDwAddKey, true},
-                        Case{kDwSort, true}, Case{kDwOpen, true}, Case{kDwNames, true}}) {
+  for (const Case& c : {Case{kDwDelete, false},
+                        Case{kDwSelect, false},
+                        Case{kDwSelectAll, false},
+                        Case{kDwInsert, false},
+                        Case{kDwMove, false},
+                        Case{kDwReplace, false},
+                        Case{kDwDefinePattern, false},
+                        Case{kDwChangeCase, false},
+                        Case{kDwFirstElement, false},
+                        Case{kDwLastElement, false},
+                        Case{kDwFind, false},
+                        Case{kDwGoTo, false},
+                        Case{kDwExportDbf, false},
+                        Case{kDwPrintFields, false},
+                        Case{kDwCursorColour, false},
+                        Case{kDwNextEqualOrder, false},
+                        Case{kDwAdd, true},
+                        Case{kDwAddKey, true},
+                        Case{kDwSort, true},
+                        Case{kDwOpen, true},
+                        Case{kDwNames, true}}) {
     EXPECT_EQ(RuleAllows(c.id, Empty()), c.expected) << c.id;
     EXPECT_TRUE(RuleAllows(c.id, Subjects())) << c.id;
   }
@@ -61,9 +78,9 @@ TEST(DataCommandTableTest, ASelectionShownEnablesTheSelectionCommands) {
     EXPECT_EQ(RuleAllows(c.id, s), c.expected) << c.id;
   }
   s.selectionShown = true;
-  for (const Case& c : {Case{kDwSelectedFirst, true}, Case{kDwSelectedLast, true},
-                        Case{kDwInvertSelection, true}, Case{kDwSaveSelectionAs, true},
-                        Case{kDwRecoverCurrentSelection, false}}) {
+  for (const Case& c :
+       {Case{kDwSelectedFirst, true}, Case{kDwSelectedLast, true}, Case{kDwInvertSelection, true},
+        Case{kDwSaveSelectionAs, true}, Case{kDwRecoverCurrentSelection, false}}) {
     EXPECT_EQ(RuleAllows(c.id, s), c.expected) << c.id;
   }
 }
@@ -78,12 +95,12 @@ TEST(DataCommandTableTest, AMoveLetsOnlyEnterMoveAndEscapeThrough) {
 TEST(DataCommandTableTest, DuringAMoveTheMenuGreysWhatTheRulesSay) {
   DataMenuSnapshot s = Subjects();
   s.moving = true;
-  for (const Case& c : {Case{kDwOpen, false}, Case{kDwSort, false}, Case{kDwUndo, false},
-                        Case{kDwReorder, false}, Case{kDwCancelOrder, false},
-                        Case{kDwEditLevels, false}, Case{kDwImportName, false},
-                        Case{kDwImportAbbreviation, true}, Case{kDwFind, true},
-                        Case{kDwGoTo, true}, Case{kDwMove, true}, Case{kDwFirstEqualOrder, true},
-                        Case{kDwRepaint, true}, Case{kDwSave, true}}) {
+  for (const Case& c :
+       {Case{kDwOpen, false}, Case{kDwSort, false}, Case{kDwUndo, false}, Case{kDwReorder, false},
+        Case{kDwCancelOrder, false}, Case{kDwEditLevels, false}, Case{kDwImportName, false},
+        Case{kDwImportAbbreviation, true}, Case{kDwFind, true}, Case{kDwGoTo, true},
+        Case{kDwMove, true}, Case{kDwFirstEqualOrder, true}, Case{kDwRepaint, true},
+        Case{kDwSave, true}}) {
     EXPECT_EQ(RuleAllows(c.id, s), c.expected) << c.id;
   }
 }
@@ -106,8 +123,8 @@ TEST(DataCommandTableTest, TheCommandsOfOneKindAreGreyedInTheOther) {
   teachers.kind = kTeachers;
   teachers.firstEditablePosition = 1;
   for (const Case& c : {Case{kDwAbbreviations, false}, Case{kDwEqualAbbreviation, true},
-                        Case{kDwDistributionMembership, true},
-                        Case{kDwSelectByTeacherLevels, true}, Case{kDwSelectByPosts, false}}) {
+                        Case{kDwDistributionMembership, true}, Case{kDwSelectByTeacherLevels, true},
+                        Case{kDwSelectByPosts, false}}) {
     EXPECT_EQ(RuleAllows(c.id, Subjects()), c.expected) << c.id;
     EXPECT_EQ(RuleAllows(c.id, teachers), !c.expected) << c.id;
   }
@@ -131,12 +148,12 @@ TEST(DataCommandTableTest, CheckMarksShowTheOptions) {
   s.tooltipsOn = true;
   s.enterDirection = kEnterEast;
   s.addMode = 2;
-  for (const Case& c : {Case{kDwNames, true}, Case{kDwTooltips, true}, Case{kDwNoReorderOnEntry, false},
-                        Case{kDwSkipAddConfirmation, false}, Case{kDwAddModeDrag, false},
-                        Case{kDwAddModePattern, true}, Case{kDwEnterNone, false},
-                        Case{kDwEnterNorth, false}, Case{kDwEnterSouth, false},
-                        Case{kDwEnterEast, true}, Case{kDwEnterWest, false},
-                        Case{kDwSave, false}, Case{kDwFind, false}}) {
+  for (const Case& c :
+       {Case{kDwNames, true}, Case{kDwTooltips, true}, Case{kDwNoReorderOnEntry, false},
+        Case{kDwSkipAddConfirmation, false}, Case{kDwAddModeDrag, false},
+        Case{kDwAddModePattern, true}, Case{kDwEnterNone, false}, Case{kDwEnterNorth, false},
+        Case{kDwEnterSouth, false}, Case{kDwEnterEast, true}, Case{kDwEnterWest, false},
+        Case{kDwSave, false}, Case{kDwFind, false}}) {
     EXPECT_EQ(Checked(c.id, s), c.expected) << c.id;
   }
 }

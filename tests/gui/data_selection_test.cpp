@@ -68,8 +68,11 @@ class DataSelectionTest : public ::testing::Test {
   void Open(int kind) {
     window = nullptr;
     SendMessageA(frame->hwnd(), WM_COMMAND, kind == kSubjects ? kCmdSubjects : kCmdTeachers, 0);
-    WaitUntil([kind] { return win::ActiveDataWindow() != nullptr &&
-                              win::ActiveDataWindow()->kind() == kind; }, 5000);
+    WaitUntil(
+        [kind] {
+          return win::ActiveDataWindow() != nullptr && win::ActiveDataWindow()->kind() == kind;
+        },
+        5000);
     Settle();
     window = win::ActiveDataWindow();
     ASSERT_NE(window, nullptr);

@@ -16,9 +16,9 @@
 #include "datawin/cell_size.h"
 #include "datawin/cell_text.h"
 #include "datawin/data_menu.h"
+#include "datawin/element_sort.h"
 #include "datawin/hover_help.h"
 #include "datawin/list_navigation.h"
-#include "datawin/element_sort.h"
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
 #include "gui/gui_support.h"
@@ -212,7 +212,8 @@ TEST_F(DataWindowTest, KeysMoveTheCursorAsTheNavigationSays) {
 
   // Type-ahead: the next element whose abbreviation starts with the letter, wrapping; a letter
   // that starts none leaves the cursor.
-  RecordView third(win::Document().RecordAt(kSubjects, win::Document().RecordAtPosition(kSubjects, 3)));
+  RecordView third(
+      win::Document().RecordAt(kSubjects, win::Document().RecordAtPosition(kSubjects, 3)));
   char letter = UpperCp1252(third.Abbreviation()[0]);
   int expected = TypeAheadPosition(win::Document(), kSubjects, 0, letter);
   ASSERT_GE(expected, 1);
@@ -238,7 +239,7 @@ TEST_F(DataWindowTest, TabCyclesTheFieldsAndEscapeReloadsAField) {
     int index = step % n;
     EXPECT_EQ(window->state().currentField, index);
     HWND expected = fields[index].spec.control == FieldControl::kButton ? window->list()
-                                                                         : fields[index].control;
+                                                                        : fields[index].control;
     EXPECT_EQ(GetFocus(), expected) << index;
   }
   Command(*window, kDwPreviousField);
@@ -261,15 +262,12 @@ TEST_F(DataWindowTest, EnterInAFieldMovesByTheEnterDirection) {
   struct Case {
     int command;
     int positionStep;
-    int field;         // field index focused afterwards, -1: the list
+    int field;  // field index focused afterwards, -1: the list
   };
   // From the name field (index 1) of the element at position 5.
   const Case cases[] = {
-      {kDwEnterNone, 0, -1},
-      {kDwEnterNorth, -1, 1},
-      {kDwEnterSouth, 1, 1},
-      {kDwEnterEast, 0, 2},
-      {kDwEnterWest, 0, 0},
+      {kDwEnterNone, 0, -1}, {kDwEnterNorth, -1, 1}, {kDwEnterSouth, 1, 1},
+      {kDwEnterEast, 0, 2},  {kDwEnterWest, 0, 0},
   };
   for (const Case& c : cases) {
     Command(*window, c.command);
@@ -320,7 +318,8 @@ TEST_F(DataWindowTest, ABrokenOrderIsReportedAndResetBeforeTheListShowsIt) {
   TestFrame frame(0, 0, 1024, 768);
   TimetableDocument& doc = win::Document();
   // Two positions showing the same subject: not a permutation.
-  RecordView(doc.RecordAt(kSubjects, 1)).SetOrderEntry(RecordView(doc.RecordAt(kSubjects, 0)).OrderEntry());
+  RecordView(doc.RecordAt(kSubjects, 1))
+      .SetOrderEntry(RecordView(doc.RecordAt(kSubjects, 0)).OrderEntry());
   uint32_t modified = doc.modified.word();
   std::string shown;
   OnNextBox([&shown](HWND box) {
@@ -532,7 +531,8 @@ TEST_F(DataWindowTest, GoToAndFindMoveTheCursor) {
   EXPECT_EQ(window->state().currentPosition, 11);
 
   int target = 40;
-  RecordView wanted(win::Document().RecordAt(kSubjects, win::Document().RecordAtPosition(kSubjects, target)));
+  RecordView wanted(
+      win::Document().RecordAt(kSubjects, win::Document().RecordAtPosition(kSubjects, target)));
   std::string name = Trimmed(wanted.Name());
   OnNextBox([&name](HWND box) {
     SetDlgItemTextA(box, IDC_FIND_TEXT, name.c_str());
@@ -902,10 +902,12 @@ TEST_F(DataWindowTest, TheProgramOpensThemFromItsFrame) {
   gui::Command(frame, kCmdExit);
   HWND save = nullptr;
   // Opening may have sorted or repaired the lists: leave without saving if asked.
-  WaitUntil([&] {
-    save = program.WaitForBox(200);
-    return save != nullptr || !program.Running();
-  }, 5000);
+  WaitUntil(
+      [&] {
+        save = program.WaitForBox(200);
+        return save != nullptr || !program.Running();
+      },
+      5000);
   if (save != nullptr) Press(save, IDNO);
   EXPECT_EQ(program.WaitForExit(), 0);
 }

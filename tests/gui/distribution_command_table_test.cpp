@@ -40,18 +40,35 @@ DistributionViewState Allowing() {
 TEST(DistributionCommandTableTest, MoveModeBlocksWhatChangesTheDistributionOrTheNotes) {
   // Every command of the distribution's enabling table but the move itself and its way out,
   // the undo, the adding and editing of hours, and the notes that change or find.
-  for (int id : {kDvClearTeacher, kDvClearTeachersDepartments, kDvDeleteDepartmentSubjects,
-                 kDvDeleteNoDepartmentSubjects, kDvDeleteChosenSubjects, kDvClearChosenTeachers,
-                 kDvOwnDepartment, kDvMoveUnassigned, kDvDeleteCursorSubject, kDvChangeTeacher,
-                 kDvChangeDepartment, kDvChangeTeacherAll, kDvMoveAll,
-                 kDvDuplicateCursorSubject, kDvChangeTeacherLevel, kDvFindSubject,
-                 kDvFindTeacher, kDvHighlightDepartment, kDvUndo, kDvAddSubjects,
-                 kDvEditTeacherHours, kDvDeleteCursorNote, kDvDeleteDepartmentNotes,
-                 kDvEditNotes, kDvFindInNotes}) {
+  for (int id : {kDvClearTeacher,
+                 kDvClearTeachersDepartments,
+                 kDvDeleteDepartmentSubjects,
+                 kDvDeleteNoDepartmentSubjects,
+                 kDvDeleteChosenSubjects,
+                 kDvClearChosenTeachers,
+                 kDvOwnDepartment,
+                 kDvMoveUnassigned,
+                 kDvDeleteCursorSubject,
+                 kDvChangeTeacher,
+                 kDvChangeDepartment,
+                 kDvChangeTeacherAll,
+                 kDvMoveAll,
+                 kDvDuplicateCursorSubject,
+                 kDvChangeTeacherLevel,
+                 kDvFindSubject,
+                 kDvFindTeacher,
+                 kDvHighlightDepartment,
+                 kDvUndo,
+                 kDvAddSubjects,
+                 kDvEditTeacherHours,
+                 kDvDeleteCursorNote,
+                 kDvDeleteDepartmentNotes,
+                 kDvEditNotes,
+                 kDvFindInNotes}) {
     EXPECT_TRUE(RowOf(id).blockedWhileMoving) << id;
   }
-  for (int id : {kDvMoveOne, kDvCancelMode, kDvClose, kDvHideNotes, kDvCellsRight,
-                 kDvNextList, kDvPrintNotes}) {
+  for (int id : {kDvMoveOne, kDvCancelMode, kDvClose, kDvHideNotes, kDvCellsRight, kDvNextList,
+                 kDvPrintNotes}) {
     EXPECT_FALSE(RowOf(id).blockedWhileMoving) << id;
   }
 }

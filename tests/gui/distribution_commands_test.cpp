@@ -18,9 +18,9 @@
 #include "database/undo.h"
 #include "distribution/row_text.h"
 #include "distribution/win/distribution_view.h"
-#include "resources/resource_ids.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
+#include "resources/resource_ids.h"
 #include "shell/codepage.h"
 #include "shell/frame_commands.h"
 #include "shell/win/app_windows.h"
@@ -68,9 +68,9 @@ class DistributionCommandsTest : public ::testing::Test {
 
   // The sample school as the program opens it, with no snapshot yet.
   static void ReadSchool() {
-    ASSERT_EQ(ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(),
-                                 {}),
-              1);
+    ASSERT_EQ(
+        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
+        1);
     ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
     win::Undo().ResetUndo(win::Document());
   }
@@ -181,8 +181,8 @@ class DistributionCommandsTest : public ::testing::Test {
       LRESULT at = SendMessageA(list, LB_GETCURSEL, 0, 0);
       std::string text(256, '\0');
       if (at != LB_ERR) {
-        text.resize(static_cast<size_t>(SendMessageA(list, LB_GETTEXT, at,
-                                                     reinterpret_cast<LPARAM>(text.data()))));
+        text.resize(static_cast<size_t>(
+            SendMessageA(list, LB_GETTEXT, at, reinterpret_cast<LPARAM>(text.data()))));
       }
       startItem = Cp1252ToUtf8(WindowText(dialog)) + ": " + Cp1252ToUtf8(text);
       PostMessageA(list, WM_KEYDOWN, VK_END, 0);
@@ -231,17 +231,40 @@ struct QuestionCase {
 TEST_F(DistributionCommandsTest, QuestionsAnsweredChangeTheFiguresAndUndoRestoresThem) {
   const QuestionCase cases[] = {
       // One GRIB1 without teacher (4 hours) gone from Classics.
-      {"2511", kDvDeleteCursorSubject, kPaneSubjects, kBachillerato1, 1,
-       "¿Borrar asignatura del cursor?", IDYES, {"43", "5", "12", "0", "43", "8", "38", "35"}},
+      {"2511",
+       kDvDeleteCursorSubject,
+       kPaneSubjects,
+       kBachillerato1,
+       1,
+       "¿Borrar asignatura del cursor?",
+       IDYES,
+       {"43", "5", "12", "0", "43", "8", "38", "35"}},
       // One more LATB1 (4 hours), without teacher.
-      {"2514", kDvDuplicateCursorSubject, kPaneSubjects, kBachillerato1, 0,
-       "¿Añadir asignatura del cursor?", IDYES, {"51", "13", "20", "8", "51", "16", "38", "35"}},
+      {"2514",
+       kDvDuplicateCursorSubject,
+       kPaneSubjects,
+       kBachillerato1,
+       0,
+       "¿Añadir asignatura del cursor?",
+       IDYES,
+       {"51", "13", "20", "8", "51", "16", "38", "35"}},
       // A LATB1 of RAUMU stays in Classics without teacher.
-      {"2509", kDvClearTeacher, kPaneTeachers, kRaumu, -1, "¿Borrar asignación de profesor?",
-       IDYES, {"47", "9", "16", "8", "47", "16", "38", "31"}},
+      {"2509",
+       kDvClearTeacher,
+       kPaneTeachers,
+       kRaumu,
+       -1,
+       "¿Borrar asignación de profesor?",
+       IDYES,
+       {"47", "9", "16", "8", "47", "16", "38", "31"}},
       // Every taught subject of Classics stays there without teacher.
-      {"2510", kDvClearTeachersDepartments, kPaneSubjects, kBachillerato1, 0,
-       "¿Poner las asignaturas de los profesores quitados en su departamento original?", IDNO,
+      {"2510",
+       kDvClearTeachersDepartments,
+       kPaneSubjects,
+       kBachillerato1,
+       0,
+       "¿Poner las asignaturas de los profesores quitados en su departamento original?",
+       IDNO,
        {"47", "9", "16", "16", "47", "47", "38", "0"}},
       // Every subject of Classics removed.
       {"2512", kDvDeleteDepartmentSubjects, kPaneSubjects, kBachillerato1, 0,

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "distribution/view_layout.h"
-#include "gui/gui_support.h"
 #include "distribution/win/row_drawing.h"
+#include "gui/gui_support.h"
 
 namespace zekodis::gui {
 namespace {

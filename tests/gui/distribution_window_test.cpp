@@ -660,8 +660,8 @@ TEST_F(DistributionWindowTest, ClassicsShowsItsHandWorkedFigures) {
     firstBachillerato.emplace_back(ShortText(win::Document(), kSubjects, cell.index).substr(0, 5),
                                    cell.entries, cell.unassigned);
   }
-  EXPECT_EQ(firstBachillerato, (std::vector<std::tuple<std::string, int, int>>{
-                                   {"LATB1", 2, 0}, {"GRIB1", 2, 1}}));
+  EXPECT_EQ(firstBachillerato,
+            (std::vector<std::tuple<std::string, int, int>>{{"LATB1", 2, 0}, {"GRIB1", 2, 1}}));
   const DistributionList& teachers = view->ListOf(kPaneTeachers);
   auto runs = [&](int r) {
     std::vector<int> out;
@@ -697,7 +697,8 @@ TEST_F(DistributionWindowTest, TheContextMenuFollowsTheOption) {
     uint16_t bits;
     bool shown;
   };
-  for (const Case& c : {Case{others, false}, Case{static_cast<uint16_t>(others | kDistributionMenus), true}}) {
+  for (const Case& c :
+       {Case{others, false}, Case{static_cast<uint16_t>(others | kDistributionMenus), true}}) {
     win::Settings().SetContextMenuBits(c.bits);
     g_menuSeen = false;
     UINT_PTR timer = SetTimer(nullptr, 0, 50, EndShownMenu);

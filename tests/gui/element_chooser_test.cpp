@@ -26,8 +26,8 @@
 #include "shell/win/keyboard_filter.h"
 #include "shell/win/modal.h"
 #include "shell/win/program_state.h"
-#include "shell/win/window_classes.h"
 #include "shell/win/win_prompter.h"
+#include "shell/win/window_classes.h"
 #include "support/temp_dir.h"
 
 namespace zekodis::gui {
@@ -44,15 +44,23 @@ std::vector<uint8_t> SchoolFile() {
   return b.Build();
 }
 
-std::string Text(HWND dialog, int id) { return Cp1252ToUtf8(WindowText(GetDlgItem(dialog, id))); }
-HWND List(HWND dialog) { return GetDlgItem(dialog, IDC_CHOOSER_LIST); }
+std::string Text(HWND dialog, int id) {
+  return Cp1252ToUtf8(WindowText(GetDlgItem(dialog, id)));
+}
+HWND List(HWND dialog) {
+  return GetDlgItem(dialog, IDC_CHOOSER_LIST);
+}
 win::ElementListControl* ListObject(HWND dialog) {
   return win::ElementListControl::ObjectOf(List(dialog), win::kDataListClass);
 }
 // A key as the user presses it: through the dialog's own loop, so Enter and Escape reach the
 // dialog's buttons.
-void PressKey(HWND dialog, WPARAM key) { PostMessageA(List(dialog), WM_KEYDOWN, key, 0); }
-void ListKey(HWND dialog, WPARAM key) { SendMessageA(List(dialog), WM_KEYDOWN, key, 0); }
+void PressKey(HWND dialog, WPARAM key) {
+  PostMessageA(List(dialog), WM_KEYDOWN, key, 0);
+}
+void ListKey(HWND dialog, WPARAM key) {
+  SendMessageA(List(dialog), WM_KEYDOWN, key, 0);
+}
 void Button(HWND dialog, int id) {
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
@@ -205,8 +213,7 @@ TEST_F(ElementChooserTest, ReplacementCaptionAndBackwardSearch) {
     EXPECT_EQ(Cp1252ToUtf8(WindowText(dialog)), "Elija Asignatura para sustituir por Física");
     PressKey(dialog, VK_ESCAPE);
   });
-  EXPECT_EQ(win::ChooseElement(frame(), 0, kChooseEvery, kSubjects, ChooserMode::kReplacement,
-                               3),
+  EXPECT_EQ(win::ChooseElement(frame(), 0, kChooseEvery, kSubjects, ChooserMode::kReplacement, 3),
             -1);
 
   win::Settings().SetFlag(opt::kBackwardSearchSubjects, false);
@@ -220,8 +227,7 @@ TEST_F(ElementChooserTest, ReplacementCaptionAndBackwardSearch) {
     SaveScreenshot("element-chooser-backward-search");
     Button(dialog, IDOK);
   });
-  EXPECT_EQ(win::ChooseElement(frame(), 5, kChooseEvery, kSubjects,
-                               ChooserMode::kBackwardSearch),
+  EXPECT_EQ(win::ChooseElement(frame(), 5, kChooseEvery, kSubjects, ChooserMode::kBackwardSearch),
             5);
   EXPECT_TRUE(win::Settings().Flag(opt::kBackwardSearchSubjects));
   EXPECT_TRUE(win::Settings().Flag(opt::kBackwardSearchOthers));

@@ -76,7 +76,7 @@ class ElementListControlTest : public ::testing::Test {
     ASSERT_NE(window, nullptr);
     cursor.kind = kSubjects;
     list = win::ElementListControl::Create(window, kListId, WS_VISIBLE | WS_HSCROLL, cursor, host,
-                                          kSubjects);
+                                           kSubjects);
     ASSERT_NE(list, nullptr);
     // The scroll bar below the cells, as the data window has it.
     MoveWindow(list->Window(), 10, 10, 180, 60 + GetSystemMetrics(SM_CYHSCROLL), TRUE);
@@ -115,17 +115,13 @@ TEST_F(ElementListControlTest, CursorKeysMoveByRowsColumnsAndTheVisibleColumns) 
     int position, firstColumn;
   };
   const Step steps[] = {
-      {VK_DOWN, 1, 0},
-      {VK_RIGHT, 4, 0},
-      {VK_END, 6, 0},    // last of the visible columns (8) is beyond the list
-      {VK_HOME, 0, 0},
-      {VK_RIGHT, 3, 0},
-      {VK_RIGHT, 6, 0},
-      {VK_RIGHT, 6, 1},  // nothing further right: one column scrolled instead
-      {VK_HOME, 3, 1},   // first position of the first visible column
-      {VK_UP, 2, 0},     // column 0 comes back into view
-      {VK_NEXT, 6, 0},
-      {VK_PRIOR, 0, 0},
+      {VK_DOWN, 1, 0},  {VK_RIGHT, 4, 0},
+      {VK_END, 6, 0},  // last of the visible columns (8) is beyond the list
+      {VK_HOME, 0, 0},  {VK_RIGHT, 3, 0},
+      {VK_RIGHT, 6, 0}, {VK_RIGHT, 6, 1},  // nothing further right: one column scrolled instead
+      {VK_HOME, 3, 1},                     // first position of the first visible column
+      {VK_UP, 2, 0},                       // column 0 comes back into view
+      {VK_NEXT, 6, 0},  {VK_PRIOR, 0, 0},
   };
   for (const Step& s : steps) {
     Key(s.key);

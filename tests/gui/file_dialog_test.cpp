@@ -57,7 +57,8 @@ TEST(FileDialogGuiTest, SaveDialogShowsTheKindsFilterAndAsksBeforeReplacing) {
     });
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   });
-  ASSERT_EQ(FileNameFlow(ctx, kFileKindTimetable, FileFlowMode::kSaveWithDialog), FlowResult::kDone);
+  ASSERT_EQ(FileNameFlow(ctx, kFileKindTimetable, FileFlowMode::kSaveWithDialog),
+            FlowResult::kDone);
   EXPECT_NE(question.find("existe.tod"), std::string::npos);
   EXPECT_NE(question.find("Este archivo existe ya"), std::string::npos);
   EXPECT_EQ(dir.Read("existe.to\xB1"), "viejo");

@@ -59,10 +59,10 @@ TEST(FrameCommandTableTest, PrintoutsFollowTheirKindsAndTheDistribution) {
     bool inOne;
     bool inSchool;
   };
-  for (const Case& c : {Case{kCmdPrintSubjects, false, true, true},
-                        Case{kCmdPrintTeachers, false, true, true},
-                        Case{kCmdPrintDistribution, false, false, true},
-                        Case{kCmdPrintDepartmentHours, false, false, true}}) {
+  for (const Case& c :
+       {Case{kCmdPrintSubjects, false, true, true}, Case{kCmdPrintTeachers, false, true, true},
+        Case{kCmdPrintDistribution, false, false, true},
+        Case{kCmdPrintDepartmentHours, false, false, true}}) {
     EXPECT_EQ(RuleAllows(c.id, EmptyDocument()), c.inEmpty) << c.id;
     EXPECT_EQ(RuleAllows(c.id, one), c.inOne) << c.id;
     EXPECT_EQ(RuleAllows(c.id, LoadedSchool()), c.inSchool) << c.id;
@@ -77,7 +77,8 @@ TEST(FrameCommandTableTest, NoOtherCommandDependsOnTheDocument) {
       case kCmdPrintTeachers:
       case kCmdDistribution:
       case kCmdPrintDistribution:
-      case kCmdPrintDepartmentHours: continue;
+      case kCmdPrintDepartmentHours:
+        continue;
     }
     EXPECT_EQ(FrameMenuItemState(row.id, EmptyDocument()),
               FrameMenuItemState(row.id, LoadedSchool()))

@@ -16,7 +16,9 @@ namespace {
 
 using win::StatusBarText;
 
-std::string Message(int id) { return std::string(LoadMessage(id)); }
+std::string Message(int id) {
+  return std::string(LoadMessage(id));
+}
 
 void SelectPopup(HWND frame, int position) {
   SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(position, MF_POPUP),
@@ -33,15 +35,16 @@ TEST(FrameGuiTest, MenuSelectionShowsTheStatusHelpOfItemsAndPopups) {
     int position;
     int message;
   };
-  for (const Case& c : {Case{0, 1000}, Case{1, 1100}, Case{2, 2502}, Case{3, 1011}, Case{4, 998},
-                        Case{5, 1161}}) {
+  for (const Case& c :
+       {Case{0, 1000}, Case{1, 1100}, Case{2, 2502}, Case{3, 1011}, Case{4, 998}, Case{5, 1161}}) {
     SelectPopup(frame.hwnd(), c.position);
     EXPECT_EQ(StatusBarText(), Message(c.message)) << c.position;
   }
   EXPECT_EQ(StatusBarText().substr(0, 5), "Ayuda");
   HMENU file = GetSubMenu(GetMenu(frame.hwnd()), 0);
   SelectPopup(frame.hwnd(), 0);
-  SendMessageA(frame.hwnd(), WM_MENUSELECT, MAKEWPARAM(5, MF_POPUP), reinterpret_cast<LPARAM>(file));
+  SendMessageA(frame.hwnd(), WM_MENUSELECT, MAKEWPARAM(5, MF_POPUP),
+               reinterpret_cast<LPARAM>(file));
   EXPECT_EQ(StatusBarText(), Message(1021));  // "&Imprimir" under "&Archivo"
   SelectItem(frame.hwnd(), file, kCmdSaveAs);
   EXPECT_EQ(StatusBarText(), Message(kCmdSaveAs));
@@ -136,11 +139,12 @@ TEST(FrameGuiTest, KeyboardFilterTurnsDialogKeysIntoCommands) {
     int command;
     bool swallowed;
   };
-  for (const Case& c : {Case{VK_LEFT, true, true, 31037, true}, Case{VK_DOWN, true, true, 31040, true},
-                        Case{VK_END, true, true, 31000, true}, Case{VK_F2, false, false, 31113, false},
-                        Case{VK_F4, false, false, 31115, false}, Case{VK_F9, false, false, 31120, false},
-                        Case{VK_F11, false, false, 31122, false}, Case{VK_LEFT, true, false, 0, false},
-                        Case{VK_F3, false, false, 0, false}, Case{VK_F10, false, false, 0, false}}) {
+  for (const Case& c :
+       {Case{VK_LEFT, true, true, 31037, true}, Case{VK_DOWN, true, true, 31040, true},
+        Case{VK_END, true, true, 31000, true}, Case{VK_F2, false, false, 31113, false},
+        Case{VK_F4, false, false, 31115, false}, Case{VK_F9, false, false, 31120, false},
+        Case{VK_F11, false, false, 31122, false}, Case{VK_LEFT, true, false, 0, false},
+        Case{VK_F3, false, false, 0, false}, Case{VK_F10, false, false, 0, false}}) {
     win::FilteredKey k = win::DialogKeyCommand(c.key, c.control, c.shift);
     EXPECT_EQ(k.command, c.command) << c.key;
     EXPECT_EQ(k.swallow, c.swallowed) << c.key;

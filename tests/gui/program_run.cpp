@@ -80,7 +80,8 @@ void WriteSettingsFile(const std::filesystem::path& folder, long size) {
   std::vector<uint8_t> bytes = DefaultSettingsContents();
   if (size >= 0) bytes.resize(static_cast<size_t>(size));
   std::ofstream out(folder / "mensajer.inw", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 void OpenTestSettings(const std::filesystem::path& folder) {
@@ -164,7 +165,11 @@ std::string StatusBarText(HWND frame) {
   return bar != nullptr ? RemoteText(bar) : std::string();
 }
 
-void Press(HWND box, int button) { PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0); }
-void Command(HWND frame, int id) { PostMessageA(frame, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+void Press(HWND box, int button) {
+  PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
+}
+void Command(HWND frame, int id) {
+  PostMessageA(frame, WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
 
 }  // namespace zekodis::gui

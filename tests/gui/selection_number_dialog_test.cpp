@@ -55,7 +55,9 @@ std::vector<bool> ButtonsEnabled(HWND dialog) {
   return enabled;
 }
 
-std::string Text(HWND dialog, int id) { return Cp1252ToUtf8(WindowText(GetDlgItem(dialog, id))); }
+std::string Text(HWND dialog, int id) {
+  return Cp1252ToUtf8(WindowText(GetDlgItem(dialog, id)));
+}
 
 class SelectionNumberDialogTest : public ::testing::Test {
  protected:

@@ -13,10 +13,10 @@
 #include "database/tod_file_builder.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
+#include "resources/password_ids.h"
 #include "shell/codepage.h"
 #include "shell/frame_commands.h"
 #include "shell/password.h"
-#include "resources/password_ids.h"
 #include "shell/settings_layout.h"
 #include "support/sample_school_fixture.h"
 #include "support/temp_dir.h"
@@ -26,7 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kBackupName[] = "\xB1" "bk" "\xB1" ".tod";
+constexpr char kBackupName[] =
+    "\xB1"
+    "bk"
+    "\xB1"
+    ".tod";
 
 void WriteSchool(const fs::path& path) {
   TodFileBuilder builder;
@@ -105,14 +109,16 @@ TEST_F(StartupGuiTest, UnusableSettingsFileIsReportedWithItsPath) {
     long size;  // -1: no file
     const char* message;
   };
-  for (const Case& c : {Case{23354, "Error en el archivo"}, Case{-1, "No se encuentra el archivo"}}) {
+  for (const Case& c :
+       {Case{23354, "Error en el archivo"}, Case{-1, "No se encuentra el archivo"}}) {
     fs::remove(dir.path() / "mensajer.inw");
     if (c.size >= 0) WriteSettingsFile(dir.path(), c.size);
     ProgramRun program(dir.path());
     ASSERT_TRUE(program.Start());
     HWND box = program.WaitForBox();
     ASSERT_NE(box, nullptr) << c.message;
-    EXPECT_EQ(RemoteBoxText(box), std::string(c.message) + "\n" + Narrow(dir.path()) + "\\mensajer.inw");
+    EXPECT_EQ(RemoteBoxText(box),
+              std::string(c.message) + "\n" + Narrow(dir.path()) + "\\mensajer.inw");
     Press(box, IDOK);
     EXPECT_EQ(program.WaitForExit(), 0);
     EXPECT_FALSE(program.WaitForFrame(0));
@@ -126,7 +132,8 @@ TEST_F(StartupGuiTest, LeftoverBackupAnsweredNoAndNoEndsAndKeepsIt) {
   HWND box = program.WaitForBox();
   ASSERT_NE(box, nullptr);
   std::string backup = Narrow(Backup());
-  EXPECT_EQ(RemoteBoxText(box), backup + "\nEste archivo existe ya\n" + Cp1252("¿Borrar el archivo?"));
+  EXPECT_EQ(RemoteBoxText(box),
+            backup + "\nEste archivo existe ya\n" + Cp1252("¿Borrar el archivo?"));
   SaveScreenshot("leftover-backup-question");
   Press(box, IDNO);
   box = program.WaitForNextBox(box);
@@ -165,7 +172,8 @@ TEST_F(StartupGuiTest, LeftoverBackupRenamedGoesToTheNewTodName) {
 // Relative names are taken in the folder the program starts in (the test's folder). Starts the
 // program with arguments, expects school to be open under its full name and ends the program;
 // the recent files as the settings file then holds them, entry k at 265 × k.
-std::vector<std::string> RecentFilesAfterOpening(const fs::path& folder, const std::string& arguments,
+std::vector<std::string> RecentFilesAfterOpening(const fs::path& folder,
+                                                 const std::string& arguments,
                                                  const fs::path& school) {
   ProgramRun program(folder);
   EXPECT_TRUE(program.Start(arguments));

@@ -30,7 +30,8 @@ constexpr char kWorkProbeClass[] = "ZekodisWorkProbe";
 
 class ProbeWindow : public win::WindowImpl<ProbeWindow> {
  public:
-  ProbeWindow(bool& deleted, bool throwOnCreate) : deleted_(deleted), throwOnCreate_(throwOnCreate) {}
+  ProbeWindow(bool& deleted, bool throwOnCreate)
+      : deleted_(deleted), throwOnCreate_(throwOnCreate) {}
   ~ProbeWindow() { deleted_ = true; }
 
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -38,9 +39,12 @@ class ProbeWindow : public win::WindowImpl<ProbeWindow> {
       case WM_CREATE:
         if (throwOnCreate_) throw std::bad_alloc();
         return 0;
-      case kThrowOperationError: throw OperationError(msg::kFileReadError);
-      case kThrowBadAlloc: throw std::bad_alloc();
-      case kAnswer: return Window() != nullptr ? 42 : 0;
+      case kThrowOperationError:
+        throw OperationError(msg::kFileReadError);
+      case kThrowBadAlloc:
+        throw std::bad_alloc();
+      case kAnswer:
+        return Window() != nullptr ? 42 : 0;
     }
     return Default(message, wParam, lParam);
   }
@@ -130,8 +134,12 @@ class WorkProbe : public win::WorkWindow<WorkProbe> {
                                      Window(), reinterpret_cast<HMENU>(1),
                                      GetModuleHandleA(nullptr), nullptr));
         return 0;
-      case WM_CLOSE: win::LeaveWorkWindow(Window(), kPlaceWorkWindow); return 0;
-      case WM_DESTROY: ReleaseMenus(); return 0;
+      case WM_CLOSE:
+        win::LeaveWorkWindow(Window(), kPlaceWorkWindow);
+        return 0;
+      case WM_DESTROY:
+        ReleaseMenus();
+        return 0;
     }
     LRESULT result = 0;
     if (OnWorkWindowMessage(message, wParam, lParam, result)) return result;
@@ -156,8 +164,8 @@ TEST(WorkWindowGuiTest, OpensAsTheWorkWindowAndShowsMenuHelpInItsOwnStatusBar) {
   RegisterClassOnce(kWorkProbeClass, WorkProbe::Proc);
   auto object = std::make_unique<WorkProbe>();
   WorkProbe* probe = object.get();
-  HWND window = WorkProbe::Open(std::move(object), {kWorkProbeClass, "probe", nullptr,
-                                                    kPlaceWorkWindow});
+  HWND window =
+      WorkProbe::Open(std::move(object), {kWorkProbeClass, "probe", nullptr, kPlaceWorkWindow});
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(win::App().activeChild, window);
   EXPECT_TRUE(IsWindowVisible(window));
@@ -191,8 +199,8 @@ TEST(WorkWindowGuiTest, TheFrameAsksTheOpenWorkWindowToCommitItsEdits) {
   EXPECT_EQ(win::ActiveWorkWindow(), nullptr);
   auto object = std::make_unique<WorkProbe>();
   WorkProbe* probe = object.get();
-  HWND window = WorkProbe::Open(std::move(object), {kWorkProbeClass, "probe", nullptr,
-                                                    kPlaceWorkWindow});
+  HWND window =
+      WorkProbe::Open(std::move(object), {kWorkProbeClass, "probe", nullptr, kPlaceWorkWindow});
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(win::ActiveWorkWindow(), probe);
   win::CommitWorkWindowEdits();

@@ -92,7 +92,8 @@ TEST(PrintFontArithmetic, CharacterWidthLineHeightAndLeading) {
       {{30, 7, 20, 4, 0}, {10, 3, 30, 4}},   // 7 + 7 ÷ 2
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MeasureFont(c.metrics), c.expected) << c.metrics.averageWidth << " " << c.metrics.maxWidth;
+    EXPECT_EQ(MeasureFont(c.metrics), c.expected)
+        << c.metrics.averageWidth << " " << c.metrics.maxWidth;
   }
 }
 
@@ -100,10 +101,11 @@ TEST(PrintFontArithmetic, MultiplyDivideRoundsHalfAwayFromZero) {
   struct Case {
     int a, b, c, expected;
   } cases[] = {
-      {9, 600, 72, 75}, {10, 300, 72, 42}, {7, 300, 72, 29}, {3, 5, 2, 8}, {-3, 5, 2, -8},
-      {3, -5, 2, -8},   {5, 1, 0, -1},
+      {9, 600, 72, 75}, {10, 300, 72, 42}, {7, 300, 72, 29}, {3, 5, 2, 8},
+      {-3, 5, 2, -8},   {3, -5, 2, -8},    {5, 1, 0, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(MulDivRound(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+  for (const Case& c : cases)
+    EXPECT_EQ(MulDivRound(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
   EXPECT_EQ(PrinterFontHeight(10, 300), -42);
   EXPECT_EQ(PrinterFontHeight(9, 96), -12);
 }
@@ -213,11 +215,11 @@ TEST(PrintLayoutPrepare, FitCheckOfThePrintouts) {
 
 TEST(PrintLayoutPrepare, SeveralFontsTakeTheWidestAndTallestOfTheMaskedFonts) {
   FakeMeasurer m;
-  m.fonts[kFontSubjects] = FakeFont{12, 22, 12, 1, 0};   // line 22
-  m.fonts[kFontGroups] = FakeFont{30, 50, 30, 0, 0};     // never in the mask
-  m.fonts[kFontTeachers] = FakeFont{9, 20, 9, 6, 4};     // line 24, leading 10
-  m.fonts[kFontTitle] = FakeFont{10, 30, 10, 0, 2};      // line 32
-  m.fonts[kFontDate] = FakeFont{8, 14, 8, 0, 0};         // line 14
+  m.fonts[kFontSubjects] = FakeFont{12, 22, 12, 1, 0};  // line 22
+  m.fonts[kFontGroups] = FakeFont{30, 50, 30, 0, 0};    // never in the mask
+  m.fonts[kFontTeachers] = FakeFont{9, 20, 9, 6, 4};    // line 24, leading 10
+  m.fonts[kFontTitle] = FakeFont{10, 30, 10, 0, 2};     // line 32
+  m.fonts[kFontDate] = FakeFont{8, 14, 8, 0, 0};        // line 14
   PrintChoices choices = Titled("Listado");
   choices.severalFonts = true;
   struct Case {
@@ -226,7 +228,7 @@ TEST(PrintLayoutPrepare, SeveralFontsTakeTheWidestAndTallestOfTheMaskedFonts) {
       {19, 12, 0, 24, 10},  // fonts 0, 1, 4
       {1, 10, 0, 20, 5},
       {3, 12, 0, 22, 1},
-      {32, 10, 0, 20, 5},   // no layout font in the mask: font 0
+      {32, 10, 0, 20, 5},  // no layout font in the mask: font 0
   };
   for (const Case& c : cases) {
     PrintLayout l;
@@ -253,15 +255,10 @@ TEST(PrintLayoutPages, BreaksWhenALineReachesTheBodyBottomLimit) {
     int lines;
     std::vector<size_t> perPage;
   } cases[] = {
-      {"", 0, {0}},  // an empty printout is one page with its header
-      {"", 1, {1}},
-      {"", 44, {44}},  // the last line exactly fills the page
-      {"", 45, {44, 1}},
-      {"", 88, {44, 44}},
-      {"", 89, {44, 44, 1}},
-      {"Listado", 42, {42}},
-      {"Listado", 43, {42, 1}},
-      {"Listado", 100, {42, 44, 14}},
+      {"", 0, {0}},                           // an empty printout is one page with its header
+      {"", 1, {1}},          {"", 44, {44}},  // the last line exactly fills the page
+      {"", 45, {44, 1}},     {"", 88, {44, 44}},       {"", 89, {44, 44, 1}},
+      {"Listado", 42, {42}}, {"Listado", 43, {42, 1}}, {"Listado", 100, {42, 44, 14}},
   };
   for (const Case& c : cases) {
     Job job(Titled(c.title));
@@ -359,7 +356,8 @@ TEST(PrintLayoutHeader, CentreNameBoxOnEveryPageTitleOnTheFirst) {
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[0], (TextOp{"IES Uno", c.box, kHeaderFormat, kBoldFont, kPrintBlack}));
     // The title band: the whole page width, two line heights from the body top 78.
-    EXPECT_EQ(first[1], (TextOp{"Listado", {0, 78, 1000, 118}, kHeaderFormat, kBoldFont, kPrintBlack}));
+    EXPECT_EQ(first[1],
+              (TextOp{"Listado", {0, 78, 1000, 118}, kHeaderFormat, kBoldFont, kPrintBlack}));
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].text, "IES Uno");
     EXPECT_EQ(second[0].rect, c.box);
@@ -367,7 +365,9 @@ TEST(PrintLayoutHeader, CentreNameBoxOnEveryPageTitleOnTheFirst) {
 }
 
 TEST(PrintLayoutHeader, TwoLineCentreNameLinesOneBelowTheOther) {
-  Job job({}, 60, "IES Uno\xA0" "Madrid");
+  Job job({}, 60,
+          "IES Uno\xA0"
+          "Madrid");
   job.Start();
   job.layout.FinishDocument(0);
   const auto header = TextsWithFormat(job.layout.pages()[0], kHeaderFormat);
@@ -437,7 +437,8 @@ TEST(PrintLayoutDrawing, FontSelectorAppliesToOneTextInSeveralFontsModeOnly) {
     job.layout.PrintCell("c", 2, 3);
     const auto lines = BodyLines(job.layout.pages()[0]);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].font, (FontChoice{several ? kFontTeachers : kFontGeneral, false})) << several;
+    EXPECT_EQ(lines[0].font, (FontChoice{several ? kFontTeachers : kFontGeneral, false}))
+        << several;
     EXPECT_EQ(lines[1].font, kNormalFont) << several;
     EXPECT_EQ(lines[2].font, kBoldFont) << several;
   }
@@ -477,7 +478,8 @@ TEST(PrintLayoutDrawing, ColourPrintingUsesTheTableAndDefaultColoursPrintBlack) 
     EXPECT_EQ(lines[0].colour, c.subjects);
     EXPECT_EQ(lines[1].colour, c.teachers);
     EXPECT_EQ(lines[2].colour, c.text);  // the selector went back to print text
-    EXPECT_EQ(std::get<LineOp>(job.layout.pages()[0].ops.back()), (LineOp{305, 80, 305, 100, c.boxes}));
+    EXPECT_EQ(std::get<LineOp>(job.layout.pages()[0].ops.back()),
+              (LineOp{305, 80, 305, 100, c.boxes}));
   }
 }
 

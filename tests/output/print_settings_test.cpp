@@ -14,10 +14,10 @@ namespace {
 
 TEST(PrintChoicesSettings, LoadTakesTheFamilysBitOfEachMask) {
   SettingsFile s;
-  s.SetColourPrintouts(0b10100);     // families 4 and 16 in colour
-  s.SetSeveralFontsPrintouts(0b1);   // family 1 with several fonts
-  s.SetByte(2718, 0x20);             // "Imprimir fecha y hora"
-  s.SetByte(2623, 0x08);             // "Imprimir notas" of the title dialog
+  s.SetColourPrintouts(0b10100);    // families 4 and 16 in colour
+  s.SetSeveralFontsPrintouts(0b1);  // family 1 with several fonts
+  s.SetByte(2718, 0x20);            // "Imprimir fecha y hora"
+  s.SetByte(2623, 0x08);            // "Imprimir notas" of the title dialog
   s.SetRightFooter("Centro Norte");
   struct Case {
     uint32_t bit;

@@ -29,15 +29,15 @@ void ExpectFits(const FitCase (&cases)[N]) {
 
 TEST(FitText, LongestPrefixEndingAtABreakThatFits) {
   const FitCase cases[] = {
-      {"uno dos tres", 75, 7},         // "uno dos" is 70
-      {"uno dos tres", 70, 7},         // a width equal to the text's fits
+      {"uno dos tres", 75, 7},  // "uno dos" is 70
+      {"uno dos tres", 70, 7},  // a width equal to the text's fits
       {"uno dos tres", 69, 3},
-      {"uno dos tres", 120, 12},       // the end of the text is a break point
+      {"uno dos tres", 120, 12},          // the end of the text is a break point
       {"uno dos\ntres cuatro", 1000, 7},  // the scan stops at the line feed
       {"uno\r\ndos", 1000, 3},
-      {"uno\tdos tres", 75, 7},        // a tab is a break point
-      {"uno  dos", 45, 4},             // a break right after a break: "uno " fits
-      {" uno dos", 45, 4},             // the blank at the start is no break point
+      {"uno\tdos tres", 75, 7},  // a tab is a break point
+      {"uno  dos", 45, 4},       // a break right after a break: "uno " fits
+      {" uno dos", 45, 4},       // the blank at the start is no break point
       {"", 50, 0},
   };
   ExpectFits(cases);

@@ -10,11 +10,19 @@ struct Snapshot {
   bool marked = false;
 };
 
-void RunFirst(int& ran) { ran = 1; }
-void RunSecond(int& ran) { ran = 2; }
+void RunFirst(int& ran) {
+  ran = 1;
+}
+void RunSecond(int& ran) {
+  ran = 2;
+}
 
-bool Ready(const Snapshot& s) { return s.ready; }
-bool Marked(const Snapshot& s) { return s.marked; }
+bool Ready(const Snapshot& s) {
+  return s.ready;
+}
+bool Marked(const Snapshot& s) {
+  return s.marked;
+}
 
 using Table = CommandTable<Snapshot, void (*)(int&)>;
 

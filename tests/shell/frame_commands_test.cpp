@@ -55,7 +55,8 @@ TEST(FrameStatusHelpTest, PopupsOfTheMenuHaveTheirStatusHelpMessage) {
   for (int popupStatus : {1000, 1011, 1021, 1100, 1161, 2502, 998}) {
     EXPECT_TRUE(MessageExists(popupStatus)) << popupStatus;
   }
-  EXPECT_EQ(LoadMessage(PopupStatusId(kCmdNew, 1)), Cp1252("Carga y graba archivos. Impresión. Salir"));
+  EXPECT_EQ(LoadMessage(PopupStatusId(kCmdNew, 1)),
+            Cp1252("Carga y graba archivos. Impresión. Salir"));
 }
 
 TEST(FrameStatusHelpTest, PopupsShowTheirFirstItemLessTheirDepth) {
@@ -71,17 +72,17 @@ TEST(FrameStatusHelpTest, HelpContextOfEachStatusId) {
     int id;
     int context;
   };
-  for (const Case& c : {Case{kCmdNew, kCmdNew}, Case{kCmdEditor, kCmdEditor},
-                        Case{kCmdModified, kCmdReopenLast}, Case{2199, 1169}, Case{2200, 1169},
-                        Case{2209, 1169}, Case{2210, 0}, Case{1000, 0}, Case{1125, 1125},
-                        Case{3313, 3313}, Case{kCmdAbout, 0}, Case{556, -1}}) {
+  for (const Case& c :
+       {Case{kCmdNew, kCmdNew}, Case{kCmdEditor, kCmdEditor}, Case{kCmdModified, kCmdReopenLast},
+        Case{2199, 1169}, Case{2200, 1169}, Case{2209, 1169}, Case{2210, 0}, Case{1000, 0},
+        Case{1125, 1125}, Case{3313, 3313}, Case{kCmdAbout, 0}, Case{556, -1}}) {
     EXPECT_EQ(StatusHelpContext(c.id), c.context) << c.id;
   }
 }
 
 TEST(FrameStatusHelpTest, PreviewLetsOnlyHelpExitAndModifiedThrough) {
-  for (int id : {kCmdExit, kCmdModified, kCmdHelp, kCmdHelpContents, kCmdHelpIndex,
-                 kCmdVisitWebPage}) {
+  for (int id :
+       {kCmdExit, kCmdModified, kCmdHelp, kCmdHelpContents, kCmdHelpIndex, kCmdVisitWebPage}) {
     EXPECT_TRUE(CommandIgnoresPreview(id)) << id;
   }
   for (int id : {kCmdNew, kCmdOpen, kCmdSave, kCmdSaveAs, kCmdSubjects, kCmdDistribution,

@@ -69,7 +69,8 @@ TEST_F(FrameDocumentTest, AYesWhoseSaveFailsIsACancel) {
   flags.MarkData();
   for (FlowResult saveResult : {FlowResult::kCancelled, FlowResult::kFailed}) {
     ui.Answer(kAnswerYes);
-    EXPECT_EQ(AskSave(ui, flags, [&] { return saveResult; }), kAnswerCancel) << testing::PrintToString(saveResult);
+    EXPECT_EQ(AskSave(ui, flags, [&] { return saveResult; }), kAnswerCancel)
+        << testing::PrintToString(saveResult);
   }
 }
 
@@ -96,7 +97,8 @@ TEST_F(FrameDocumentTest, OfferSaveTellsASaveThatHappenedFromOneThatDidNot) {
     EXPECT_EQ(saves, c.saves) << c.answer;
   }
   int saves = 0;
-  EXPECT_EQ(OfferSave(ui, ModifiedFlags(), [&] { return ++saves, FlowResult::kDone; }), SaveOffer::kNothingToSave);
+  EXPECT_EQ(OfferSave(ui, ModifiedFlags(), [&] { return ++saves, FlowResult::kDone; }),
+            SaveOffer::kNothingToSave);
   EXPECT_EQ(saves, 0);
 }
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kMissingId = 29999;
 
-std::string Msg(int id) { return std::string(LoadMessage(id)); }
+std::string Msg(int id) {
+  return std::string(LoadMessage(id));
+}
 
 TEST(MessagesTest, TableIsWindows1252AndBuiltinsNeedNoLookup) {
   EXPECT_EQ(LoadMessage(msg::kAreYouSure), Cp1252("¿Está seguro?"));
@@ -78,7 +80,8 @@ TEST(PrompterTest, LeadAndAppendComposition) {
     int secondId;
     std::string expected;
   } cases[] = {
-      {"Archivo x", msg::kContinue, "Archivo x\n" + Msg(msg::kContinue) + "\n" + Msg(msg::kAreYouSure)},
+      {"Archivo x", msg::kContinue,
+       "Archivo x\n" + Msg(msg::kContinue) + "\n" + Msg(msg::kAreYouSure)},
       {"", msg::kContinue, Msg(msg::kContinue) + "\n" + Msg(msg::kAreYouSure)},
       {"Archivo x", 0, "Archivo x\n" + Msg(msg::kAreYouSure)},
       {"Archivo x", kMissingId, "Archivo x\n" + Msg(msg::kAreYouSure)},
@@ -157,9 +160,14 @@ TEST(PrompterTest, NumberEntryParsing) {
     bool isSigned;
     int expected;
   } cases[] = {
-      {"150", 1, 99, false, 99},  {"", 1, 99, false, 1},       {"0", 1, 99, false, 1},
-      {"-5", 1, 99, false, 1},    {"99999999999999", 0, 5, false, 5},
-      {"-5", -10, 10, true, -5},  {"-", -10, 10, true, 0},     {"-50", -10, 10, true, -10},
+      {"150", 1, 99, false, 99},
+      {"", 1, 99, false, 1},
+      {"0", 1, 99, false, 1},
+      {"-5", 1, 99, false, 1},
+      {"99999999999999", 0, 5, false, 5},
+      {"-5", -10, 10, true, -5},
+      {"-", -10, 10, true, 0},
+      {"-50", -10, 10, true, -10},
       {"7x", 0, 10, false, 7},
   };
   for (const auto& c : cases) {

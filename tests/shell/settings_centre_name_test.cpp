@@ -49,8 +49,12 @@ TEST(CentreNameTest, EditTextBecomesTheStoredName) {
       {"IES Monte", CentreNameEntry::kAccepted, "IES Monte"},
       {"  IES Monte \r\n Orientaci\xF3n  \r\n\r\n", CentreNameEntry::kAccepted,
        "IES Monte\xA0Orientaci\xF3n"},
-      {"Uno\nDos", CentreNameEntry::kAccepted, "Uno\xA0" "Dos"},
-      {"Con\xA0" "duro", CentreNameEntry::kAccepted, "Con duro"},
+      {"Uno\nDos", CentreNameEntry::kAccepted,
+       "Uno\xA0"
+       "Dos"},
+      {"Con\xA0"
+       "duro",
+       CentreNameEntry::kAccepted, "Con duro"},
       {"", CentreNameEntry::kAccepted, ""},
       {"\r\n  \r\n", CentreNameEntry::kAccepted, ""},
       {"\r\nSegunda", CentreNameEntry::kAccepted, "\xA0Segunda"},

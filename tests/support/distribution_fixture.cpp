@@ -72,7 +72,8 @@ DistributionSession::DistributionSession(const TodFileBuilder& b, DistributionVi
 
 std::vector<std::tuple<int, int, int>> DistributionSession::Entries() const {
   std::vector<std::tuple<int, int, int>> out;
-  for (const DistributionEntry& e : o.Entries()) out.emplace_back(e.Teacher(), e.Department(), e.Subject());
+  for (const DistributionEntry& e : o.Entries())
+    out.emplace_back(e.Teacher(), e.Department(), e.Subject());
   return out;
 }
 
@@ -89,6 +90,8 @@ void DistributionSession::ExpectUndoable(int action, int element) {
   EXPECT_TRUE(std::equal(now.begin(), now.end() - 1, opened.begin()));
 }
 
-void DistributionSession::ExpectNoSnapshot() const { EXPECT_EQ(undo.SlotOfAge(0), nullptr); }
+void DistributionSession::ExpectNoSnapshot() const {
+  EXPECT_EQ(undo.SlotOfAge(0), nullptr);
+}
 
 }  // namespace zekodis

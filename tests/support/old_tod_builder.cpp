@@ -36,7 +36,9 @@ constexpr OldVersion kVersions[] = {
     {17, 12732, 2396, 1180, 4, 0, true, 0, 419, {192, 180, 172, 256}, true, true, 218, 216},
 };
 
-const OldVersion& VersionRow(int version) { return kVersions[version - 7]; }
+const OldVersion& VersionRow(int version) {
+  return kVersions[version - 7];
+}
 
 void Put(std::vector<uint8_t>& to, size_t at, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) to[at + i] = static_cast<uint8_t>(value >> (8 * i));
@@ -82,7 +84,8 @@ OldTodBuilder::OldTodBuilder(int version) : version_(version) {
 void OldTodBuilder::AddSubject(std::string_view abbreviation, std::string_view name,
                                std::string_view code, int level, uint16_t types,
                                std::string_view format) {
-  std::vector<uint8_t> r = NewRecord(VersionRow(version_).records[0], abbreviation, name, code, level, types);
+  std::vector<uint8_t> r =
+      NewRecord(VersionRow(version_).records[0], abbreviation, name, code, level, types);
   for (size_t i = 0; i < format.size(); ++i) {
     char c = format[i];
     int nibble = c <= '9' ? c - '0' : c - 'A' + 10;
@@ -101,10 +104,18 @@ void OldTodBuilder::AddTeacher(std::string_view abbreviation, std::string_view n
   records_[3].push_back(r);
 }
 
-void OldTodBuilder::SetLevelLabel(int kind, int level, std::string_view text) { levels_[kind][level] = text; }
-void OldTodBuilder::SetTypeLabel(int kind, int type, std::string_view text) { types_[kind][type] = text; }
-void OldTodBuilder::SetPostLabel(int post, std::string_view text) { posts_[post] = text; }
-void OldTodBuilder::AddCode(int kind, std::string_view code) { codes_[kind].emplace_back(code); }
+void OldTodBuilder::SetLevelLabel(int kind, int level, std::string_view text) {
+  levels_[kind][level] = text;
+}
+void OldTodBuilder::SetTypeLabel(int kind, int type, std::string_view text) {
+  types_[kind][type] = text;
+}
+void OldTodBuilder::SetPostLabel(int post, std::string_view text) {
+  posts_[post] = text;
+}
+void OldTodBuilder::AddCode(int kind, std::string_view code) {
+  codes_[kind].emplace_back(code);
+}
 
 std::vector<uint8_t> OldTodBuilder::Build(size_t* sectionMarker) const {
   const OldVersion& v = VersionRow(version_);
@@ -118,8 +129,14 @@ std::vector<uint8_t> OldTodBuilder::Build(size_t* sectionMarker) const {
   std::vector<uint8_t> general(v.general, 0);
   uint32_t counts[9] = {subjectCount_ >= 0 ? static_cast<uint32_t>(subjectCount_)
                                            : static_cast<uint32_t>(records_[0].size()),
-                        0, static_cast<uint32_t>(records_[2].size()),
-                        static_cast<uint32_t>(records_[3].size()), 0, 0, 0, 0, 0};
+                        0,
+                        static_cast<uint32_t>(records_[2].size()),
+                        static_cast<uint32_t>(records_[3].size()),
+                        0,
+                        0,
+                        0,
+                        0,
+                        0};
   for (int k = 0; k < 9; ++k) Put(general, v.counts + 4 * k, counts[k], 4);
   if (v.view) Put(general, 0, longRecords_, 4);
   file.insert(file.end(), general.begin(), general.end());
@@ -131,12 +148,16 @@ std::vector<uint8_t> OldTodBuilder::Build(size_t* sectionMarker) const {
 
   for (int kind = 0; kind < 4; ++kind) {
     for (int level = 0; level < 64; ++level) {
-      if (v.levelWidth > 0) AppendFixed(file, levels_[kind][level], v.levelWidth);
-      else AppendPrefixed(file, levels_[kind][level]);
+      if (v.levelWidth > 0)
+        AppendFixed(file, levels_[kind][level], v.levelWidth);
+      else
+        AppendPrefixed(file, levels_[kind][level]);
     }
     for (int type = 0; type < 16; ++type) {
-      if (v.levelWidth > 0) AppendFixed(file, types_[kind][type], 8);
-      else AppendPrefixed(file, types_[kind][type]);
+      if (v.levelWidth > 0)
+        AppendFixed(file, types_[kind][type], 8);
+      else
+        AppendPrefixed(file, types_[kind][type]);
     }
     if (v.levelWidth == 0) file.insert(file.end(), 4, 0);  // names of the stored selections
   }
@@ -150,14 +171,15 @@ std::vector<uint8_t> OldTodBuilder::Build(size_t* sectionMarker) const {
       for (const std::string& code : codes_[kind]) AppendFixed(file, code, 16);
     }
     file.push_back(static_cast<uint8_t>(kind));
-    for (const std::vector<uint8_t>& r : records_[kind]) file.insert(file.end(), r.begin(), r.end());
+    for (const std::vector<uint8_t>& r : records_[kind])
+      file.insert(file.end(), r.begin(), r.end());
   }
 
   if (sectionMarker != nullptr) *sectionMarker = file.size();
   file.push_back(4);
-  file.insert(file.end(), {0xFF, 0xFF});           // section 4
-  file.insert(file.end(), 2 * 510, 0xFF);          // section 5
-  file.insert(file.end(), {0xFF, 0xFF});           // section 6; section 7 has no entries
+  file.insert(file.end(), {0xFF, 0xFF});             // section 4
+  file.insert(file.end(), 2 * 510, 0xFF);            // section 5
+  file.insert(file.end(), {0xFF, 0xFF});             // section 6; section 7 has no entries
   if (v.wordList6) file.insert(file.end(), {0, 0});  // word list of kind 6
   file.push_back(0);                                 // an empty byte chain
   file.insert(file.end(), text_.begin(), text_.end());

@@ -23,7 +23,7 @@ class OldTodBuilder {
   void SetLevelLabel(int kind, int level, std::string_view text);
   void SetTypeLabel(int kind, int type, std::string_view text);
   void SetPostLabel(int post, std::string_view text);  // version 17
-  void AddCode(int kind, std::string_view code);        // from version 8
+  void AddCode(int kind, std::string_view code);       // from version 8
   void SetLongRecords(uint32_t n) { longRecords_ = n; }
   void SetSubjectCount(uint32_t n) { subjectCount_ = n; }  // a count other than the records
   void SetNotesText(std::string_view text) { text_ = text; }

@@ -52,13 +52,15 @@ void SaveTwiceOverRealFiles(const TempDir& dir, FileSystem& files) {
   ASSERT_EQ(LoadTod(SmallSchool().Build(), doc, ui), 1);
   const std::string expected = SavedSchoolBytes();
 
-  ASSERT_EQ(WriteTimetableFile(path, BackupMode::kKeepCopy, doc, "IES", ui, files), FlowResult::kDone);
+  ASSERT_EQ(WriteTimetableFile(path, BackupMode::kKeepCopy, doc, "IES", ui, files),
+            FlowResult::kDone);
   EXPECT_EQ(NamesIn(dir.path()), NamesOf({"centro.tod", "centro.to\xB1", "~zk.tmp"}));
   EXPECT_EQ(dir.Read("centro.tod"), expected);
   EXPECT_EQ(dir.Read("centro.to\xB1"), "old file");
   EXPECT_EQ(dir.Read("~zk.tmp"), "the user's");
 
-  ASSERT_EQ(WriteTimetableFile(path, BackupMode::kToRecycleBin, doc, "IES", ui, files), FlowResult::kDone);
+  ASSERT_EQ(WriteTimetableFile(path, BackupMode::kToRecycleBin, doc, "IES", ui, files),
+            FlowResult::kDone);
   EXPECT_EQ(NamesIn(dir.path()), NamesOf({"centro.tod", "centro.to\xB1", "~zk.tmp"}));
   EXPECT_EQ(dir.Read("centro.tod"), expected);
   EXPECT_EQ(dir.Read("centro.to\xB1"), "old file");

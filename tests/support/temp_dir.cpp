@@ -14,7 +14,8 @@ TempDir::TempDir() {
   auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   auto base = std::filesystem::temp_directory_path();
   for (;;) {
-    auto candidate = base / ("zekodis-test-" + std::to_string(stamp) + "-" + std::to_string(random()));
+    auto candidate =
+        base / ("zekodis-test-" + std::to_string(stamp) + "-" + std::to_string(random()));
     std::error_code ec;
     if (std::filesystem::create_directory(candidate, ec)) {
       path_ = candidate;

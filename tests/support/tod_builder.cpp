@@ -40,7 +40,8 @@ std::vector<uint8_t> Fingerprint(const TimetableDocument& doc) {
   add(doc.parameters);
   add(doc.general);
   add(doc.view);
-  add(std::vector<uint8_t>(doc.labels.Bytes().begin(), doc.labels.Bytes().begin() + doc.labels.Size()));
+  add(std::vector<uint8_t>(doc.labels.Bytes().begin(),
+                           doc.labels.Bytes().begin() + doc.labels.Size()));
   for (const auto& list : doc.codeLists) {
     for (const auto& code : list.codes()) add(code);
     all.push_back(0xEE);
