@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: native unit tests (ASan+UBSan), the same tests built
 # for Windows under Wine, and the GUI tests under Wine on a private Xvfb display. Installs what
-# is missing first. Ends with CTest's summaries and one line "N passed, N failed".
+# is missing first; also checks that every C++ source is formatted (one test). Ends with CTest's
+# summaries and one line "N passed, N failed".
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -36,6 +37,10 @@ for bmp in "$SHOTS"/*.bmp; do
 done
 log "screenshots of the GUI tests: $SHOTS"
 
+log "format check"
+formatted=1
+bash "$ROOT/scripts/format-check.sh" || formatted=0
+
 passed=0
 failed=0
 for f in "$BUILD/ctest-native.log" "$BUILD/ctest-win.log"; do
@@ -46,6 +51,9 @@ for f in "$BUILD/ctest-native.log" "$BUILD/ctest-win.log"; do
   passed=$((passed + total - bad))
   failed=$((failed + bad))
 done
+# The format check counts as one test.
+passed=$((passed + formatted))
+failed=$((failed + 1 - formatted))
 [ "$failed" -eq 0 ] || status=1
 echo "$passed passed, $failed failed"
 exit $status
