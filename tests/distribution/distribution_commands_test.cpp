@@ -79,7 +79,9 @@ TEST(DistributionCommandsTest, CursorOccurrenceAndRunOfEachKindOfPlace) {
        }) {
     int entry = CursorOccurrence(*s.o.model, c.place);
     EXPECT_EQ(entry, c.entry) << c.place.pane << ' ' << c.place.row << ' ' << c.place.column;
-    if (entry >= 0) EXPECT_EQ(RunEnd(s.o.doc, entry), c.runEnd);
+    if (entry >= 0) {
+      EXPECT_EQ(RunEnd(s.o.doc, entry), c.runEnd);
+    }
   }
   ChooserStart start;
   start.Follow(CursorItemAt(*s.o.model, Teachers(2, 0)));
@@ -546,7 +548,9 @@ TEST(DistributionCommandsTest, PutInOwnDepartmentAsksOnceForAssignedOccurrences)
     ASSERT_EQ(s.Entries(), opened);
     CommandQuestion q = s->OwnDepartmentQuestion(c.subjects);
     EXPECT_EQ(static_cast<bool>(q), c.asks);
-    if (c.asks) EXPECT_EQ(q.id, msg::kMoveAssignedTooQuestion);
+    if (c.asks) {
+      EXPECT_EQ(q.id, msg::kMoveAssignedTooQuestion);
+    }
     CommandResult r = s->PutInOwnDepartment(c.subjects, c.answer);
     if (c.after.empty()) {
       EXPECT_EQ(r.outcome, CommandOutcome::kNothing);
@@ -712,7 +716,9 @@ TEST(DistributionCommandsTest, FindingASubjectOrATeacherInThePane) {
                                 : s->FindSubject(c.from, c.element, c.backward);
     EXPECT_EQ(r.select, c.found) << c.from.pane << ' ' << c.from.row << ' ' << c.element;
     EXPECT_EQ(r.outcome, c.found ? CommandOutcome::kNothing : CommandOutcome::kMessage);
-    if (!c.found) EXPECT_EQ(r.message, msg::kNoDataFound);
+    if (!c.found) {
+      EXPECT_EQ(r.message, msg::kNoDataFound);
+    }
   }
   EXPECT_EQ(Fingerprint(s.o.doc), s.opened);
 }

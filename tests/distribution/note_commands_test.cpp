@@ -227,7 +227,9 @@ TEST(NoteCommandsTest, StepsToThePreviousAndNextNote) {
        }) {
     CommandResult r = s->StepToNote(c.from, c.forward);
     EXPECT_EQ(r.select, c.found) << c.from.pane << ' ' << c.from.row << ' ' << c.from.column;
-    if (!c.found) EXPECT_EQ(r.message, msg::kNoDataFound);
+    if (!c.found) {
+      EXPECT_EQ(r.message, msg::kNoDataFound);
+    }
   }
 }
 
