@@ -337,3 +337,32 @@
 // ... and the check boxes of ElijaDepar's changing and highlighting forms
 #define IDC_DEPARTMENT_SET_OWN 111
 #define IDC_DEPARTMENT_FIRST 112
+
+// Dialog HazSelImpresion (the element selection). The list is control 200, created over its
+// placeholder; the list display buttons carry the commands the keyboard filter makes of
+// Ctrl+Shift+End (31000) and Ctrl+Shift with the arrows (31000 + the key's code).
+#define IDC_SELSET_ALL 150
+#define IDC_SELSET_LIST 200
+#define IDC_SELSET_TITLE 202
+#define IDC_SELSET_COUNT 204
+#define IDC_SELSET_DESCRIPTION 205
+#define IDC_SELSET_LEVELS 300
+#define IDC_SELSET_LEVELS_TITLE 302
+#define IDC_SELSET_LEVEL_COUNT 304
+#define IDC_SELSET_TYPES 400
+#define IDC_SELSET_TYPES_TITLE 401
+#define IDC_SELSET_TYPE_COUNT 404
+#define IDC_SELSET_SELECTION_FIRST 490
+#define IDC_SELSET_EXCLUSIVE 499
+#define IDC_SELSET_CHOOSE 500
+#define IDC_SELSET_UNCHOOSE 501
+#define IDC_SELSET_SAVE 502
+#define IDC_SELSET_INVERT 503
+#define IDC_SELSET_EQUAL_ABBREVIATION 979
+#define IDC_SELSET_SORT 980
+#define IDC_SELSET_FIND 999
+#define IDC_SELSET_NAMES 31000
+#define IDC_SELSET_NARROWER 31037
+#define IDC_SELSET_TALLER 31038
+#define IDC_SELSET_WIDER 31039
+#define IDC_SELSET_LOWER 31040

@@ -274,7 +274,8 @@ void ElementListControl::Paint(HDC dc, const RECT& update) {
     RECT r = ToRect(cell);
     RECT ignored;
     if (!IntersectRect(&ignored, &r, &update)) continue;
-    bool marked = shown.record == cursor_.currentRecord || host_.ListMarked(shown.record);
+    bool marked = (shown.record == cursor_.currentRecord && host_.ListCursorMarked()) ||
+                  host_.ListMarked(shown.record);
     COLORREF colour;
     if (marked) {
       FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
@@ -464,9 +465,11 @@ void ElementListControl::OnLeftButton(POINT point, WPARAM keys, bool doubleClick
   drag_.start = point;
   if (position < 0) return;
   int old = cursor_.currentPosition;
-  std::vector<int> toggled =
-      ClickToggledPositions(old, position, (keys & MK_SHIFT) != 0, (keys & MK_CONTROL) != 0);
-  if (!toggled.empty()) host_.OnListToggle(toggled);
+  if (!host_.OnListClick(old, position, keys)) {
+    std::vector<int> toggled =
+        ClickToggledPositions(old, position, (keys & MK_SHIFT) != 0, (keys & MK_CONTROL) != 0);
+    if (!toggled.empty()) host_.OnListToggle(toggled);
+  }
   if (position != old) SetCursorToPosition(position);
   if (doubleClick) host_.OnListDoubleClick(position);
 }

@@ -30,6 +30,12 @@ class ElementListHost {
   virtual bool ListGreyed(int record) const { return false; }
   // An element drawn in the cursor's colours (a shown selection, the chosen elements).
   virtual bool ListMarked(int record) const { return false; }
+  // The cursor's element drawn in the cursor's colours; false in a list of chosen elements,
+  // where only the focus rectangle shows the cursor.
+  virtual bool ListCursorMarked() const { return true; }
+  // A left press on the element at position, the cursor still at old: true when the host took
+  // it as its own choice, and the list only moves the cursor (no Shift or Ctrl toggling).
+  virtual bool OnListClick(int old, int position, WPARAM keys) { return false; }
   // The cursor moved: keys, type-ahead, clicks, find, or the host's own SetCursorTo... calls.
   virtual void OnListCursorMoved() {}
   // Shift or Ctrl with a cursor key or a click: the selection of these positions flips, in order.

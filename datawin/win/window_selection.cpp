@@ -11,6 +11,7 @@
 #include "datawin/win/selection_dialogs.h"
 #include "datawin/win/selection_number_dialog.h"
 #include "distribution/win/department_dialog.h"
+#include "shell/win/element_selection_dialog.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
 
@@ -98,6 +99,15 @@ void CommandSelectEqualValue(DataWindow& window) {
   }
   ChooserMarks marks;
   MarkEqualValue(Document(), s.kind, s.currentRecord, *field, equality, marks);
+  ApplyMarks(window, marks);
+}
+
+void CommandSelectByLevelsOrTypes(DataWindow& window) {
+  std::optional<std::vector<int>> chosen =
+      ChooseRecords(window.Window(), LevelsOrTypesSelection(window.kind()));
+  if (!chosen) return;
+  ChooserMarks marks;
+  MarkRecords(Document(), window.kind(), *chosen, marks);
   ApplyMarks(window, marks);
 }
 

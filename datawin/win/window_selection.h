@@ -26,6 +26,7 @@ void CommandSelectAll(DataWindow& window);                // "Seleccionar todos"
 void CommandInvertSelection(DataWindow& window);          // "Invertir selección" (1229)
 void CommandRecoverCurrentSelection(DataWindow& window);  // "Recuperar selección actual"
 void CommandSelectEqualValue(DataWindow& window);         // "Seleccionar igual valor actual..."
+void CommandSelectByLevelsOrTypes(DataWindow& window);    // "...por niveles o tipos..."
 void CommandSelectByTeacherLevels(DataWindow& window);    // "...por niveles de profesores..."
 void CommandSelectByPosts(DataWindow& window);            // "Seleccionar por cargos..."
 void CommandSelectEqualAbbreviation(DataWindow& window);  // "Igual abreviatura"

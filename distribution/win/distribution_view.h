@@ -223,6 +223,14 @@ class DistributionView : public WorkWindow<DistributionView> {
   // The subject and teacher the choosers start from, following the cursor of the panes.
   ChooserStart chooserStart;
 
+  // --- view_chosen_commands.cpp: the commands on the elements chosen in HazSelImpresion ---
+  void CommandClearChosenTeachers();   // 2524
+  void CommandDeleteChosenSubjects();  // 2523
+  void CommandPutInOwnDepartment();    // 2550
+  void CommandMoveUnassigned();        // 2552
+  void CommandSetAssignedHours();      // 2563
+  void CommandOriginNotes();           // 2556
+
  private:
   // Messages, by name.
   bool OnCreate();
