@@ -11,7 +11,7 @@
 #include "datawin/win/selection_dialogs.h"
 #include "datawin/win/selection_number_dialog.h"
 #include "distribution/win/department_dialog.h"
-#include "shell/win/element_selection_dialog.h"
+#include "output/win/element_selection_dialog.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
 

@@ -6,8 +6,8 @@
 #include "distribution/note_commands.h"
 #include "distribution/win/department_dialog.h"
 #include "distribution/win/distribution_view.h"
+#include "output/win/element_selection_dialog.h"
 #include "resources/resource_ids.h"
-#include "shell/win/element_selection_dialog.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
 
@@ -45,8 +45,8 @@ void DistributionView::CommandMoveUnassigned() {
   auto subjects = ChooseRecords(Window(), DistributionSelection(kSelectMoveUnassigned));
   if (!subjects) return;
   int start = ComparableOwnDepartment(Document(), subjects->front());
-  int chosen = ChooseDepartment(DepartmentDialogItems(model_, true), start,
-                                {IDC_DEPARTMENT_SET_OWN, false});
+  int chosen =
+      ChooseDepartment(DepartmentDialogItems(model_, true), start, {IDC_DEPARTMENT_SET_OWN, false});
   if (chosen < 0) return;
   DistributionCommands commands(model_, Undo(), Ui());
   FinishCommand(commands.MoveUnassigned(*subjects, chosen & 0x7F, chosen >= 128));

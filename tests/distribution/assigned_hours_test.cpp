@@ -11,7 +11,7 @@ namespace zekodis {
 namespace {
 
 // One subject of 16 classes of 15 hours (240 hours a week) in department 1: ANA teaches it
-// twice (a load of 480, which the model counts up to 255), LUIS once (240), PIO never (0).
+// twice (a load of 480), LUIS once (240), PIO never (0).
 TEST(AssignedHoursTest, TeachersAboveTheFieldsLimitAreNamed) {
   TodFileBuilder b;
   b.AddSubject("BIG", "Big", 0, 1, "FFFFFFFFFFFFFFFF");
@@ -22,7 +22,7 @@ TEST(AssignedHoursTest, TeachersAboveTheFieldsLimitAreNamed) {
   b.AddEntry(1, 1, 0);
   b.AddEntry(2, 1, 0);
   DistributionSession s(b);
-  ASSERT_EQ(s.o.model->TeacherLoad(1), 255);
+  ASSERT_EQ(s.o.model->TeacherLoad(1), 480);
   const std::vector<int> chosen{1, 2, 3};
   DistributionCommands commands(*s.o.model, s.undo, s.o.ui);
   commands.SetAssignedHours(chosen);

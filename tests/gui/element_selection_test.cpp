@@ -7,7 +7,7 @@
 // The sample's 1st Bachillerato (level 5) has 24 subjects, all abbreviated "...B1". Classics by
 // hand: 47 hours, surplus 9; its GRIB1 occurrences are one of RAUMU's and one without teacher,
 // 4 hours each, so deleting them leaves 39 hours and a surplus of 1.
-#include "shell/win/element_selection_dialog.h"
+#include "output/win/element_selection_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -265,9 +265,9 @@ TEST_F(ElementSelectionTest, Screenshots) {
       PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     });
     ChooserMarks marks;
-    EXPECT_EQ(win::ChooseSelection(shown.hwnd(), "Elija asignaturas", kChooseEvery, kSubjects,
-                                   marks),
-              -1);
+    EXPECT_EQ(
+        win::ChooseSelection(shown.hwnd(), "Elija asignaturas", kChooseEvery, kSubjects, marks),
+        -1);
     EXPECT_GE(inside.left, 0);
     EXPECT_GE(inside.top, 0);
     EXPECT_LE(inside.right, size.cx);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "output/element_selection_model.h"
 #include "shell/chooser_marks.h"
-#include "shell/element_selection_model.h"
 
 namespace zekodis::win {
 

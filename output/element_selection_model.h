@@ -30,13 +30,13 @@ inline constexpr int kSelectionBoxes = 5;  // "Selección:" 0 to 4
 // What the selection is for. The commands of the distribution window each open it with their
 // own code; the data windows' "Seleccionar por niveles o tipos..." with its own.
 enum SelectionPurpose : int {
-  kSelectDeleteSubjects = 178,       // 2523 Borrar asignaturas a seleccionar
-  kSelectClearTeachers = 179,        // 2524 Borrar asignación prof. a seleccionar
-  kSelectOwnDepartment = 181,        // 2550 Poner asignaturas en departamento original
-  kSelectMoveUnassigned = 182,       // 2552 Cambiar asignaturas sin profesor de departamento
-  kSelectOriginNotes = 183,          // 2556 Poner notas de origen de asignaturas
-  kSelectAssignedHours = 185,        // 2563 Poner horas profesores las asignadas
-  kSelectByLevelsOrTypes = 1887,     // Seleccionar por niveles o tipos...
+  kSelectDeleteSubjects = 178,    // 2523 Borrar asignaturas a seleccionar
+  kSelectClearTeachers = 179,     // 2524 Borrar asignación prof. a seleccionar
+  kSelectOwnDepartment = 181,     // 2550 Poner asignaturas en departamento original
+  kSelectMoveUnassigned = 182,    // 2552 Cambiar asignaturas sin profesor de departamento
+  kSelectOriginNotes = 183,       // 2556 Poner notas de origen de asignaturas
+  kSelectAssignedHours = 185,     // 2563 Poner horas profesores las asignadas
+  kSelectByLevelsOrTypes = 1887,  // Seleccionar por niveles o tipos...
 };
 
 // How the dialog is opened: its caption, how the marks are prepared and on which kind.

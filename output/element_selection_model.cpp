@@ -1,4 +1,4 @@
-#include "shell/element_selection_model.h"
+#include "output/element_selection_model.h"
 
 #include <algorithm>
 
@@ -38,8 +38,8 @@ std::vector<int> ChosenRecords(const ChooserMarks& marks) {
   return records;
 }
 
-ElementSelectionModel::ElementSelectionModel(TimetableDocument& doc, ChooserMarks& marks,
-                                             int kind, int marking)
+ElementSelectionModel::ElementSelectionModel(TimetableDocument& doc, ChooserMarks& marks, int kind,
+                                             int marking)
     : doc_(doc),
       marks_(marks),
       original_(marks),
@@ -79,8 +79,10 @@ int ElementSelectionModel::ChosenCount() const {
 
 void ElementSelectionModel::SetChosen(int record, bool on) {
   if (record < 0 || record >= count_) return;
-  if (IsForced(record)) on = true;
-  else if (!IsChoosable(record)) on = false;
+  if (IsForced(record))
+    on = true;
+  else if (!IsChoosable(record))
+    on = false;
   chosen_[record] = on;
 }
 
@@ -195,8 +197,8 @@ void ElementSelectionModel::ChooseEqualAbbreviation(int record) {
 
 void ElementSelectionModel::WriteMarks() {
   for (int r = 0; r < count_; ++r) {
-    marks_[r] = static_cast<uint8_t>(chosen_[r] ? marks_[r] | kMarkChosen
-                                                : marks_[r] & ~kMarkChosen);
+    marks_[r] =
+        static_cast<uint8_t>(chosen_[r] ? marks_[r] | kMarkChosen : marks_[r] & ~kMarkChosen);
   }
 }
 

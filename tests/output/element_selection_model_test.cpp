@@ -6,7 +6,7 @@
 
 #include "datawin/element_sort.h"
 #include "datawin/sort_keys.h"
-#include "shell/element_selection_model.h"
+#include "output/element_selection_model.h"
 #include "support/tod_builder.h"
 
 namespace zekodis {
@@ -120,8 +120,8 @@ TEST_F(ElementSelectionModelTest, DeselectByLevel) {
 
 // Marks as a caller prepares them: 0 greyed, 1 forced, 2 and 4 chosen, 3 free.
 TEST_F(ElementSelectionModelTest, GreyedAndForcedElementsKeepTheirState) {
-  marks = {kMarkChosen, kMarkChoosable | kMarkForced, kMarkChoosable | kMarkChosen,
-           kMarkChoosable, kMarkChoosable | kMarkChosen};
+  marks = {kMarkChosen, kMarkChoosable | kMarkForced, kMarkChoosable | kMarkChosen, kMarkChoosable,
+           kMarkChoosable | kMarkChosen};
   const ChooserMarks before = marks;
   {
     ElementSelectionModel model(doc, marks, kSubjects, 2);

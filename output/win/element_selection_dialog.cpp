@@ -1,4 +1,4 @@
-#include "shell/win/element_selection_dialog.h"
+#include "output/win/element_selection_dialog.h"
 
 #include <string>
 
