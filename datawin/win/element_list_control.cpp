@@ -8,6 +8,7 @@
 #include "datawin/cell_size.h"
 #include "datawin/element_colour.h"
 #include "datawin/win/find_dialog.h"
+#include "datawin/win/sort_dialog.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/win/program_state.h"
 #include "shell/win/scroll_target.h"
@@ -142,6 +143,26 @@ ElementListControl* ElementListControl::Create(HWND parent, int id, DWORD style,
                                   {0, 0, 0, 0},
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))});
   return ListOf(list);
+}
+
+ElementListControl* ElementListControl::ReplacePlaceholder(HWND dialog, int id,
+                                                           ListCursorState& cursor,
+                                                           ElementListHost& host,
+                                                           int cellSizePair) {
+  HWND placeholder = GetDlgItem(dialog, id);
+  RECT r;
+  GetWindowRect(placeholder, &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  const DataMetrics metrics = SharedFontMetrics();
+  ValidateCellSize(Document(), cellSizePair, metrics.W, metrics.H);
+  RecomputeColourGroupsIfDue(cursor.kind);
+  SetWindowLongPtrA(placeholder, GWLP_ID, 0);
+  ElementListControl* list = Create(dialog, id, WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP,
+                                    cursor, host, cellSizePair);
+  SetWindowPos(list->Window(), placeholder, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+  DestroyWindow(placeholder);
+  list->ApplyCellSize();
+  return list;
 }
 
 bool ElementListControl::OnCreate() {
@@ -423,6 +444,16 @@ void ElementListControl::OnScroll(int code) {
     return;
   }
   ScrollToColumn(target);
+}
+
+bool ElementListControl::SortFromDialog(HWND owner) {
+  const int k = kind();
+  if (ChooseSortKeys(k, owner) != 1) return false;
+  Document().modified.set_word(Document().modified.word() | ModifiedFlags::KindMarks(k));
+  RecomputeColourGroupsIfDue(k);
+  SetCursorToRecord(cursor_.currentRecord);
+  InvalidateRect(Window(), nullptr, TRUE);
+  return true;
 }
 
 void ElementListControl::Find() {

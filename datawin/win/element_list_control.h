@@ -80,6 +80,11 @@ class ElementListControl : public WindowImpl<ElementListControl> {
   // the list's object, owned by its window.
   static ElementListControl* Create(HWND parent, int id, DWORD style, ListCursorState& cursor,
                                     ElementListHost& host, int cellSizePair);
+  // The list of a dialog in the place, id and tab position of its placeholder control id (which
+  // goes), its pair's cell size checked against the data font, laid out; the cursor is the
+  // caller's to set.
+  static ElementListControl* ReplacePlaceholder(HWND dialog, int id, ListCursorState& cursor,
+                                                ElementListHost& host, int cellSizePair);
 
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -109,6 +114,10 @@ class ElementListControl : public WindowImpl<ElementListControl> {
   void Wheel(int delta);
   // The find box over the kind's elements from the cursor; the cursor goes to the one found.
   void Find();
+  // "Ordenar" of a dialog that shows the list: the sorting dialog of the data windows over
+  // owner; when it sorted, the kind is marked for saving, its colour groups follow and the
+  // cursor stays on its element. True when it sorted.
+  bool SortFromDialog(HWND owner);
   // Ends a drag without dropping (the host hears OnListDragEnd(-1)).
   void CancelDrag();
 

@@ -12,18 +12,25 @@
 #include "shell/win/win_prompter.h"
 
 namespace zekodis::win {
+namespace {
+
+// The note being typed is stored first; the records chosen, or nullopt when the user chose none.
+std::optional<std::vector<int>> Choose(DistributionView& view, SelectionPurpose purpose) {
+  view.CommitNoteEdit();
+  return ChooseRecords(view.Window(), DistributionSelection(purpose));
+}
+
+}  // namespace
 
 void DistributionView::CommandDeleteChosenSubjects() {
-  CommitNoteEdit();
-  auto subjects = ChooseRecords(Window(), DistributionSelection(kSelectDeleteSubjects));
+  auto subjects = Choose(*this, kSelectDeleteSubjects);
   if (!subjects) return;
   DistributionCommands commands(model_, Undo(), Ui());
   FinishCommand(commands.DeleteChosenSubjects(*subjects));
 }
 
 void DistributionView::CommandClearChosenTeachers() {
-  CommitNoteEdit();
-  auto teachers = ChooseRecords(Window(), DistributionSelection(kSelectClearTeachers));
+  auto teachers = Choose(*this, kSelectClearTeachers);
   if (!teachers) return;
   DistributionCommands commands(model_, Undo(), Ui());
   int answer = Ask(Ui(), commands.ClearTeachersQuestion());
@@ -31,8 +38,7 @@ void DistributionView::CommandClearChosenTeachers() {
 }
 
 void DistributionView::CommandPutInOwnDepartment() {
-  CommitNoteEdit();
-  auto subjects = ChooseRecords(Window(), DistributionSelection(kSelectOwnDepartment));
+  auto subjects = Choose(*this, kSelectOwnDepartment);
   if (!subjects) return;
   DistributionCommands commands(model_, Undo(), Ui());
   int answer = Ask(Ui(), commands.OwnDepartmentQuestion(*subjects));
@@ -41,8 +47,7 @@ void DistributionView::CommandPutInOwnDepartment() {
 
 // ElijaDepar in its changing form starts on the first chosen subject's own department.
 void DistributionView::CommandMoveUnassigned() {
-  CommitNoteEdit();
-  auto subjects = ChooseRecords(Window(), DistributionSelection(kSelectMoveUnassigned));
+  auto subjects = Choose(*this, kSelectMoveUnassigned);
   if (!subjects) return;
   int start = ComparableOwnDepartment(Document(), subjects->front());
   int chosen =
@@ -53,8 +58,7 @@ void DistributionView::CommandMoveUnassigned() {
 }
 
 void DistributionView::CommandSetAssignedHours() {
-  CommitNoteEdit();
-  auto teachers = ChooseRecords(Window(), DistributionSelection(kSelectAssignedHours));
+  auto teachers = Choose(*this, kSelectAssignedHours);
   if (!teachers) return;
   DistributionCommands commands(model_, Undo(), Ui());
   FinishCommand(commands.SetAssignedHours(*teachers));
@@ -62,8 +66,7 @@ void DistributionView::CommandSetAssignedHours() {
 }
 
 void DistributionView::CommandOriginNotes() {
-  CommitNoteEdit();
-  auto subjects = ChooseRecords(Window(), DistributionSelection(kSelectOriginNotes));
+  auto subjects = Choose(*this, kSelectOriginNotes);
   if (!subjects) return;
   NoteCommands commands(model_, Undo(), Ui());
   FinishCommand(commands.AddOriginNotes(*subjects));

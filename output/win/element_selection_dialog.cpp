@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "datawin/cell_size.h"
 #include "datawin/win/element_list_control.h"
 #include "datawin/win/selection_number_dialog.h"
-#include "datawin/win/sort_dialog.h"
-#include "datawin/win/window_sorting.h"
 #include "resources/resource_ids.h"
 #include "shell/win/dialog_base.h"
 #include "shell/win/frame_entry_points.h"
@@ -104,22 +101,8 @@ void ElementSelectionDialog::OnInit(HWND dialog) {
   SetInitialFocus(list_->Window());
 }
 
-// The list takes the place, the id and the tab position of its placeholder.
 void ElementSelectionDialog::PlaceList() {
-  HWND placeholder = GetDlgItem(dialog_, IDC_SELSET_LIST);
-  RECT r;
-  GetWindowRect(placeholder, &r);
-  MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&r), 2);
-  const DataMetrics metrics = SharedFontMetrics();
-  ValidateCellSize(Document(), pair_, metrics.W, metrics.H);
-  RecomputeColourGroupsIfDue(cursor_.kind);
-  SetWindowLongPtrA(placeholder, GWLP_ID, 0);
-  list_ = ElementListControl::Create(dialog_, IDC_SELSET_LIST,
-                                     WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP, cursor_,
-                                     *this, pair_);
-  SetWindowPos(list_->Window(), placeholder, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
-  DestroyWindow(placeholder);
-  list_->ApplyCellSize();
+  list_ = ElementListControl::ReplacePlaceholder(dialog_, IDC_SELSET_LIST, cursor_, *this, pair_);
   list_->SetCursorToPosition(model_.CaretPosition());
 }
 
@@ -202,13 +185,7 @@ void ElementSelectionDialog::ClearConditionControls() {
 
 void ElementSelectionDialog::OnSort() {
   model_.WriteMarks();
-  const int kind = cursor_.kind;
-  if (ChooseSortKeys(kind, dialog_) == 1) {
-    Document().modified.set_word(Document().modified.word() | ModifiedFlags::KindMarks(kind));
-    RecomputeColourGroupsIfDue(kind);
-    list_->SetCursorToRecord(cursor_.currentRecord);
-    InvalidateRect(list_->Window(), nullptr, TRUE);
-  }
+  list_->SortFromDialog(dialog_);
   BackToList();
 }
 

@@ -6,8 +6,6 @@
 
 #include "datawin/cell_size.h"
 #include "datawin/win/element_list_control.h"
-#include "datawin/win/sort_dialog.h"
-#include "datawin/win/window_sorting.h"
 #include "resources/resource_ids.h"
 #include "shell/win/dialog_base.h"
 #include "shell/win/keyboard_filter.h"
@@ -92,22 +90,8 @@ void ElementChooserDialog::OnInit(HWND dialog) {
   PlaceList();
 }
 
-// The list takes the place, the id and the tab position of its placeholder.
 void ElementChooserDialog::PlaceList() {
-  HWND placeholder = GetDlgItem(dialog_, IDC_CHOOSER_LIST);
-  RECT r;
-  GetWindowRect(placeholder, &r);
-  MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&r), 2);
-  const DataMetrics metrics = SharedFontMetrics();
-  ValidateCellSize(Document(), pair_, metrics.W, metrics.H);
-  RecomputeColourGroupsIfDue(cursor_.kind);
-  SetWindowLongPtrA(placeholder, GWLP_ID, 0);
-  list_ = ElementListControl::Create(dialog_, IDC_CHOOSER_LIST,
-                                     WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP, cursor_,
-                                     *this, pair_);
-  SetWindowPos(list_->Window(), placeholder, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
-  DestroyWindow(placeholder);
-  list_->ApplyCellSize();
+  list_ = ElementListControl::ReplacePlaceholder(dialog_, IDC_CHOOSER_LIST, cursor_, *this, pair_);
   list_->SetCursorToPosition(model_.SelectedPosition());
   SetFocus(list_->Window());
 }
@@ -131,14 +115,7 @@ void ElementChooserDialog::OnGoTo() {
 }
 
 void ElementChooserDialog::OnSort() {
-  const int kind = cursor_.kind;
-  if (ChooseSortKeys(kind, dialog_) == 1) {
-    Document().modified.set_word(Document().modified.word() | ModifiedFlags::KindMarks(kind));
-    RecomputeColourGroupsIfDue(kind);
-    model_.OrderChanged();
-    list_->SetCursorToRecord(model_.SelectedRecord());
-    InvalidateRect(list_->Window(), nullptr, TRUE);
-  }
+  if (list_->SortFromDialog(dialog_)) model_.OrderChanged();
   BackToList();
 }
 
