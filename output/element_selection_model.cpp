@@ -11,7 +11,8 @@
 namespace zekodis {
 namespace {
 
-constexpr size_t kLevelFirstChars = 6;
+// A level label is its five-character abbreviation followed by its name.
+constexpr size_t kLevelFirstChars = kAbbreviationWidth;
 
 int MarkingOf(int kind) {
   return kind == kTeachers ? kChooseEveryButFirst : kChooseEvery;

@@ -55,7 +55,7 @@ SelectionRequest LevelsOrTypesSelection(int kind);
 // The records whose mark has bit 1 (chosen), in record order.
 std::vector<int> ChosenRecords(const ChooserMarks& marks);
 
-// A line of the levels list: the label's first six characters, then the rest.
+// A line of the levels list: the label's abbreviation (its first five characters), then the rest.
 struct LevelLine {
   std::string first;
   std::string rest;

@@ -259,6 +259,8 @@ TEST_F(ElementSelectionTest, Screenshots) {
       Button(dialog, IDC_SELSET_CHOOSE);
       Tick(dialog, IDC_SELSET_TYPES, 0);
       CheckDlgButton(dialog, IDC_SELSET_SELECTION_FIRST + 1, BST_CHECKED);
+      ListObject(dialog)->SetCursorToPosition(
+          win::Document().PositionOf(kSubjects, RecordOf(kSubjects, "PSIB1")));
       inside = WindowRect(dialog);
       SaveScreenshot("element-selection-" + std::to_string(size.cx) + "x" +
                      std::to_string(size.cy));
