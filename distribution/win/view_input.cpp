@@ -330,6 +330,7 @@ void DistributionView::EndMoveMode() {
   EnableWindow(departmentList_, TRUE);
   EnableWindow(panes_[kPaneMisplaced].list, TRUE);
   InvalidateRect(departmentList_, nullptr, TRUE);
+  InvalidateRect(panes_[kPaneMisplaced].list, nullptr, FALSE);
   RefreshNoteEdits();
 }
 

@@ -44,6 +44,7 @@ void DistributionView::EnterMoveMode(const MoveState& move) {
   EnableWindow(panes_[kPaneMisplaced].list, FALSE);
   RefreshNoteEdits();
   InvalidateRect(departmentList_, nullptr, TRUE);
+  InvalidateRect(panes_[kPaneMisplaced].list, nullptr, FALSE);
   UpdateFrameMenu();
 }
 

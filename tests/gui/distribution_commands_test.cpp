@@ -791,7 +791,7 @@ TEST_F(MoveModeTest, DoubleClickOutsideMoveModeSendsTheCommandOfItsKeys) {
 // --- Finding (2519, 2522) and the departments without teacher (2551) ---
 
 // F2 from the subjects pane's heading with GRIB1 as the current subject: the chooser starts on
-// it, Enter takes it and the cursor goes to its cell of 1st Bachillerato; from there no further
+// it, "Aceptar" takes it and the cursor goes to its cell of 1st Bachillerato; from there no further
 // GRIB1 shows message 181; with the backward search on, from the total row it is found again.
 // Ctrl+F2 from the teachers pane's heading finds ROSIG's row.
 TEST_F(MoveModeTest, FindingASubjectAndATeacher) {
@@ -818,7 +818,7 @@ TEST_F(MoveModeTest, FindingASubjectAndATeacher) {
         RedrawWindow(chooser, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         SaveScreenshot("distribution-find-subject-chooser");
       }
-      SendMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+      PostMessageA(chooser, WM_COMMAND, IDOK, 0);
       if (!notFound) return;
       OnNextBox([&message](HWND box) {
         message = Cp1252ToUtf8(BoxText(box));
@@ -845,7 +845,7 @@ TEST_F(MoveModeTest, FindingASubjectAndATeacher) {
   std::string chosen;
   OnNextBox([&chosen](HWND chooser) {
     chosen = Cp1252ToUtf8(WindowText(chooser));
-    PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageA(chooser, WM_COMMAND, IDOK, 0);
   });
   Run(*view, kDvFindTeacher);
   EXPECT_EQ(chosen, "Elija Profesor");
