@@ -128,6 +128,7 @@ void DistributionModel::RefreshDistribution(bool changed) {
   if (changed) doc_.modified.MarkData();
   if (!countsCurrent_ || !UpdateSortAndCounts()) SortAndRecount();
   RemoveOrphanNotes();
+  JoinListableDepartments();
   RebuildLists();
 }
 
@@ -758,21 +759,44 @@ void DistributionModel::RemoveOrphanNotes() {
 
 // --- Lists ---
 
-void DistributionModel::BuildDepartmentList() {
+uint64_t DistributionModel::ListableDepartments() const {
   uint64_t used = 0;
   for (int t = 1; t < doc_.Count(kTeachers); ++t) used |= uint64_t{1} << doc_.TeacherAt(t).Level();
   for (int s = 0; s < doc_.Count(kSubjects); ++s) {
     int own = doc_.SubjectAt(s).Department();
     if (own < kDepartmentValues) used |= uint64_t{1} << own;
   }
-  uint64_t selection = doc_.DepartmentSelection();
-  departmentList_.clear();
+  uint64_t listable = 0;
   for (int d = 0; d < kDistributionNoDepartment; ++d) {
     bool listed =
         DepartmentHours(d) > 0 ||
         (d != kFictitiousLevel && !doc_.labels.Text(LevelLabelIndex(kTeachers, d)).empty()) ||
         HasBit(used, d);
-    if (listed) departmentList_.push_back({d, HasBit(selection, d)});
+    if (listed) listable |= uint64_t{1} << d;
+  }
+  return listable;
+}
+
+void DistributionModel::BuildDepartmentList() {
+  uint64_t listable = ListableDepartments();
+  uint64_t selection = doc_.DepartmentSelection();
+  departmentList_.clear();
+  for (int d = 0; d < kDistributionNoDepartment; ++d) {
+    if (HasBit(listable, d)) departmentList_.push_back({d, HasBit(selection, d)});
+  }
+}
+
+void DistributionModel::JoinListableDepartments() {
+  uint64_t listed = 0;
+  for (const DepartmentListItem& item : departmentList_) listed |= uint64_t{1} << item.department;
+  uint64_t joining = ListableDepartments() & ~listed;
+  if (joining == 0) return;
+  uint64_t selection = doc_.DepartmentSelection();
+  for (int d = 0; d < kDistributionNoDepartment; ++d) {
+    if (!HasBit(joining, d)) continue;
+    auto at = std::find_if(departmentList_.begin(), departmentList_.end(),
+                           [d](const DepartmentListItem& item) { return item.department > d; });
+    departmentList_.insert(at, {d, HasBit(selection, d)});
   }
 }
 

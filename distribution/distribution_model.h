@@ -196,9 +196,15 @@ class DistributionModel {
   // The subjects of the misplaced list, in its order.
   const std::vector<int>& MisplacedSubjects() const { return misplacedOrder_; }
   void BuildDepartmentList();
+  // The departments that have become listable since the list was built (entries or teachers
+  // given to them) join it in their place, selected when the stored selection has them; the
+  // listed ones stay.
+  void JoinListableDepartments();
   void RebuildLists();
 
  private:
+  // Membership of the department list as the records and figures stand now, bit d for d.
+  uint64_t ListableDepartments() const;
   // Per subject rank (its place in the (level, position) order) and department.
   struct CellCount {
     int entries = 0;

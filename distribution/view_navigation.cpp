@@ -58,6 +58,9 @@ bool IsInFocusCycle(ViewFocus focus, const FocusCycleState& s) {
   switch (focus) {
     case ViewFocus::kNone:
       return false;
+    case ViewFocus::kDepartmentList:
+    case ViewFocus::kMisplacedPane:
+      return !s.moving;
     case ViewFocus::kSubjectNote:
       return !s.notesHidden && s.subjectNoteEnabled;
     case ViewFocus::kTeachersPane:
@@ -71,8 +74,13 @@ bool IsInFocusCycle(ViewFocus focus, const FocusCycleState& s) {
 
 ViewFocus NextFocus(ViewFocus from, const FocusCycleState& s, bool forward) {
   int place = CyclePlace(from);
-  // From outside the cycle, forward starts at the department list and backward ends there.
-  if (place < 0) return ViewFocus::kDepartmentList;
+  // From outside the cycle, forward starts at the department list and backward ends there
+  // (while moving, at the place after it).
+  if (place < 0) {
+    if (IsInFocusCycle(ViewFocus::kDepartmentList, s)) return ViewFocus::kDepartmentList;
+    place = CyclePlace(ViewFocus::kDepartmentList);
+    forward = true;
+  }
   const int step = forward ? 1 : kCycleLength - 1;
   for (int i = 0; i < kCycleLength; ++i) {
     place = (place + step) % kCycleLength;

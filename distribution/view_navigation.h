@@ -24,6 +24,7 @@ struct FocusCycleState {
   bool notesHidden = false;            // F3: no note edits
   bool subjectNoteEnabled = true;
   bool teacherNoteEnabled = true;
+  bool moving = false;  // MoveMode: no DepartmentList, no MisplacedPane
 };
 
 // The next focus of the cycle DepartmentList, SubjectsPane, edit 102, TeachersPane, edit 103,

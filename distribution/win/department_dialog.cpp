@@ -22,8 +22,9 @@ constexpr int kColumnChars = 45;  // width of a column of the list, in average c
 // show a check box.
 class DepartmentsDialog : public ModalDialog {
  public:
-  DepartmentsDialog(const std::vector<DepartmentDialogItem>& items, std::vector<int>& chosen)
-      : ModalDialog(IDCANCEL), items_(items), chosen_(chosen) {}
+  DepartmentsDialog(const std::vector<DepartmentDialogItem>& items, std::vector<int>& chosen,
+                    const std::vector<EmptyDepartmentItem>* states = nullptr)
+      : ModalDialog(IDCANCEL), items_(items), chosen_(chosen), states_(states) {}
   // The single-choice form.
   DepartmentsDialog(const std::vector<DepartmentDialogItem>& items, std::vector<int>& chosen,
                     int start, DepartmentCheck& check)
@@ -34,12 +35,57 @@ class DepartmentsDialog : public ModalDialog {
   void ShowFocusedNumber(HWND dialog);
   void OnAccept(HWND dialog) override;
   bool OnCommand(HWND dialog, int id, int code) override;
+  INT_PTR OnOtherMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool Choosable(size_t item) const;
+  // Unselects the items that cannot be chosen.
+  void KeepToChoosable(HWND dialog);
+  void DrawItem(const DRAWITEMSTRUCT& item) const;
 
   const std::vector<DepartmentDialogItem>& items_;
   std::vector<int>& chosen_;
+  const std::vector<EmptyDepartmentItem>* states_ = nullptr;  // nullptr: every item choosable
   int start_ = -1;
   DepartmentCheck* check_ = nullptr;  // the single-choice form's
 };
+
+bool DepartmentsDialog::Choosable(size_t item) const {
+  return states_ == nullptr || (item < states_->size() && (*states_)[item].choosable);
+}
+
+void DepartmentsDialog::KeepToChoosable(HWND dialog) {
+  HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!Choosable(i) && SendMessageA(list, LB_GETSEL, i, 0) > 0) {
+      SendMessageA(list, LB_SETSEL, FALSE, static_cast<LPARAM>(i));
+    }
+  }
+}
+
+// ElijaDepas draws its items: the number and label, greyed when the item cannot be chosen.
+void DepartmentsDialog::DrawItem(const DRAWITEMSTRUCT& item) const {
+  if (item.itemID == static_cast<UINT>(-1) || item.itemID >= items_.size()) return;
+  const DepartmentDialogItem& shown = items_[item.itemID];
+  bool choosable = Choosable(item.itemID);
+  bool selected = choosable && (item.itemState & ODS_SELECTED) != 0;
+  HDC dc = item.hDC;
+  SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  SetTextColor(dc, GetSysColor(selected    ? COLOR_HIGHLIGHTTEXT
+                               : choosable ? COLOR_WINDOWTEXT
+                                           : COLOR_GRAYTEXT));
+  std::string line = shown.first + shown.rest;
+  RECT r = item.rcItem;
+  ExtTextOutA(dc, r.left + 2, r.top, ETO_OPAQUE | ETO_CLIPPED, &r, line.c_str(),
+              static_cast<UINT>(line.size()), nullptr);
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &r);
+}
+
+INT_PTR DepartmentsDialog::OnOtherMessage(HWND, UINT message, WPARAM, LPARAM lParam) {
+  if (message != WM_DRAWITEM) return FALSE;
+  const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+  if (item.CtlID != IDC_DEPARTMENT_LIST) return FALSE;
+  DrawItem(item);
+  return TRUE;
+}
 
 void DepartmentsDialog::OnInit(HWND dialog) {
   HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
@@ -54,6 +100,13 @@ void DepartmentsDialog::OnInit(HWND dialog) {
   for (const DepartmentDialogItem& item : items_) {
     std::string line = item.first + item.rest;
     SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  }
+  if (states_ != nullptr) {
+    for (size_t i = 0; i < items_.size() && i < states_->size(); ++i) {
+      if ((*states_)[i].selected && Choosable(i)) {
+        SendMessageA(list, LB_SETSEL, TRUE, static_cast<LPARAM>(i));
+      }
+    }
   }
   if (check_ != nullptr) {
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -80,7 +133,7 @@ void DepartmentsDialog::OnAccept(HWND dialog) {
   HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
   chosen_.clear();
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (SendMessageA(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) {
+    if (Choosable(i) && SendMessageA(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) {
       chosen_.push_back(items_[i].department);
     }
   }
@@ -94,7 +147,10 @@ void DepartmentsDialog::OnAccept(HWND dialog) {
 bool DepartmentsDialog::OnCommand(HWND dialog, int id, int code) {
   if (id != IDC_DEPARTMENT_LIST) return false;
   if (code == LBN_DBLCLK) OnAccept(dialog);
-  if (code == LBN_SELCHANGE) ShowFocusedNumber(dialog);
+  if (code == LBN_SELCHANGE) {
+    KeepToChoosable(dialog);
+    ShowFocusedNumber(dialog);
+  }
   return true;
 }
 
@@ -103,6 +159,14 @@ bool DepartmentsDialog::OnCommand(HWND dialog, int id, int code) {
 std::optional<std::vector<int>> ChooseDepartments(const std::vector<DepartmentDialogItem>& items) {
   std::vector<int> chosen;
   DepartmentsDialog dialog(items, chosen);
+  if (dialog.Run(ModalOwner(), "ElijaDepas") != IDOK) return std::nullopt;
+  return chosen;
+}
+
+std::optional<std::vector<int>> ChooseDepartments(const std::vector<DepartmentDialogItem>& items,
+                                                  const std::vector<EmptyDepartmentItem>& states) {
+  std::vector<int> chosen;
+  DepartmentsDialog dialog(items, chosen, &states);
   if (dialog.Run(ModalOwner(), "ElijaDepas") != IDOK) return std::nullopt;
   return chosen;
 }

@@ -11,6 +11,10 @@ namespace zekodis::win {
 // The items offered, one line each (number and label); the departments chosen on "Aceptar"
 // (possibly none), nullopt on "Cancelar".
 std::optional<std::vector<int>> ChooseDepartments(const std::vector<DepartmentDialogItem>& items);
+// The same with the state of each item (in the order of items): the ones that cannot be chosen
+// are greyed and stay unselected, the selected ones start selected.
+std::optional<std::vector<int>> ChooseDepartments(const std::vector<DepartmentDialogItem>& items,
+                                                  const std::vector<EmptyDepartmentItem>& states);
 
 // The check box a form of ElijaDepar shows: none, 111 (changing form) or 112 (highlighting form).
 struct DepartmentCheck {

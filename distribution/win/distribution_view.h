@@ -136,7 +136,11 @@ class DistributionView : public WorkWindow<DistributionView> {
   // MoveMode started by dragging a cell's occurrence (all of the run with Shift).
   void StartDrag(int pane, bool all);
   void FollowDrag(POINT client);
+  // A drag released over a target pane drops on the row under the pointer; elsewhere it ends
+  // MoveMode without change.
   void DropDrag(POINT client);
+  // The drag image hidden, the capture and the edge timer released; MoveMode stays as it is.
+  void StopDragging();
   void EndMoveMode();
   void OnAutoScrollTimer();
 
@@ -222,6 +226,22 @@ class DistributionView : public WorkWindow<DistributionView> {
   void CommandHighlightDepartment();
   // The subject and teacher the choosers start from, following the cursor of the panes.
   ChooserStart chooserStart;
+  // The cursor of a pane on that place, its cell scrolled into view.
+  void PutCursor(PanePlace place);
+
+  // --- view_move_commands.cpp ---
+  // 2534 / 2535: outside MoveMode the cursor occurrence starts moving; in it, the selected row
+  // of the focused pane takes the drop.
+  void CommandMove(bool all);
+  void EnterMoveMode(const MoveState& move);
+  // The moving occurrence dropped on a row of a pane; false when the row takes no drop and
+  // MoveMode stays on.
+  bool DropOn(int pane, int row);
+  // 2551: the departments without teacher shown in the SIN DEPTO pane, chosen in ElijaDepas.
+  void CommandEmptyDepartments();
+  // 2519 / 2522: the subject or teacher chosen with ChooseElement, found in the focused pane.
+  void CommandFind(int kind);
+  MoveState moving;  // the occurrence MoveMode moves
 
   // --- view_chosen_commands.cpp: the commands on the elements chosen in HazSelImpresion ---
   void CommandClearChosenTeachers();   // 2524

@@ -40,6 +40,11 @@ Colours OnColourOrNormal(const std::optional<COLORREF>& back) {
   return back ? OnColour(*back) : Normal();
 }
 
+// Every text of a disabled list is grey on the window background.
+Colours Shaded(Colours c, const RowStyle& style) {
+  return style.greyed ? Greyed() : c;
+}
+
 enum Align { kLeft, kCentre, kRight };
 
 // Fills r and writes text in it, clipped to it.
@@ -102,14 +107,15 @@ void EmptyCursorCell(HDC dc, const RECT& r, const RowStyle& style, int cells) {
 void DrawLeftPart(HDC dc, const RECT& r, const RowLeftPart& left, const RowStyle& style) {
   const int cw = style.cw;
   const int divider = DividerX(style.pane, cw);
-  Box(dc, Span(r, 0, 11 * cw), left.label, OnColourOrNormal(left.colour),
+  const Colours normal = Shaded(Normal(), style);
+  Box(dc, Span(r, 0, 11 * cw), left.label, Shaded(OnColourOrNormal(left.colour), style),
       left.labelRight ? kRight : kLeft);
   const int figures = 11 * cw + 9 * cw / 2;
-  Box(dc, Span(r, 11 * cw, figures), left.first, Normal(), kCentre);
+  Box(dc, Span(r, 11 * cw, figures), left.first, normal, kCentre);
   if (!left.second.empty()) {
-    Box(dc, Span(r, figures, figures + cw), "-", Normal(), kLeft);
+    Box(dc, Span(r, figures, figures + cw), "-", normal, kLeft);
     Box(dc, Span(r, figures + cw, divider), left.second,
-        left.secondMarked ? OnColour(kSurplusBackground) : Normal(), kCentre);
+        Shaded(left.secondMarked ? OnColour(kSurplusBackground) : Normal(), style), kCentre);
   } else {
     Box(dc, Span(r, figures, divider), "", Normal());
   }
@@ -152,7 +158,7 @@ void DrawDepartmentRow(HDC dc, const RECT& r, const DepartmentRow& row, const Ro
 void DrawHeadingRow(HDC dc, const RECT& r, const HeadingRow& row, const RowStyle& style) {
   const int cw = style.cw;
   const int width = Width(r);
-  Colours c = OnColour(row.colour);
+  Colours c = Shaded(OnColour(row.colour), style);
   Box(dc, r, "", c);
   if (!row.split) {
     Box(dc, Span(r, 0, width), row.text, c);
@@ -171,7 +177,8 @@ void DrawCellRow(HDC dc, const RECT& r, const CellRow& row, const RowStyle& styl
   for (int k = 0; k < shown; ++k) {
     RECT cell = CellRect(r, style, k);
     const bool cursor = style.cursorColumn == style.firstColumn + k;
-    DrawCell(dc, cell, row.shown[k], CellColours(row.shown[k], cursor, style.focused));
+    DrawCell(dc, cell, row.shown[k],
+             Shaded(CellColours(row.shown[k], cursor, style.focused), style));
     if (cursor && !style.focused) FrameCell(dc, cell);
   }
   if (style.firstColumn + style.visibleColumns < row.cellCount) {
@@ -184,7 +191,7 @@ void DrawCellRow(HDC dc, const RECT& r, const CellRow& row, const RowStyle& styl
 
 void DrawTotalRow(HDC dc, const RECT& r, const TotalRow& row, const RowStyle& style) {
   DrawLeftPart(dc, r, row.left, style);
-  Box(dc, Span(r, CellStart(style.pane, style.cw), Width(r)), row.caption, Normal());
+  Box(dc, Span(r, CellStart(style.pane, style.cw), Width(r)), row.caption, Shaded(Normal(), style));
   EmptyCursorCell(dc, r, style, 0);
 }
 

@@ -23,6 +23,7 @@ struct RowStyle {
   int cursorColumn = -1;      // the cursor cell of this row; -1 when it is not the cursor row
   bool focused = false;       // the list has the focus: the cursor cell is drawn selected
   COLORREF cursorColour = 0;  // the focused cursor beyond the row's last cell
+  bool greyed = false;        // the list is disabled while an occurrence moves
 };
 
 // An item of the department list: label, hours and surplus (the last item: the totals).

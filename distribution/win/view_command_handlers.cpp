@@ -124,7 +124,7 @@ void DistributionView::CommandToggle(bool ViewOptions::*option) {
   LayOut();
   FocusCycleState cycle{options_.teachersUnderSubjects, options_.notesHidden,
                         IsWindowEnabled(noteEdits_[0]) != FALSE,
-                        IsWindowEnabled(noteEdits_[1]) != FALSE};
+                        IsWindowEnabled(noteEdits_[1]) != FALSE, moveMode};
   if (focus != ViewFocus::kNone && !IsInFocusCycle(focus, cycle)) {
     FocusPlace(ViewFocus::kSubjectsPane);
   }
@@ -223,7 +223,7 @@ void DistributionView::CommandUndo() {
 void DistributionView::CommandNextList(bool forward) {
   FocusCycleState cycle{options_.teachersUnderSubjects, options_.notesHidden,
                         IsWindowEnabled(noteEdits_[0]) != FALSE,
-                        IsWindowEnabled(noteEdits_[1]) != FALSE};
+                        IsWindowEnabled(noteEdits_[1]) != FALSE, moveMode};
   FocusPlace(NextFocus(CurrentFocus(), cycle, forward));
 }
 
@@ -345,10 +345,11 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvEditTeacherHours, nullptr, nullptr, nullptr, kBlocked},
     {kDvSetAssignedHours, nullptr, [](View& v, int) { v.CommandSetAssignedHours(); }, nullptr,
      kBlocked},
-    {kDvMoveOne, CanMoveOne},
-    {kDvMoveAll, HasCursorOccurrence, nullptr, nullptr, kBlocked},
+    {kDvMoveOne, CanMoveOne, [](View& v, int) { v.CommandMove(false); }},
+    {kDvMoveAll, HasCursorOccurrence, [](View& v, int) { v.CommandMove(true); }, nullptr, kBlocked},
     {kDvCancelMode, InMoveMode, [](View& v, int) { v.EndMoveMode(); }},
-    {kDvEmptyDepartments, nullptr, nullptr, nullptr, kBlocked},
+    {kDvEmptyDepartments, nullptr, [](View& v, int) { v.CommandEmptyDepartments(); }, nullptr,
+     kBlocked},
     {kDvHighlightDepartment, nullptr, [](View& v, int) { v.CommandHighlightDepartment(); }, nullptr,
      kBlocked},
     // Notas
@@ -361,8 +362,10 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvOriginNotes, nullptr, [](View& v, int) { v.CommandOriginNotes(); }, nullptr, kBlocked},
     {kDvBlockNotes, Never},
     // Buscar y Posición
-    {kDvFindSubject, GridPaneFocused, nullptr, nullptr, kBlocked},
-    {kDvFindTeacher, TeacherRowsFocused, nullptr, nullptr, kBlocked},
+    {kDvFindSubject, GridPaneFocused, [](View& v, int) { v.CommandFind(kSubjects); }, nullptr,
+     kBlocked},
+    {kDvFindTeacher, TeacherRowsFocused, [](View& v, int) { v.CommandFind(kTeachers); }, nullptr,
+     kBlocked},
     {kDvNextList, nullptr, [](View& v, int) { v.CommandNextList(true); }},
     {kDvPreviousList, nullptr, [](View& v, int) { v.CommandNextList(false); }},
     {kDvCellsLeft, Scrolls<kDvCellsLeft>, Scroll},

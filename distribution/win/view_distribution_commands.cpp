@@ -22,7 +22,24 @@ std::optional<PanePlace> DistributionView::FocusedPlace() {
   return place;
 }
 
+void DistributionView::PutCursor(PanePlace place) {
+  GridPane& pane = panes_[place.pane];
+  SendMessageA(pane.list, LB_SETCURSEL, place.row, 0);
+  SyncPaneFromList(place.pane);
+  pane.scroll.cursorColumn = place.column;
+  KeepCursorVisible(pane.scroll);
+  UpdateCellScrollBar(place.pane);
+  InvalidateRect(pane.list, nullptr, FALSE);
+}
+
 void DistributionView::FinishCommand(const CommandResult& result) {
+  if (result.select) {
+    PutCursor(*result.select);
+    chooserStart.Follow(CursorItemAt(model_, *result.select));
+    RefreshNoteEdits();
+    RefreshDescriptions(result.select->pane);
+    return;
+  }
   if (result.outcome == CommandOutcome::kMessage) {
     if (result.error) {
       Ui().ShowError(result.message);
@@ -38,13 +55,7 @@ void DistributionView::FinishCommand(const CommandResult& result) {
   if (result.goTo) {
     for (int p = 0; p < kPaneCount; ++p) {
       std::optional<PanePlace> place = FindItem(model_, p, *result.goTo);
-      if (!place) continue;
-      SendMessageA(panes_[p].list, LB_SETCURSEL, place->row, 0);
-      SyncPaneFromList(p);
-      panes_[p].scroll.cursorColumn = place->column;
-      KeepCursorVisible(panes_[p].scroll);
-      SendMessageA(panes_[p].list, LB_SETTOPINDEX, panes_[p].scroll.topRow, 0);
-      SyncPaneFromList(p);
+      if (place) PutCursor(*place);
     }
   }
   LayOut();

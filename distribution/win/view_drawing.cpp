@@ -137,6 +137,7 @@ RowStyle DistributionView::PaneRowStyle(int p, bool cursorRow) const {
   style.visibleColumns = pane.scroll.visibleColumns;
   style.cursorColumn = cursorRow ? pane.scroll.cursorColumn : -1;
   style.focused = GetFocus() == pane.list;
+  style.greyed = !IsWindowEnabled(pane.list);
   uint32_t stored = Settings().BackgroundColour(options_.backgroundTable, 0);
   style.cursorColour =
       IsDefaultColour(stored) ? Sys(COLOR_HIGHLIGHT) : static_cast<COLORREF>(stored & 0xFFFFFF);

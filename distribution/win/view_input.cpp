@@ -12,11 +12,10 @@
 #include "distribution/description_text.h"
 #include "distribution/row_text.h"
 #include "distribution/win/distribution_view.h"
-#include "distribution/win/occurrence_drop.h"
-#include "shell/messages.h"
 #include "shell/win/hover_popup.h"
 #include "shell/win/program_state.h"
 #include "shell/win/scroll_target.h"
+#include "shell/win/win_prompter.h"
 
 namespace zekodis::win {
 namespace {
@@ -120,7 +119,12 @@ LRESULT DistributionView::OnPaneMessage(int p, HWND list, UINT message, WPARAM w
       return result;
     }
     case WM_LBUTTONDBLCLK: {
-      if (!grid || moveMode) return 0;
+      if (!grid) return 0;
+      // In MoveMode the row the first click selected takes the drop.
+      if (moveMode) {
+        PostMessageA(Window(), WM_COMMAND, kDvMoveOne, 0);
+        return 0;
+      }
       int column = CellColumnAt(p, point.x, cw_, sizes_.cellUnits[p], pane.scroll.firstColumn);
       if (column < 0) return 0;
       int command = DoubleClickCommand((wParam & MK_CONTROL) != 0, (wParam & MK_SHIFT) != 0,
@@ -185,6 +189,10 @@ LRESULT DistributionView::OnPaneMessage(int p, HWND list, UINT message, WPARAM w
           RefreshNoteEdits();
           RefreshDescriptions(p);
         }
+        return 0;
+      }
+      if (wParam == VK_RETURN && moveMode && grid) {
+        PostMessageA(Window(), WM_COMMAND, kDvMoveOne, 0);
         return 0;
       }
       if (wParam == VK_INSERT) {
@@ -280,55 +288,54 @@ LRESULT DistributionView::OnNoteEditMessage(int which, UINT message, WPARAM wPar
 // --- Moving by dragging ---
 
 void DistributionView::StartDrag(int p, bool all) {
-  CursorItem item = CursorItemOf(p);
-  if (item.cell == nullptr || item.subject < 0) return;
-  moveMode = true;
-  moveAll = all;
+  SyncPaneFromList(p);
+  DistributionCommands commands(model_, Undo(), Ui());
+  std::optional<MoveState> move =
+      commands.StartMove({p, panes_[p].scroll.selectedRow, panes_[p].scroll.cursorColumn}, all);
+  if (!move) return;
+  EnterMoveMode(*move);
   dragging = true;
   dragPane = p;
-  std::string shortText = ShortText(Document(), kSubjects, item.subject);
+  std::string shortText = ShortText(Document(), kSubjects, move->moving.Subject());
   SetWindowTextA(dragImage_, shortText.c_str());
-  // The prompt has one line of the top band: its line break shows as a blank.
-  std::string prompt = std::string(LoadMessage(msg::kMoveDestinationPrompt)) + shortText;
-  std::replace(prompt.begin(), prompt.end(), '\n', ' ');
-  SetWindowTextA(movePrompt_, prompt.c_str());
-  InvalidateRect(movePrompt_, nullptr, TRUE);
   int width = 2 * CellWidth(p, sizes_.cellUnits[p]);
   int height = 2 * (5 * ch_ / 8);
   SetWindowPos(dragImage_, HWND_TOP, 0, 0, width, height, SWP_NOMOVE | SWP_NOACTIVATE);
-  EnableWindow(departmentList_, FALSE);
-  EnableWindow(panes_[kPaneMisplaced].list, FALSE);
-  RefreshNoteEdits();
-  InvalidateRect(departmentList_, nullptr, TRUE);
   SetCapture(Window());
   SetTimer(Window(), kAutoScrollTimer, 200, nullptr);
 }
 
 void DistributionView::FollowDrag(POINT client) {
   if (!dragging) return;
-  RECT r;
-  GetWindowRect(dragImage_, &r);
   SetWindowPos(dragImage_, HWND_TOP, client.x + 8, client.y + 8, 0, 0,
                SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   lastDragPoint = client;
 }
 
-void DistributionView::EndMoveMode() {
-  if (!moveMode) return;
-  moveMode = false;
+void DistributionView::StopDragging() {
+  // Cleared first: losing the capture here is not a drag given up.
   dragging = false;
   KillTimer(Window(), kAutoScrollTimer);
   if (GetCapture() == Window()) ReleaseCapture();
   ShowWindow(dragImage_, SW_HIDE);
+}
+
+void DistributionView::EndMoveMode() {
+  if (!moveMode) return;
+  StopDragging();
+  moveMode = false;
+  moving = {};
   SetWindowTextA(movePrompt_, "");
   InvalidateRect(movePrompt_, nullptr, TRUE);
   EnableWindow(departmentList_, TRUE);
   EnableWindow(panes_[kPaneMisplaced].list, TRUE);
   InvalidateRect(departmentList_, nullptr, TRUE);
+  InvalidateRect(panes_[kPaneMisplaced].list, nullptr, FALSE);
   RefreshNoteEdits();
 }
 
 void DistributionView::DropDrag(POINT client) {
+  StopDragging();
   POINT screen = client;
   ClientToScreen(Window(), &screen);
   for (int p : {kPaneSubjects, kPaneNoDepartment, kPaneTeachers}) {
@@ -338,9 +345,9 @@ void DistributionView::DropDrag(POINT client) {
     if (!IsWindowVisible(list) || !PtInRect(&r, screen)) continue;
     POINT local = screen;
     ScreenToClient(list, &local);
-    int column = CellColumnAt(p, local.x, cw_, sizes_.cellUnits[p], panes_[p].scroll.firstColumn);
-    DropMovingOccurrence(*this, p, ItemAt(list, local), column);
-    break;
+    SetFocus(list);
+    DropOn(p, ItemAt(list, local));
+    return;
   }
   EndMoveMode();
 }

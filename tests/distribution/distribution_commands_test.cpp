@@ -693,6 +693,42 @@ TEST(DistributionCommandsTest, DropTableOfTheMoveMode) {
   EXPECT_FALSE(s->StartMove(Misplaced(1), false).has_value());
 }
 
+// Department 3 has no label, teacher or subject: it is not listed at opening. An unassigned
+// MAT1 (4 hours) sent there joins it to the department list in its place, selected when the
+// stored selection has it. Department 0 keeps 14 of its 18 hours and its staff gives 21 (ANA's
+// load 11, EVA's weekly 10): the Total row of 0, 5 (and 3) reads 14 + 4 = 18 hours, surplus -3
+// with 3 selected, 14 and -7 without it.
+TEST(DistributionCommandsTest, ADepartmentGivenEntriesJoinsTheDepartmentList) {
+  struct Case {
+    bool selected;
+    TotalRowFigures total;
+  };
+  for (const Case& c : {Case{true, {18, -3}}, Case{false, {14, -7}}}) {
+    TodFileBuilder b = HandWorkedSchool();
+    if (c.selected) SetDepartmentBits(b, tod::kDepartmentSelectionOffset, {0, 3, 5});
+    Session s(b);
+    auto listed = [&s] {
+      std::vector<int> departments;
+      for (const DepartmentListItem& item : s.o.model->DepartmentList())
+        departments.push_back(item.department);
+      return departments;
+    };
+    ASSERT_EQ(listed(), (std::vector<int>{0, 1, 5}));
+    ASSERT_EQ(s->ChangeDepartment(Subjects(1, 0), 3).outcome, CommandOutcome::kDone);
+    EXPECT_EQ(listed(), (std::vector<int>{0, 1, 3, 5}));
+    EXPECT_EQ(s.o.model->IsDepartmentSelected(3), c.selected);
+    EXPECT_EQ(s.o.model->DepartmentHours(3), 4);
+    EXPECT_EQ(s.o.model->DepartmentHours(0), 14);
+    TotalRowFigures total = s.o.model->TotalRow();
+    EXPECT_EQ(total.hours, c.total.hours) << c.selected;
+    EXPECT_EQ(total.surplus, c.total.surplus) << c.selected;
+    int headings = 0;
+    for (const DistributionRow& row : s.o.model->SubjectsList().rows)
+      headings += row.kind == RowKind::kDepartmentHeading && row.department == 3;
+    EXPECT_EQ(headings, c.selected ? 1 : 0);
+  }
+}
+
 TEST(DistributionCommandsTest, FindingASubjectOrATeacherInThePane) {
   Session s;
   struct Case {

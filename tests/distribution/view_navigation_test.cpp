@@ -63,6 +63,20 @@ TEST(ViewNavigationTest, CycleGoesOnFromAPlaceThatJustLeftIt) {
   EXPECT_FALSE(IsInFocusCycle(F::kTeachersPane, f6));
 }
 
+// While an occurrence moves, the department list and the misplaced pane are out of the cycle.
+TEST(ViewNavigationTest, MovingLeavesOutTheDepartmentListAndTheMisplacedPane) {
+  FocusCycleState moving;
+  moving.moving = true;
+  moving.subjectNoteEnabled = false;
+  moving.teacherNoteEnabled = false;
+  EXPECT_EQ(NextFocus(F::kTeachersPane, moving, true), F::kNoDepartmentPane);
+  EXPECT_EQ(NextFocus(F::kNoDepartmentPane, moving, true), F::kSubjectsPane);
+  EXPECT_EQ(NextFocus(F::kSubjectsPane, moving, false), F::kNoDepartmentPane);
+  EXPECT_EQ(NextFocus(F::kNoDepartmentPane, moving, false), F::kTeachersPane);
+  EXPECT_EQ(NextFocus(F::kNone, moving, true), F::kSubjectsPane);
+  EXPECT_FALSE(IsInFocusCycle(F::kMisplacedPane, moving));
+}
+
 TEST(ViewNavigationTest, PanesAndFocusCorrespond) {
   for (int p = 0; p < kPaneCount; ++p) EXPECT_EQ(PaneOfFocus(FocusOfPane(p)), p);
   EXPECT_EQ(PaneOfFocus(F::kDepartmentList), -1);

@@ -17,11 +17,13 @@
 #include "database/tod_reader.h"
 #include "database/undo.h"
 #include "distribution/row_text.h"
+#include "distribution/view_layout.h"
 #include "distribution/win/distribution_view.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
 #include "resources/resource_ids.h"
 #include "shell/codepage.h"
+#include "shell/element_chooser_model.h"
 #include "shell/frame_commands.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
@@ -457,6 +459,466 @@ TEST_F(DistributionCommandsTest, HighlightingADepartmentKeepsItForTheRun) {
   EXPECT_TRUE(ticked);
   EXPECT_EQ(win::Program().highlightDepartment, -1);
   EXPECT_EQ(view->model().highlightDepartment, -1);
+}
+
+// --- Moving (2534, 2535, 2536), the double click and the context menu ---
+
+constexpr int kRosig = 2;  // ROSIG's row of the teachers pane
+
+// GRIB1 without teacher moved onto RAUMU: Classics keeps its 47 hours and surplus 9; 1st
+// Bachillerato and the total lose their 4 unassigned hours; the teachers teach 35 + 4.
+const Figures kGreekToRaumu{"47", "9", "16", "0", "47", "8", "38", "39"};
+
+// The centre of a row of a pane (its left part, or the cell of a column) in the coordinates of
+// the window `to`.
+POINT PanePoint(DistributionView& view, int pane, int row, int column, HWND to) {
+  HWND list = view.pane(pane).list;
+  RECT r{};
+  SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r));
+  int x = 4 * view.cw();
+  if (column >= 0) {
+    int offset = column - view.pane(pane).scroll.firstColumn;
+    x = CellStart(pane, view.cw()) + offset * CellWidth(pane, view.sizes().cellUnits[pane]) + 2;
+  }
+  POINT point{x, (r.top + r.bottom) / 2};
+  MapWindowPoints(list, to, &point, 1);
+  return point;
+}
+
+LPARAM At(POINT point) {
+  return MAKELPARAM(point.x, point.y);
+}
+
+class MoveModeTest : public DistributionCommandsTest {
+ protected:
+  // The window on Classics with the subjects pane's cursor on GRIB1 without teacher.
+  DistributionView* OpenOnGreek() {
+    DistributionView* view = OpenAt(kPaneSubjects, kBachillerato1, 1);
+    if (view != nullptr) greek = SubjectAt(*view, kBachillerato1, 1);
+    return view;
+  }
+
+  // Presses the left button on a cell of a pane and moves the pointer away with it (Shift held
+  // when `all`): the drag begins.
+  static void BeginDrag(DistributionView& view, int pane, int row, int column, bool all) {
+    HWND list = view.pane(pane).list;
+    POINT press = PanePoint(view, pane, row, column, list);
+    WPARAM keys = MK_LBUTTON | (all ? MK_SHIFT : 0);
+    SendMessageA(list, WM_LBUTTONDOWN, keys, At(press));
+    SendMessageA(list, WM_MOUSEMOVE, keys, At({press.x + 30, press.y + 20}));
+  }
+
+  // Releases the dragged occurrence at a point of the window (which has the mouse captured).
+  static void ReleaseDrag(DistributionView& view, POINT point) {
+    SendMessageA(view.Window(), WM_MOUSEMOVE, MK_LBUTTON, At(point));
+    SendMessageA(view.Window(), WM_LBUTTONUP, 0, At(point));
+    Settle();
+  }
+
+  // A double click on a row (or a cell) of a pane, with the modifier keys in keys (Alt, which
+  // the mouse messages do not carry, held in the keyboard state meanwhile).
+  static void DoubleClick(DistributionView& view, int pane, int row, int column, WPARAM keys,
+                          bool alt = false) {
+    HWND list = view.pane(pane).list;
+    LPARAM at = At(PanePoint(view, pane, row, column, list));
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
+    SendMessageA(list, WM_LBUTTONUP, keys, at);
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    BYTE before = state[VK_MENU];
+    if (alt) {
+      state[VK_MENU] |= 0x80;
+      SetKeyboardState(state);
+    }
+    SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON | keys, at);
+    state[VK_MENU] = before;
+    if (alt) SetKeyboardState(state);
+    SendMessageA(list, WM_LBUTTONUP, keys, at);
+    Settle();
+  }
+
+  // The move is on (the whole run when all) with its prompt, and the department list and the
+  // misplaced pane are disabled; or it is off and they are enabled again.
+  void ExpectMoving(DistributionView& view, bool on, bool all = false) {
+    EXPECT_EQ(view.moveMode, on);
+    EXPECT_EQ(IsWindowEnabled(view.departmentList()) != FALSE, !on);
+    EXPECT_EQ(IsWindowEnabled(view.pane(kPaneMisplaced).list) != FALSE, !on);
+    std::string prompt = WindowText(GetDlgItem(view.Window(), IDC_DV_MOVE_PROMPT));
+    if (!on) {
+      EXPECT_EQ(prompt, "");
+      return;
+    }
+    EXPECT_EQ(view.moveAll, all);
+    EXPECT_EQ(prompt.substr(0, 10), Cp1252("¿Destino? ")) << prompt;
+  }
+
+  // The drop of GRIB1 onto RAUMU: the figures, the snapshot of the move with the subject, the
+  // cursor of the teachers pane on RAUMU's GRIB1, and undo.
+  void ExpectGreekWithRaumu(DistributionView& view) {
+    ExpectMoving(view, false);
+    EXPECT_EQ(FiguresOf(view), kGreekToRaumu);
+    EXPECT_EQ(view.ListOf(kPaneTeachers).rows[kRaumu].load, 24);
+    const UndoHistory::Slot* slot = win::Undo().SlotOfAge(0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->action, kUndoActionMoveSubjects);
+    EXPECT_EQ(slot->element, greek);
+    EXPECT_EQ(view.pane(kPaneTeachers).scroll.selectedRow, kRaumu);
+    EXPECT_EQ(view.pane(kPaneTeachers).scroll.cursorColumn, ColumnOf(view, kRaumu, greek));
+    ExpectListsRefilled(view);
+    ASSERT_NO_FATAL_FAILURE(ExpectUndoRestores());
+  }
+
+  // Nothing moved and no snapshot taken.
+  static void ExpectUnchanged(DistributionView& view) {
+    EXPECT_EQ(FiguresOf(view), kBefore);
+    EXPECT_FALSE(win::Undo().HasSnapshot());
+  }
+
+  int greek = -1;
+};
+
+// F9 (2534) on GRIB1, then F9 with the teachers pane's cursor on RAUMU, or Enter there.
+TEST_F(MoveModeTest, ByKeysOntoATeacher) {
+  for (bool enter : {false, true}) {
+    SCOPED_TRACE(enter ? "Enter" : "F9");
+    DistributionView* view = OpenOnGreek();
+    ASSERT_NE(view, nullptr);
+    Run(*view, kDvMoveOne);
+    ExpectMoving(*view, true);
+    EXPECT_EQ(WindowText(GetDlgItem(view->Window(), IDC_DV_MOVE_PROMPT)),
+              Cp1252("¿Destino? ") + ShortText(win::Document(), kSubjects, greek));
+    if (!enter) SaveScreenshot("distribution-move-mode");
+    PutCursor(*view, kPaneTeachers, kRaumu, 0);
+    if (enter) {
+      SendMessageA(view->pane(kPaneTeachers).list, WM_KEYDOWN, VK_RETURN, 0);
+      Settle();
+    } else {
+      Run(*view, kDvMoveOne);
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectGreekWithRaumu(*view));
+    SendMessageA(win::OpenDistributionViewObject()->Window(), WM_CLOSE, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(ReadSchool());
+  }
+}
+
+// A drop on the teachers' total row, on a department heading of the teachers pane or on an
+// empty place below the rows keeps MoveMode on without change; Escape (2536) then ends it.
+TEST_F(MoveModeTest, RowsThatTakeNoDropKeepMoveModeAndEscapeCancels) {
+  DistributionView* view = OpenOnGreek();
+  ASSERT_NE(view, nullptr);
+  Run(*view, kDvMoveOne);
+  for (int row : {kTeachersTotal, 0}) {
+    PutCursor(*view, kPaneTeachers, row, 0);
+    Run(*view, kDvMoveOne);
+    ExpectMoving(*view, true);
+    ExpectUnchanged(*view);
+  }
+  Run(*view, kDvCancelMode);
+  ExpectMoving(*view, false);
+  ExpectUnchanged(*view);
+  // The cursor stays on GRIB1: F9 starts over.
+  PutCursor(*view, kPaneSubjects, kBachillerato1, 1);
+  Run(*view, kDvMoveOne);
+  ExpectMoving(*view, true);
+  Run(*view, kDvCancelMode);
+}
+
+// Dragging GRIB1 onto RAUMU's row moves it; dragged onto the teachers' total row MoveMode
+// stays on (the drag ends) and a double click on RAUMU's row drops it there.
+TEST_F(MoveModeTest, ByDraggingAndByDoubleClick) {
+  for (bool viaTotal : {false, true}) {
+    SCOPED_TRACE(viaTotal ? "total row, then double click" : "drag");
+    DistributionView* view = OpenOnGreek();
+    ASSERT_NE(view, nullptr);
+    BeginDrag(*view, kPaneSubjects, kBachillerato1, 1, false);
+    ExpectMoving(*view, true);
+    EXPECT_TRUE(view->dragging);
+    if (viaTotal) {
+      ReleaseDrag(*view, PanePoint(*view, kPaneTeachers, kTeachersTotal, -1, view->Window()));
+      ExpectMoving(*view, true);
+      EXPECT_FALSE(view->dragging);
+      EXPECT_NE(GetCapture(), view->Window());
+      ExpectUnchanged(*view);
+      DoubleClick(*view, kPaneTeachers, kRaumu, -1, 0);
+    } else {
+      ReleaseDrag(*view, PanePoint(*view, kPaneTeachers, kRaumu, 3, view->Window()));
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectGreekWithRaumu(*view));
+    SendMessageA(win::OpenDistributionViewObject()->Window(), WM_CLOSE, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(ReadSchool());
+  }
+}
+
+// Shift while dragging RAUMU's two CCL3 (2 hours each) moves both onto ROSIG: RAUMU teaches
+// 20 - 4, ROSIG 15 + 4, and Classics' figures stay as they were. A drag released over the
+// department list ends MoveMode without change.
+TEST_F(MoveModeTest, ShiftDragMovesTheWholeRunAndADropOutsideTheTargetsCancels) {
+  DistributionView* view = Open();
+  ASSERT_NE(view, nullptr);
+  const DistributionList& teachers = view->ListOf(kPaneTeachers);
+  int column = -1;
+  std::span<const DistributionCell> cells = teachers.CellsOf(teachers.rows[kRaumu]);
+  for (size_t c = 0; c < cells.size(); ++c) {
+    if (ShortText(win::Document(), kSubjects, cells[c].index).substr(0, 4) == "CCL3")
+      column = static_cast<int>(c);
+  }
+  ASSERT_GE(column, 0);
+  int ccl3 = cells[column].index;
+  ASSERT_EQ(cells[column].entries, 2);
+
+  // The teachers pane's department heading takes no drop.
+  BeginDrag(*view, kPaneTeachers, kRaumu, column, true);
+  ExpectMoving(*view, true, true);
+  ReleaseDrag(*view, PanePoint(*view, kPaneTeachers, 0, -1, view->Window()));
+  ExpectMoving(*view, true, true);
+  Run(*view, kDvCancelMode);
+  ExpectUnchanged(*view);
+
+  BeginDrag(*view, kPaneTeachers, kRaumu, column, true);
+  RECT list = WindowRect(view->departmentList());
+  POINT outside{(list.left + list.right) / 2, (list.top + list.bottom) / 2};
+  ScreenToClient(view->Window(), &outside);
+  ReleaseDrag(*view, outside);
+  ExpectMoving(*view, false);
+  ExpectUnchanged(*view);
+
+  BeginDrag(*view, kPaneTeachers, kRaumu, column, true);
+  ReleaseDrag(*view, PanePoint(*view, kPaneTeachers, kRosig, -1, view->Window()));
+  ExpectMoving(*view, false);
+  EXPECT_EQ(FiguresOf(*view), kBefore);
+  EXPECT_EQ(view->ListOf(kPaneTeachers).rows[kRaumu].load, 16);
+  EXPECT_EQ(view->ListOf(kPaneTeachers).rows[kRosig].load, 19);
+  EXPECT_EQ(ColumnOf(*view, kRaumu, ccl3), -1);
+  int moved = ColumnOf(*view, kRosig, ccl3);
+  ASSERT_GE(moved, 0);
+  EXPECT_EQ(
+      view->ListOf(kPaneTeachers).CellsOf(view->ListOf(kPaneTeachers).rows[kRosig])[moved].entries,
+      2);
+  EXPECT_EQ(win::Undo().SlotOfAge(0)->element, ccl3);
+}
+
+// While moving, the context menu enables only the drop (2534) and the cancel (2536).
+TEST_F(MoveModeTest, ContextMenuWhileMovingOffersOnlyTheDropAndTheCancel) {
+  DistributionView* view = OpenOnGreek();
+  ASSERT_NE(view, nullptr);
+  HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), "MenuContextoReparto");
+  ASSERT_NE(menu, nullptr);
+  HMENU items = GetSubMenu(menu, 0);
+  auto enabled = [items](int id) {
+    return (GetMenuState(items, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED) == 0;
+  };
+  view->UpdateMenu(items);
+  EXPECT_TRUE(enabled(kDvMoveOne));
+  EXPECT_TRUE(enabled(kDvMoveAll));
+  EXPECT_FALSE(enabled(kDvCancelMode));
+  Run(*view, kDvMoveOne);
+  view->UpdateMenu(items);
+  int shown = 0;
+  for (int i = 0; i < GetMenuItemCount(items); ++i) {
+    int id = static_cast<int>(GetMenuItemID(items, i));
+    if (id <= 0) continue;  // a separator
+    ++shown;
+    EXPECT_EQ(enabled(id), id == kDvMoveOne || id == kDvCancelMode) << id;
+  }
+  EXPECT_GT(shown, 10);
+  DestroyMenu(menu);
+  Run(*view, kDvCancelMode);
+}
+
+// A double click on RAUMU's CCL3 cell sends by its keys: none 2534 (one moves), Shift 2535 (the
+// run moves), Ctrl 2518 (ElijaDepar, cancelled), Alt 2517 and Ctrl+Shift 2525 (the chooser,
+// "Sin profesor" taken: one of the two CCL3 or both leave RAUMU).
+TEST_F(MoveModeTest, DoubleClickOutsideMoveModeSendsTheCommandOfItsKeys) {
+  struct Case {
+    const char* name;
+    WPARAM keys;
+    bool alt;
+    const char* dialog;  // nullptr: MoveMode starts
+    bool all;
+    int left;  // CCL3 left with RAUMU
+  };
+  const Case cases[] = {
+      {"none", 0, false, nullptr, false, 2},
+      {"Shift", MK_SHIFT, false, nullptr, true, 2},
+      {"Ctrl", MK_CONTROL, false, "Elija departamento", false, 2},
+      {"Alt", 0, true, "Elija Profesor", false, 1},
+      {"Ctrl+Shift", MK_CONTROL | MK_SHIFT, false, "Elija Profesor", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DistributionView* view = Open();
+    ASSERT_NE(view, nullptr);
+    int ccl3 = -1;
+    int column = -1;
+    const DistributionList& teachers = view->ListOf(kPaneTeachers);
+    std::span<const DistributionCell> cells = teachers.CellsOf(teachers.rows[kRaumu]);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (cells[i].entries == 2) {
+        column = static_cast<int>(i);
+        ccl3 = cells[i].index;
+      }
+    }
+    ASSERT_GE(column, 0);
+    std::string caption;
+    if (c.dialog != nullptr) {
+      bool cancel = c.left == 2;
+      OnNextBox([&caption, cancel](HWND dialog) {
+        caption = Cp1252ToUtf8(WindowText(dialog));
+        if (cancel) {
+          PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+          return;
+        }
+        HWND focus = GetFocus();
+        PostMessageA(focus, WM_KEYDOWN, VK_HOME, 0);
+        PostMessageA(focus, WM_KEYDOWN, VK_RETURN, 0);
+      });
+    }
+    DoubleClick(*view, kPaneTeachers, kRaumu, column, c.keys, c.alt);
+    view = win::OpenDistributionViewObject();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(caption, c.dialog != nullptr ? c.dialog : "");
+    ExpectMoving(*view, c.dialog == nullptr, c.all);
+    int at = ColumnOf(*view, kRaumu, ccl3);
+    const DistributionList& after = view->ListOf(kPaneTeachers);
+    int left = at < 0 ? 0 : after.CellsOf(after.rows[kRaumu])[at].entries;
+    EXPECT_EQ(left, c.left);
+    Run(*view, kDvCancelMode);
+    SendMessageA(view->Window(), WM_CLOSE, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(ReadSchool());
+  }
+}
+
+// --- Finding (2519, 2522) and the departments without teacher (2551) ---
+
+// F2 from the subjects pane's heading with GRIB1 as the current subject: the chooser starts on
+// it, "Aceptar" takes it and the cursor goes to its cell of 1st Bachillerato; from there no further
+// GRIB1 shows message 181; with the backward search on, from the total row it is found again.
+// Ctrl+F2 from the teachers pane's heading finds ROSIG's row.
+TEST_F(MoveModeTest, FindingASubjectAndATeacher) {
+  DistributionView* view = OpenOnGreek();
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    int row;
+    bool backward;
+    int foundRow;  // -1: message 181
+  };
+  for (const Case& c : {Case{0, false, kBachillerato1}, Case{kBachillerato1, false, -1},
+                        Case{kSubjectsTotal, true, kBachillerato1}}) {
+    SCOPED_TRACE(c.row);
+    SetBackwardSearch(win::Settings(), kSubjects, c.backward);
+    PutCursor(*view, kPaneSubjects, c.row, c.row == kBachillerato1 ? 1 : 0);
+    view->chooserStart.subject = greek;
+    std::string chosen;
+    std::string message;
+    bool shot = c.row == 0;
+    bool notFound = c.foundRow < 0;
+    OnNextBox([&chosen, &message, shot, notFound](HWND chooser) {
+      chosen = Cp1252ToUtf8(WindowText(chooser));
+      if (shot) {
+        RedrawWindow(chooser, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        SaveScreenshot("distribution-find-subject-chooser");
+      }
+      PostMessageA(chooser, WM_COMMAND, IDOK, 0);
+      if (!notFound) return;
+      OnNextBox([&message](HWND box) {
+        message = Cp1252ToUtf8(BoxText(box));
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+      });
+    });
+    Run(*view, kDvFindSubject);
+    EXPECT_EQ(chosen, "Elija Asignatura");
+    if (c.foundRow < 0) {
+      EXPECT_EQ(message, "No se ha encontrado el dato");
+      EXPECT_EQ(view->pane(kPaneSubjects).scroll.selectedRow, c.row);
+      continue;
+    }
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(view->pane(kPaneSubjects).scroll.selectedRow, c.foundRow);
+    EXPECT_EQ(view->pane(kPaneSubjects).scroll.cursorColumn, 1);
+    EXPECT_EQ(SendMessageA(view->pane(kPaneSubjects).list, LB_GETCURSEL, 0, 0), c.foundRow);
+  }
+  SetBackwardSearch(win::Settings(), kSubjects, false);
+
+  PutCursor(*view, kPaneTeachers, 0, 0);
+  int rosig = view->ListOf(kPaneTeachers).rows[kRosig].teacher;
+  view->chooserStart.teacher = rosig;
+  std::string chosen;
+  OnNextBox([&chosen](HWND chooser) {
+    chosen = Cp1252ToUtf8(WindowText(chooser));
+    PostMessageA(chooser, WM_COMMAND, IDOK, 0);
+  });
+  Run(*view, kDvFindTeacher);
+  EXPECT_EQ(chosen, "Elija Profesor");
+  EXPECT_EQ(view->pane(kPaneTeachers).scroll.selectedRow, kRosig);
+  EXPECT_FALSE(win::Undo().HasSnapshot());
+}
+
+// 2551 with Economics' two teachers moved to Classics beforehand (as the data window would):
+// Economics is then the only department without teacher. In ElijaDepas a click on Classics
+// leaves it unselected, a click on Economics selects it; "Aceptar" shows Economics in the SIN
+// DEPTO pane, and the dialog opens on it selected the next time.
+TEST_F(MoveModeTest, DepartmentsWithoutTeacherChosenForTheNoDepartmentPane) {
+  constexpr int kEconomics = 13;
+  TimetableDocument& doc = win::Document();
+  for (int t = 1; t < doc.Count(kTeachers); ++t) {
+    if (doc.TeacherAt(t).Level() == kEconomics) doc.TeacherAt(t).SetLevel(kClassics);
+  }
+  doc.SetEmptyDepartmentSelection(0);
+  DistributionView* view = Open();
+  ASSERT_NE(view, nullptr);
+  auto shows = [&view](int d) {
+    for (const DistributionRow& row : view->ListOf(kPaneNoDepartment).rows) {
+      if (row.kind == RowKind::kDepartmentHeading && row.department == d) return true;
+    }
+    return false;
+  };
+  ASSERT_FALSE(shows(kEconomics));
+  const std::vector<DepartmentListItem>& listed = view->model().DepartmentList();
+  int classicsItem = -1;
+  int economicsItem = -1;
+  for (size_t i = 0; i < listed.size(); ++i) {
+    if (listed[i].department == kClassics) classicsItem = static_cast<int>(i);
+    if (listed[i].department == kEconomics) economicsItem = static_cast<int>(i);
+  }
+  ASSERT_GE(economicsItem, 0);
+  ASSERT_GE(classicsItem, 0);
+  std::vector<int> selected;
+  auto click = [](HWND list, int item) {
+    RECT r{};
+    SendMessageA(list, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&r));
+    LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(list, WM_LBUTTONUP, 0, at);
+  };
+  OnNextBox([&](HWND dialog) {
+    HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
+    click(list, classicsItem);
+    click(list, economicsItem);
+    for (int i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i) {
+      if (SendMessageA(list, LB_GETSEL, i, 0) > 0) selected.push_back(i);
+    }
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SaveScreenshot("distribution-departments-without-teacher");
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  Run(*view, kDvEmptyDepartments);
+  EXPECT_EQ(selected, std::vector<int>{economicsItem});
+  EXPECT_TRUE(shows(kEconomics));
+  EXPECT_EQ(doc.EmptyDepartmentSelection(), uint64_t{1} << kEconomics);
+  EXPECT_EQ(SendMessageA(view->pane(kPaneNoDepartment).list, LB_GETCOUNT, 0, 0),
+            static_cast<LRESULT>(view->ListOf(kPaneNoDepartment).rows.size()));
+
+  selected.clear();
+  OnNextBox([&selected](HWND dialog) {
+    HWND list = GetDlgItem(dialog, IDC_DEPARTMENT_LIST);
+    for (int i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i) {
+      if (SendMessageA(list, LB_GETSEL, i, 0) > 0) selected.push_back(i);
+    }
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  Run(*view, kDvEmptyDepartments);
+  EXPECT_EQ(selected, std::vector<int>{economicsItem});
+  EXPECT_TRUE(shows(kEconomics));
 }
 
 }  // namespace
