@@ -10,23 +10,21 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 
 #include "bench/cpu_timing.h"
 #include "database/tod_file_builder.h"
 #include "database/tod_reader.h"
+#include "database/undo.h"
+#include "distribution/distribution_commands.h"
 #include "distribution/distribution_model.h"
 #include "distribution/removed_notes.h"
+#include "support/largest_school.h"
 
 namespace zekodis {
 
 using bench::BestSeconds;
 using bench::CpuSeconds;
 namespace {
-
-constexpr int kMaxSubjects = 4092;
-constexpr int kMaxTeachers = 509;
-constexpr int kDepartments = 60;
 
 class QuietPrompter : public Prompter {
  protected:
@@ -39,62 +37,6 @@ class QuietNotice : public RemovedNotesNotice {
   void ShowRemovedNotes(RemovedNotesForm, const std::vector<RemovedNote>&) override {}
 };
 
-// A school in the order a user builds it: entries added subject by subject, about two thirds
-// given to a teacher of the subject's department; notes on rows and cells, with some duplicates
-// and orphans.
-std::vector<uint8_t> BuildSchool(int entries, int notes) {
-  std::mt19937 random(2024);
-  TodFileBuilder b;
-  for (int d = 0; d < kDepartments; ++d) {
-    b.SetLabel(LevelLabelIndex(kTeachers, d), "DEP" + std::to_string(d) + " Departamento");
-  }
-  for (int s = 0; s < kMaxSubjects; ++s) {
-    b.AddSubject("S" + std::to_string(s), "Asignatura", s % 12, s % kDepartments,
-                 s % 3 == 0 ? "22" : "111");
-  }
-  // A display order other than the records' order.
-  for (int p = 0; p < kMaxSubjects; ++p) b.Subject(p).SetOrderEntry(kMaxSubjects - 1 - p);
-  std::vector<std::vector<int>> staff(kDepartments);
-  for (int t = 1; t <= kMaxTeachers; ++t) {
-    int d = t % kDepartments;
-    b.AddTeacher("T" + std::to_string(t), "Profesor", d, t % 4 == 0 ? 0 : 18);
-    staff[d].push_back(t);
-  }
-  std::vector<std::pair<int, int>> assigned;
-  for (int i = 0; i < entries; ++i) {
-    int s = static_cast<int>(random() % kMaxSubjects);
-    int d = s % kDepartments;
-    if (random() % 3 != 0) {
-      int t = staff[d][random() % staff[d].size()];
-      b.AddEntry(t, d, s);
-      assigned.emplace_back(t, s);
-    } else {
-      b.AddEntry(0, random() % 50 == 0 ? 63 : d, s);
-    }
-  }
-  for (int n = 0; n < notes; ++n) {
-    int kind = n % 6;
-    int d = n % kDepartments;
-    if (kind == 0 && !assigned.empty()) {
-      auto [t, s] = assigned[random() % assigned.size()];
-      b.AddNote(static_cast<uint16_t>(t), static_cast<uint16_t>(s), "Nota de celda");
-    } else if (kind == 1) {
-      b.AddNote(static_cast<uint16_t>(1 + n % kMaxTeachers), 4202, "Nota de profesor");
-    } else if (kind == 2) {
-      b.AddNote(static_cast<uint16_t>(512 * d), static_cast<uint16_t>(4096 + n % 12), "Nivel");
-    } else if (kind == 3) {
-      b.AddNote(static_cast<uint16_t>(512 * d), static_cast<uint16_t>(d + kDepartments * (n % 60)),
-                "Nota de asignatura");
-    } else if (kind == 4) {
-      b.AddNote(static_cast<uint16_t>(512 * d), static_cast<uint16_t>(4200 + n % 4), "Fila");
-    } else {
-      b.AddNote(static_cast<uint16_t>(1 + n % kMaxTeachers), static_cast<uint16_t>(n % 4092),
-                "Quizas huerfana");
-    }
-  }
-  return b.Build();
-}
-
 struct School {
   std::filesystem::path path;
   std::vector<uint8_t> bytes;
@@ -104,7 +46,7 @@ struct School {
   std::vector<uint8_t> distribution;  // as read, unsorted
   std::vector<uint8_t> notes;
 
-  School(int entries, int notes) : bytes(BuildSchool(entries, notes)) {
+  School(int entries, int notes) : bytes(LargestSchool(entries, notes).Build()) {
     path = std::filesystem::temp_directory_path() /
            ("zekodis_bench_" + std::to_string(entries) + ".tod");
     std::ofstream(path, std::ios::binary)
@@ -160,7 +102,7 @@ void ChangeOneEntry(School& school, DistributionModel& model, int& flip) {
   int i = table.Count() / 2;
   DistributionEntry e = table.At(i);
   int t = e.Teacher() == 0 ? 1 : e.Teacher();
-  int other = flip++ % 2 == 0 ? (t % kMaxTeachers) + 1 : 0;
+  int other = flip++ % 2 == 0 ? (t % kLargestTeachers) + 1 : 0;
   table.Set(i, other == 0 ? DistributionEntry::Make(0, e.Department(), e.Subject())
                           : DistributionEntry::Make(other, school.doc.TeacherAt(other).Level(),
                                                     e.Subject()));
@@ -169,7 +111,7 @@ void ChangeOneEntry(School& school, DistributionModel& model, int& flip) {
 
 std::unique_ptr<DistributionModel> OpenedModel(School& school) {
   auto model = std::make_unique<DistributionModel>(school.doc, school.ui, school.notice);
-  for (int d = 0; d < kDepartments; ++d) {
+  for (int d = 0; d < kLargestDepartments; ++d) {
     // Every department selected, so every list holds every row.
     school.doc.SetDepartmentSelection(~uint64_t{0});
   }
@@ -224,6 +166,109 @@ void BM_DistributionRatios(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DistributionRatios)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- Commands ---
+// Each command runs on the large school as opened, every department selected, and the table and
+// notes are put back (and counted again) before every run, outside the time measured. A run is
+// the command as the window runs it: its undo snapshot, the change and the document half of
+// RefreshDistribution.
+
+class CommandBench {
+ public:
+  CommandBench() : school_(Large()), model_(OpenedModel(school_)) {
+    undo_.Reserve(school_.ui, school_.doc);
+    opened_ = school_.doc.distribution;
+    openedNotes_ = school_.doc.notes;
+  }
+
+  void Restore() {
+    school_.doc.distribution = opened_;
+    school_.doc.notes = openedNotes_;
+    model_->RefreshDistribution(false);
+    school_.doc.modified.MarkData();
+  }
+
+  // The best of `repeats` runs of the command, each from the table as opened.
+  template <typename Command>
+  double Best(Command command, int repeats) {
+    double best = 1e9;
+    for (int r = 0; r < repeats; ++r) {
+      Restore();
+      DistributionCommands commands(*model_, undo_, school_.ui);
+      double start = CpuSeconds();
+      CommandResult result = command(commands);
+      best = std::min(best, CpuSeconds() - start);
+      benchmark::DoNotOptimize(result);
+    }
+    return best;
+  }
+
+  double OnePassSeconds() {
+    Restore();
+    return BestSeconds([&] { benchmark::DoNotOptimize(OnePass(school_, *model_)); }, 200);
+  }
+
+  // A cell of a teacher row in the middle of the teachers pane, and a teacher of another
+  // department than that row's.
+  PanePlace TeacherCell() const {
+    const DistributionList& list = model_->TeachersList();
+    for (size_t r = list.rows.size() / 2; r < list.rows.size(); ++r) {
+      if (list.rows[r].kind == RowKind::kTeacherRow && list.rows[r].cellCount > 0) {
+        return {kPaneTeachers, static_cast<int>(r), 0};
+      }
+    }
+    return {kPaneTeachers, -1, 0};
+  }
+  int OtherTeacher(PanePlace place) const {
+    int t = model_->TeachersList().rows[place.row].teacher;
+    return t % kLargestTeachers + 1;
+  }
+
+ private:
+  School school_;
+  std::unique_ptr<DistributionModel> model_;
+  UndoHistory undo_;
+  std::vector<uint8_t> opened_;
+  std::vector<uint8_t> openedNotes_;
+};
+
+std::vector<int> Indices(int first, int end) {
+  std::vector<int> all;
+  for (int i = first; i < end; ++i) all.push_back(i);
+  return all;
+}
+
+// Targets: a command on one occurrence at most 10 passes over the entries, a command over every
+// department, teacher or subject at most 20.
+void BM_DistributionCommandRatios(benchmark::State& state) {
+  CommandBench bench;
+  const PanePlace cell = bench.TeacherCell();
+  const int other = bench.OtherTeacher(cell);
+  const std::vector<int> teachers = Indices(1, kLargestTeachers + 1);
+  const std::vector<int> subjects = Indices(0, kLargestSubjects);
+  constexpr int kRepeats = 8;
+  for (auto _ : state) {
+    double pass = bench.OnePassSeconds();
+    auto ratio = [&](const char* name, auto command) {
+      state.counters[name] = bench.Best(command, kRepeats) / pass;
+    };
+    ratio("ChangeTeacher/pass(<=10)",
+          [&](DistributionCommands& c) { return c.ChangeTeacher(cell, other, false); });
+    ratio("ClearTeacher/pass(<=10)",
+          [&](DistributionCommands& c) { return c.ClearTeacher(cell, kAnswerYes); });
+    ratio("ClearDepartmentTeachers/pass(<=20)",
+          [&](DistributionCommands& c) { return c.ClearDepartmentTeachers(kAnswerYes); });
+    ratio("DeleteDepartmentSubjects/pass(<=20)",
+          [&](DistributionCommands& c) { return c.DeleteDepartmentSubjects(kAnswerYes); });
+    ratio("ClearChosenTeachers/pass(<=20)",
+          [&](DistributionCommands& c) { return c.ClearChosenTeachers(teachers, kAnswerYes); });
+    ratio("PutInOwnDepartment/pass(<=20)",
+          [&](DistributionCommands& c) { return c.PutInOwnDepartment(subjects, kAnswerYes); });
+    ratio("MoveUnassigned/pass(<=20)",
+          [&](DistributionCommands& c) { return c.MoveUnassigned(subjects, 7, false); });
+  }
+}
+BENCHMARK(BM_DistributionCommandRatios)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zekodis

@@ -102,6 +102,8 @@ DistributionModel::DistributionModel(TimetableDocument& doc, Prompter& ui,
       groupBegin_(kKeyGroups + 1),
       teacherCells_(kTeacherIndexLimit),
       rankBegin_(kSubjectIndexLimit + 1),
+      oldBegin_(kKeyGroups + 1),
+      changedGroup_(kKeyGroups),
       rankTouched_(kSubjectIndexLimit) {
   teachers_.kind = ListKind::kTeachers;
   noDepartment_.kind = ListKind::kNoDepartment;
@@ -126,7 +128,7 @@ void DistributionModel::Open() {
 
 void DistributionModel::RefreshDistribution(bool changed) {
   if (changed) doc_.modified.MarkData();
-  if (!countsCurrent_ || !UpdateSortAndCounts()) SortAndRecount();
+  if (!countsCurrent_ || !(UpdateSortAndCounts() || RegroupChangedOwners())) SortAndRecount();
   RemoveOrphanNotes();
   JoinListableDepartments();
   RebuildLists();
@@ -273,9 +275,13 @@ void DistributionModel::SortTable(bool normalise) {
         (group << kGroupShift) | (uint32_t{rank_[subject & 0x0FFF]} << kRankShift) | department;
   }
   if (!SortKeys(sortKeys_, keysScratch_, departmentsFollow ? kRankShift : 0) && !rewrite) return;
-  p = doc_.distribution.data();
-  for (int i = 0; i < n; ++i, p += 4) {
-    uint32_t key = sortKeys_[i];
+  WriteTable(sortKeys_);
+}
+
+void DistributionModel::WriteTable(const std::vector<uint32_t>& keys) {
+  uint8_t* p = doc_.distribution.data();
+  for (size_t i = 0; i < keys.size(); ++i, p += 4) {
+    uint32_t key = keys[i];
     uint32_t group = key >> kGroupShift;
     uint32_t teacher = group < kDepartmentValues ? 0 : group - (kDepartmentValues - 1);
     PutWord(p, static_cast<uint16_t>(teacher | ((key & 0x7F) << 9)));
@@ -370,13 +376,20 @@ void DistributionModel::Recount() {
 }
 
 void DistributionModel::CountKeys() {
+  CountGroups();
+  BuildRankOrder();
+  CountRanks();
+  for (TeacherCells& cells : teacherCells_) cells.level = -1;
+}
+
+// The figures of each group and department, from keys_ in entry order.
+void DistributionModel::CountGroups() {
   countsCurrent_ = false;
   misplacedBuilt_ = false;
   int n = static_cast<int>(keys_.size());
   for (DepartmentFigures& d : departments_) d.hours = d.assigned = d.unassigned = 0;
   std::fill(groupCount_.begin(), groupCount_.end(), 0);
   std::fill(groupHours_.begin(), groupHours_.end(), 0);
-  std::fill(rankBegin_.begin(), rankBegin_.end(), 0);
   // Keys of one group and department are together; their hours are summed before they are
   // added to the figures.
   constexpr uint32_t kRankBits = 0x0FFFu << kRankShift;
@@ -384,11 +397,7 @@ void DistributionModel::CountKeys() {
     uint32_t head = keys_[i] & ~kRankBits;
     int hours = 0;
     int j = i;
-    for (; j < n && (keys_[j] & ~kRankBits) == head; ++j) {
-      int r = KeyRank(keys_[j]);
-      hours += rankHours_[r];
-      ++rankBegin_[r + 1];
-    }
+    for (; j < n && (keys_[j] & ~kRankBits) == head; ++j) hours += rankHours_[KeyRank(keys_[j])];
     uint32_t group = head >> kGroupShift;
     DepartmentFigures& d = departments_[head & 63];
     d.hours += hours;
@@ -401,16 +410,28 @@ void DistributionModel::CountKeys() {
   for (int t = 1; t < kTeacherIndexLimit; ++t) load_[t] = groupHours_[kDepartmentValues - 1 + t];
   FindGroupBegins();
   CountTeachers();
+}
 
-  // The entries of each subject rank, as department and unassigned bit.
+// byRank_ and slotOf_ from keys_: a counting pass over the subject ranks.
+void DistributionModel::BuildRankOrder() {
+  int n = static_cast<int>(keys_.size());
+  std::fill(rankBegin_.begin(), rankBegin_.end(), 0);
+  for (uint32_t key : keys_) ++rankBegin_[KeyRank(key) + 1];
   for (int r = 0; r < kSubjectIndexLimit; ++r) rankBegin_[r + 1] += rankBegin_[r];
-  bucket_.resize(n);
-  rankCursor_.assign(rankBegin_.begin(), rankBegin_.end() - 1);
+  cursor_.assign(rankBegin_.begin(), rankBegin_.end() - 1);
+  byRank_.resize(n);
+  slotOf_.resize(n);
   for (int i = 0; i < n; ++i) {
     uint32_t key = keys_[i];
-    bucket_[rankCursor_[KeyRank(key)]++] = static_cast<uint8_t>(
-        ((key & 63) << 1) | ((key >> kGroupShift) < kDepartmentValues ? 1 : 0));
+    int slot = cursor_[KeyRank(key)]++;
+    byRank_[slot] = key;
+    slotOf_[i] = slot;
   }
+  byRankCurrent_ = true;
+}
+
+// The figures of each subject rank, from byRank_.
+void DistributionModel::CountRanks() {
   for (int r = 0; r < kSubjectIndexLimit; ++r) {
     for (uint64_t m = rankDepartments_[r]; m != 0; m &= m - 1) {
       cells_[static_cast<size_t>(r) * kDepartmentValues + std::countr_zero(m)] = {};
@@ -420,6 +441,7 @@ void DistributionModel::CountKeys() {
   for (auto& ranks : departmentRanks_) ranks.fill(0);
   std::fill(misplacedFlag_.begin(), misplacedFlag_.end(), 0);
   misplacedTotals_ = {};
+  const uint32_t* byRank = byRank_.data();
   for (int r = 0; r < kSubjectIndexLimit; ++r) {
     int begin = rankBegin_[r];
     int end = rankBegin_[r + 1];
@@ -429,11 +451,18 @@ void DistributionModel::CountKeys() {
     }
     CellCount* cells = cells_.data() + static_cast<size_t>(r) * kDepartmentValues;
     uint64_t departments = 0;
-    for (int i = begin; i < end; ++i) {
-      int d = bucket_[i] >> 1;
+    // Counted run by run of one department (a subject's entries are mostly in one).
+    for (int i = begin; i < end;) {
+      uint32_t d = byRank[i] & 63;
+      int entries = 0;
+      int unassigned = 0;
+      for (; i < end && (byRank[i] & 63) == d; ++i) {
+        ++entries;
+        unassigned += (byRank[i] >> kGroupShift) < kDepartmentValues ? 1 : 0;
+      }
       departments |= uint64_t{1} << d;
-      ++cells[d].entries;
-      cells[d].unassigned += bucket_[i] & 1;
+      cells[d].entries += entries;
+      cells[d].unassigned += unassigned;
     }
     rankDepartments_[r] = departments;
     for (; departments != 0; departments &= departments - 1) {
@@ -442,7 +471,6 @@ void DistributionModel::CountKeys() {
     misplacedFlag_[byLevel_[r]] = MisplacedContribution(r, misplacedTotals_);
   }
   for (int d = 0; d < kDepartmentValues; ++d) BuildLevelRows(d);
-  for (TeacherCells& cells : teacherCells_) cells.level = -1;
 }
 
 // Adds (sign 1) or takes away (sign -1) one entry of that key.
@@ -507,6 +535,19 @@ bool DistributionModel::UpdateSortAndCounts() {
   int firstAdded = n;
   int lastAdded = n;
   if (n == old) {
+    // Many changes are told quickly, before any is looked at.
+    int differing = 0;
+    for (int i = 0; i < n && differing < limit;) {
+      int block = std::min(kCompareBlock, n - i);
+      for (int end = i + block; i < end; ++i) {
+        uint32_t a = 0;
+        uint32_t b = 0;
+        std::memcpy(&a, now + kEntryBytes * i, kEntryBytes);
+        std::memcpy(&b, before + kEntryBytes * i, kEntryBytes);
+        differing += a != b ? 1 : 0;
+      }
+    }
+    if (differing >= limit) return false;
     for (int i = FirstDifference(now, before, 0, n); i < n;
          i = FirstDifference(now, before, i + 1, n)) {
       if (static_cast<int>(removedAt_.size()) >= limit) return false;
@@ -629,6 +670,114 @@ bool DistributionModel::UpdateSortAndCounts() {
   std::memcpy(doc_.distribution.data(), out, bytesScratch_.size());
   keys_.swap(keysScratch_);
   counted_.swap(bytesScratch_);
+  byRankCurrent_ = false;
+  return true;
+}
+
+// Many entries changed in place, each keeping its subject (the commands that give or take
+// teachers or move occurrences between departments): the entries in subject rank order take
+// their new keys, and one stable counting pass over the groups puts them in entry order. False,
+// with nothing changed, when the table differs otherwise, when some department value needs
+// repairing or some assigned entry's department is not its teacher's (the full sort orders
+// those).
+bool DistributionModel::RegroupChangedOwners() {
+  DistributionTable table(doc_.distribution);
+  const int n = table.Count();
+  if (static_cast<int>((counted_.size() - 2) / kEntryBytes) != n) return false;
+  std::array<uint16_t, kTeacherIndexLimit> owners{};
+  for (int t = 1; t < kTeacherIndexLimit; ++t) {
+    owners[t] = DistributionEntry::Owner(t, doc_.TeacherAt(t).Level());
+  }
+  if (!byRankCurrent_) BuildRankOrder();
+  // The changed entries take their new keys in the rank order and in the group counts. What
+  // this changes is built again from scratch when the table turns out to need the full sort.
+  byRankCurrent_ = false;
+  const uint8_t* now = doc_.distribution.data();
+  const uint8_t* before = counted_.data();
+  const uint32_t* keys = keys_.data();
+  const int* slotOf = slotOf_.data();
+  uint32_t* byRank = byRank_.data();
+  int* groupCount = groupCount_.data();
+  bool sound = true;
+  for (int i = 0; i < n; ++i) {
+    uint32_t entry = 0;
+    uint32_t counted = 0;
+    std::memcpy(&entry, now + kEntryBytes * i, kEntryBytes);
+    std::memcpy(&counted, before + kEntryBytes * i, kEntryBytes);
+    uint16_t owner = GetWord(now + kEntryBytes * i);
+    uint16_t teachers = owners[owner & 0x1FF];
+    sound &= (owner >> 9) < kDepartmentValues && (teachers == 0 || owner == teachers);
+    if (entry == counted) continue;
+    sound &= GetWord(now + kEntryBytes * i + 2) == GetWord(before + kEntryBytes * i + 2);
+    uint32_t old = keys[i];
+    uint32_t department = owner >> 9;
+    uint32_t group = teachers != 0 ? kDepartmentValues - 1 + (owner & 0x1FFu) : department;
+    byRank[slotOf[i]] = (group << kGroupShift) | (old & (0x0FFFu << kRankShift)) | department;
+    uint32_t oldGroup = old >> kGroupShift;
+    --groupCount[oldGroup];
+    ++groupCount[group];
+    changedGroup_[oldGroup] = 1;
+    changedGroup_[group] = 1;
+  }
+  if (!sound) {
+    std::fill(changedGroup_.begin(), changedGroup_.end(), 0);
+    return false;
+  }
+  byRankCurrent_ = true;
+  std::copy(groupBegin_.begin(), groupBegin_.end(), oldBegin_.begin());
+  FindGroupBegins();
+  // A group that neither lost nor gained entries keeps them as they were, only moved with the
+  // groups before it; the others are put in order from the rank order: stable by group, so by
+  // rank within a group (the department follows from the group and the teacher).
+  keysScratch_.resize(n);
+  slotScratch_.resize(n);
+  uint32_t* sorted = keysScratch_.data();
+  int* slotOfPlace = slotScratch_.data();
+  uint8_t* out = doc_.distribution.data();
+  for (int g = 0; g < kKeyGroups; ++g) {
+    int from = oldBegin_[g];
+    int to = groupBegin_[g];
+    int count = groupCount_[g];
+    if (changedGroup_[g] != 0 || count == 0) continue;
+    std::memcpy(sorted + to, keys + from, sizeof(uint32_t) * count);
+    std::memcpy(slotOfPlace + to, slotOf + from, sizeof(int) * count);
+    if (from != to)
+      std::memcpy(out + kEntryBytes * to, before + kEntryBytes * from, kEntryBytes * count);
+  }
+  cursor_.assign(groupBegin_.begin(), groupBegin_.end() - 1);
+  int* cursor = cursor_.data();
+  const uint16_t* byLevel = byLevel_.data();
+  const uint8_t* changedGroup = changedGroup_.data();
+  for (int slot = 0; slot < n;) {
+    uint32_t group = byRank[slot] >> kGroupShift;
+    if (changedGroup[group] == 0) {
+      ++slot;
+      continue;
+    }
+    uint32_t teacher = group < kDepartmentValues ? 0 : group - (kDepartmentValues - 1);
+    int place = cursor[group];
+    for (; slot < n && (byRank[slot] >> kGroupShift) == group; ++slot, ++place) {
+      uint32_t key = byRank[slot];
+      sorted[place] = key;
+      slotOfPlace[place] = slot;
+      PutWord(out + kEntryBytes * place, static_cast<uint16_t>(teacher | ((key & 0x7F) << 9)));
+      PutWord(out + kEntryBytes * place + 2, byLevel[KeyRank(key)]);
+    }
+    cursor[group] = place;
+  }
+  for (int g = 0; g < kKeyGroups; ++g) {
+    // A teacher whose entries changed has his cells computed again.
+    if (changedGroup_[g] != 0 && g >= kDepartmentValues) {
+      teacherCells_[g - (kDepartmentValues - 1)].level = -1;
+    }
+    changedGroup_[g] = 0;
+  }
+  slotOf_.swap(slotScratch_);
+  keys_.swap(keysScratch_);
+  CountGroups();
+  CountRanks();
+  counted_ = doc_.distribution;
+  countsCurrent_ = true;
   return true;
 }
 

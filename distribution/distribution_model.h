@@ -228,11 +228,18 @@ class DistributionModel {
   void SortTable(bool normalise);
   // Every figure from keys_, the keys of the entries in entry order.
   void CountKeys();
+  void CountGroups();
+  void BuildRankOrder();
+  void CountRanks();
   // Sorts and counts from scratch, then remembers the table as counted.
   void SortAndRecount();
   // Brings the sort and the counts up to date with a table that differs from the one last
   // counted in a few entries; false (nothing changed) when it differs in many.
   bool UpdateSortAndCounts();
+  // After many entries changed owner in place: the order and counts from the rank order.
+  bool RegroupChangedOwners();
+  // Writes the entries of the keys over the table, in their order.
+  void WriteTable(const std::vector<uint32_t>& keys);
   void CountEntry(uint32_t key, int sign);
   void CountTeachers();
   void FindGroupBegins();
@@ -298,9 +305,17 @@ class DistributionModel {
 
   // Scratch, kept to avoid allocating on every refresh.
   std::vector<int> rankBegin_;
-  std::vector<int> rankCursor_;
+  std::vector<int> cursor_;
   std::vector<int> runStarts_;
-  std::vector<uint8_t> bucket_;
+  // The keys of keys_ in subject rank order (rank r from rankBegin_[r]) and the slot there of
+  // each entry of the table; byRankCurrent_ false when they must be built again from keys_.
+  std::vector<uint32_t> byRank_;
+  std::vector<int> slotOf_;
+  bool byRankCurrent_ = false;
+  // Scratch of RegroupChangedOwners: the groups as they began before and whether each changed.
+  std::vector<int> oldBegin_;
+  std::vector<uint8_t> changedGroup_;
+  std::vector<int> slotScratch_;
   std::vector<uint32_t> sortKeys_;
   std::vector<uint32_t> keysScratch_;
   std::vector<uint8_t> bytesScratch_;

@@ -1,5 +1,7 @@
 // The distribution window's children: creating them, placing them as the layout says, and
-// filling the lists with the model's rows (item data = row number).
+// filling the lists with the model's rows. The lists hold no items of their own, only their
+// number (LBS_NODATA): item i is row i of the model's list, asked for when it is drawn, so that
+// filling a list costs the same for any number of rows.
 #include <windows.h>
 // The common controls' header needs the Windows types first.
 #include <commctrl.h>
@@ -62,11 +64,12 @@ void DistributionView::CreateChildren() {
 
   HWND w = Window();
   const DWORD listStyle = WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED |
-                          LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-  departmentList_ = Child(w, "LISTBOX", "",
-                          WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED |
-                              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_MULTIPLESEL | LBS_MULTICOLUMN,
-                          IDC_DV_DEPARTMENTS);
+                          LBS_NODATA | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+  departmentList_ =
+      Child(w, "LISTBOX", "",
+            WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_NODATA |
+                LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_MULTIPLESEL | LBS_MULTICOLUMN,
+            IDC_DV_DEPARTMENTS);
   const auto self = reinterpret_cast<DWORD_PTR>(this);
   SetWindowSubclass(departmentList_, DepartmentSubclass, 0, self);
   const ListKind kinds[kPaneCount] = {ListKind::kSubjects, ListKind::kNoDepartment,
@@ -210,9 +213,8 @@ void DistributionView::FillDepartmentList() {
   SendMessageA(departmentList_, WM_SETREDRAW, FALSE, 0);
   SendMessageA(departmentList_, LB_RESETCONTENT, 0, 0);
   const std::vector<DepartmentListItem>& items = model_.DepartmentList();
-  for (size_t i = 0; i <= items.size(); ++i) {
-    SendMessageA(departmentList_, LB_ADDSTRING, 0, static_cast<LPARAM>(i));
-  }
+  // The departments, then the totals item.
+  SendMessageA(departmentList_, LB_SETCOUNT, items.size() + 1, 0);
   for (size_t i = 0; i < items.size(); ++i) {
     if (items[i].selected) SendMessageA(departmentList_, LB_SETSEL, TRUE, static_cast<LPARAM>(i));
   }
@@ -225,10 +227,7 @@ void DistributionView::FillPane(int p) {
   const DistributionList& list = ListOf(p);
   SendMessageA(pane.list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(pane.list, LB_RESETCONTENT, 0, 0);
-  SendMessageA(pane.list, LB_INITSTORAGE, list.rows.size(), 0);
-  for (size_t r = 0; r < list.rows.size(); ++r) {
-    SendMessageA(pane.list, LB_ADDSTRING, 0, static_cast<LPARAM>(r));
-  }
+  SendMessageA(pane.list, LB_SETCOUNT, list.rows.size(), 0);
   int rows = static_cast<int>(list.rows.size());
   if (rows > 0) {
     int selected = std::clamp(list.selectedRow < 0 ? 0 : list.selectedRow, 0, rows - 1);

@@ -92,8 +92,8 @@ std::string NoteLine(const RemovedNote& note) {
 }
 
 void DrawRemovedNote(const DRAWITEMSTRUCT& item, const RemovedNotesState& state) {
-  if (item.itemID == static_cast<UINT>(-1) || item.itemData >= state.notes->size()) return;
-  const RemovedNote& note = (*state.notes)[item.itemData];
+  if (item.itemID == static_cast<UINT>(-1) || item.itemID >= state.notes->size()) return;
+  const RemovedNote& note = (*state.notes)[item.itemID];
   HDC dc = item.hDC;
   RECT r = item.rcItem;
   TEXTMETRICA tm{};
@@ -140,9 +140,8 @@ void RemovedNotesDialog::OnInit(HWND dialog) {
     SetDlgItemTextA(dialog, IDC_DV_REMOVED_NOTES_TITLE, title.c_str());
   }
   HWND list = GetDlgItem(dialog, IDC_DV_REMOVED_NOTES_LIST);
-  for (size_t i = 0; i < state_.notes->size(); ++i) {
-    SendMessageA(list, LB_ADDSTRING, 0, static_cast<LPARAM>(i));
-  }
+  // Item i is note i (the list holds no data of its own).
+  SendMessageA(list, LB_SETCOUNT, state_.notes->size(), 0);
   SetScrollRange(GetDlgItem(dialog, IDC_DV_REMOVED_NOTES_SHIFT), SB_CTL, 0, kShiftRange, TRUE);
   CentreDialog(dialog);
   SetCurrentDialog(dialog);

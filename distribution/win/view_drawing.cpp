@@ -260,7 +260,7 @@ PaneRow DistributionView::ShownPaneRow(int p, const DistributionRow& row,
   return shown;
 }
 
-// The list's owner drawing: the row the item stands for, drawn as shown.
+// The list's owner drawing: the row of the item's number, drawn as shown.
 void DistributionView::DrawItem(const DRAWITEMSTRUCT& item) {
   if (item.itemID == static_cast<UINT>(-1)) return;
   DcStateScope state(item.hDC);
@@ -269,15 +269,15 @@ void DistributionView::DrawItem(const DRAWITEMSTRUCT& item) {
   if (item.CtlID == IDC_DV_DEPARTMENTS) {
     RowStyle style;
     style.cw = cw_;
-    DrawDepartmentRow(item.hDC, item.rcItem, ShownDepartmentRow(item.itemData, selected), style);
+    DrawDepartmentRow(item.hDC, item.rcItem, ShownDepartmentRow(item.itemID, selected), style);
     return;
   }
   const int p = PaneOfListId(static_cast<int>(item.CtlID));
   if (p < 0) return;
   const DistributionList& list = ListOf(p);
-  if (item.itemData >= list.rows.size()) return;
+  if (item.itemID >= list.rows.size()) return;
   const RowStyle style = PaneRowStyle(p, selected);
-  DrawPaneRow(item.hDC, item.rcItem, ShownPaneRow(p, list.rows[item.itemData], style), style);
+  DrawPaneRow(item.hDC, item.rcItem, ShownPaneRow(p, list.rows[item.itemID], style), style);
 }
 
 }  // namespace zekodis::win

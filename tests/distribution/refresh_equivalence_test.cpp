@@ -38,7 +38,7 @@ TodFileBuilder SmallSchool(std::mt19937& random) {
   std::shuffle(order.begin(), order.end(), random);
   for (int p = 0; p < kAllSubjects; ++p) b.Subject(p).SetOrderEntry(order[p]);
   for (int t = 1; t <= kTeacherCount; ++t) b.AddTeacher("T", "", t % 4, t % 3 == 0 ? 0 : 12);
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < 200; ++i) {
     int t = static_cast<int>(random() % (kTeacherCount + 1));
     b.AddEntry(t, t == 0 ? static_cast<int>(random() % kDepartmentCount) : t % 4,
                static_cast<int>(random() % kSubjectCount));
@@ -175,6 +175,17 @@ void Apply(const Change& change, OpenedDistribution& o) {
       o.model->MutableList(ListKind::kMisplaced).topRow = static_cast<int>(n[4] % 5);
       break;
     }
+    case 6: {  // many entries change owner in place, each keeping its subject
+      for (int i = 0; i < table.Count(); ++i) {
+        uint32_t v = n[static_cast<size_t>(i) % n.size()] >> (i % 16);
+        if (v % 3 == 0) continue;
+        DistributionEntry e = table.At(i);
+        table.Set(i, entry(v / 3, v / 7, 0));
+        DistributionEntry changed = table.At(i);
+        table.Set(i, DistributionEntry::Make(changed.Teacher(), changed.Department(), e.Subject()));
+      }
+      break;
+    }
     default:
       break;
   }
@@ -192,14 +203,14 @@ TEST(RefreshEquivalenceTest, RefreshAfterRandomChangesEqualsCountingFromScratch)
     ASSERT_EQ(Describe(pair.incremental), Describe(pair.scratch));
     for (int step = 0; step < 250; ++step) {
       Change change;
-      change.kind = static_cast<int>(random() % 7);  // 6: nothing changed
+      change.kind = static_cast<int>(random() % 8);  // 7: nothing changed
       // Mostly one or two entries; now and then many, beyond what a refresh updates in place.
       size_t count = random() % 10 == 0 ? 40 + random() % 100 : 1 + random() % 8;
-      if (change.kind >= 3) count = 8;
+      if (change.kind >= 3 && change.kind != 6) count = 8;
       for (size_t i = 0; i < count; ++i) change.numbers.push_back(static_cast<uint32_t>(random()));
       Apply(change, pair.incremental);
       Apply(change, pair.scratch);
-      bool changed = change.kind != 6;
+      bool changed = change.kind != 7;
       pair.incremental.model->RefreshDistribution(changed);
       RefreshFromScratch(pair.scratch, changed);
       ASSERT_EQ(pair.incremental.doc.distribution, pair.scratch.doc.distribution)

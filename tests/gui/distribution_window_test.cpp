@@ -56,9 +56,8 @@ void ExpectSameRows(DistributionView& view, int pane, DistributionModel& model,
   ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(expected.rows.size()))
       << "pane " << pane;
   for (size_t r = 0; r < expected.rows.size(); ++r) {
-    size_t index = static_cast<size_t>(SendMessageA(list, LB_GETITEMDATA, r, 0));
-    ASSERT_LT(index, view.ListOf(pane).rows.size());
-    const DistributionRow& shown = view.ListOf(pane).rows[index];
+    ASSERT_LT(r, view.ListOf(pane).rows.size());
+    const DistributionRow& shown = view.ListOf(pane).rows[r];
     const DistributionRow& want = expected.rows[r];
     EXPECT_EQ(shown.kind, want.kind) << pane << ":" << r;
     EXPECT_EQ(shown.department, want.department) << pane << ":" << r;
