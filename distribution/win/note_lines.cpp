@@ -97,8 +97,8 @@ void NoteRowPainter::Rest(std::string_view text, size_t skip) {
   if (box.left >= box.right) return;
   SetBkColor(dc_, back_);
   SetTextColor(dc_, fore_);
-  ExtTextOutA(dc_, x_, row_.top + 1, ETO_CLIPPED, &box, text.data(),
-              static_cast<UINT>(text.size()), nullptr);
+  ExtTextOutA(dc_, x_, row_.top + 1, ETO_CLIPPED, &box, text.data(), static_cast<UINT>(text.size()),
+              nullptr);
 }
 
 void NoteRowPainter::Line(const NoteLine& line, int shift) {

@@ -16,19 +16,12 @@
 #include "shell/win/modal.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
+#include "shell/win/window_text.h"
 
 namespace zekodis::win {
 namespace {
 
 constexpr size_t kHeadingNumberWidth = 10;
-
-std::string ControlText(HWND control) {
-  int length = GetWindowTextLengthA(control);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  GetWindowTextA(control, text.data(), length + 1);
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
 
 class NotesListDialog : public ModalDialog {
  public:
@@ -123,7 +116,7 @@ void NotesListDialog::ShowSelected() {
 
 void NotesListDialog::CommitText() {
   if (!shown_) return;
-  if (commands_.EditNoteText(*shown_, ControlText(edit_))) {
+  if (commands_.EditNoteText(*shown_, WindowText(edit_))) {
     // Left empty: the note is gone.
     Refill(std::nullopt, Selected());
   } else {
@@ -168,7 +161,8 @@ void NotesListDialog::Delete() {
   if (!shown_) return;
   NoteKey key = *shown_;
   int at = Selected();
-  if (commands_.DeleteNote(key, Ask(Ui(), commands_.DeleteNoteQuestion()))) Refill(std::nullopt, at);
+  if (commands_.DeleteNote(key, Ask(Ui(), commands_.DeleteNoteQuestion())))
+    Refill(std::nullopt, at);
 }
 
 void NotesListDialog::DeleteAll() {

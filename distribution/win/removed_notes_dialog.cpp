@@ -64,9 +64,9 @@ INT_PTR RemovedNotesDialog::OnOtherMessage(HWND dialog, UINT message, WPARAM wPa
       Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_HSCROLL:
-      shift_ = ShiftNotesList(GetDlgItem(dialog, IDC_DV_REMOVED_NOTES_LIST),
-                              reinterpret_cast<HWND>(lParam), shift_, LOWORD(wParam),
-                              HIWORD(wParam));
+      shift_ =
+          ShiftNotesList(GetDlgItem(dialog, IDC_DV_REMOVED_NOTES_LIST),
+                         reinterpret_cast<HWND>(lParam), shift_, LOWORD(wParam), HIWORD(wParam));
       return TRUE;
   }
   return FALSE;

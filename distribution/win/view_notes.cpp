@@ -4,6 +4,7 @@
 #include "distribution/win/distribution_view.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
+#include "shell/win/window_text.h"
 
 namespace zekodis::win {
 namespace {
@@ -63,10 +64,7 @@ void DistributionView::RefreshNoteEdits() {
 void DistributionView::StoreNoteOf(int which) {
   if (!noteKeys_[which]) return;
   NoteKey key = *noteKeys_[which];
-  int length = GetWindowTextLengthA(noteEdits_[which]);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  GetWindowTextA(noteEdits_[which], text.data(), length + 1);
-  text.resize(static_cast<size_t>(length));
+  std::string text = WindowText(noteEdits_[which]);
   NoteTable notes = model_.Notes();
   std::optional<NoteRecord> old = notes.FindNote(key);
   std::string trimmed = text;

@@ -168,11 +168,11 @@ TEST(NoteCommandsTest, ATeachersNotesFollowHimToHisNewDepartment) {
     EXPECT_EQ(i.department, 1);
     listed.push_back(i.note ? std::optional(i.note->Packed()) : std::nullopt);
   }
-  // Lengua's heading and its note, then ANA's row (before LUIS) and her cells MAT2 and MAT1 in
-  // the order of the subjects' display positions (1 and 2).
+  // Lengua's heading and its note, then ANA's row (before LUIS) and her cells MAT1 and MAT2 in
+  // the order of the subjects' levels (1 and 2).
   EXPECT_EQ(listed, (std::vector<std::optional<uint32_t>>{std::nullopt, kHeading1.Packed(),
-                                                          kAnaRow.Packed(), NoteKey{1, 1}.Packed(),
-                                                          NoteKey{1, 0}.Packed()}));
+                                                          kAnaRow.Packed(), NoteKey{1, 0}.Packed(),
+                                                          NoteKey{1, 1}.Packed()}));
   EXPECT_TRUE(s->SelectedHaveNotes());
   EXPECT_EQ(s->DeleteDepartmentNotes(kAnswerYes).outcome, CommandOutcome::kDone);
   EXPECT_FALSE(s->SelectedHaveNotes());

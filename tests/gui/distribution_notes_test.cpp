@@ -94,7 +94,8 @@ class DistributionNotesCommandsTest : public ::testing::Test {
     win::Settings().Close(win::Ui());
   }
 
-  // The pane's cursor on that row and column, the pane focused, as the user's clicks leave them.
+  // The pane's cursor on that row and column, the pane focused, as the user's clicks and keys
+  // leave them (the list notifies the window, the note edits follow the cursor).
   void PutCursor(int pane, int row, int column) {
     HWND list = view->pane(pane).list;
     SetFocus(list);
@@ -102,6 +103,7 @@ class DistributionNotesCommandsTest : public ::testing::Test {
     SendMessageA(view->Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list));
     view->pane(pane).scroll.cursorColumn = column;
+    view->RefreshNoteEdits();
   }
 
   void Run(int command) {
@@ -272,7 +274,7 @@ TEST_F(DistributionNotesCommandsTest, TheNotesDialogAddsFindsEditsAndDeletes) {
   const uint32_t heading = NoteKey{kClassicsOwner, kHeadingItem}.Packed();
   const uint32_t firstLevel = LevelKey(1).Packed();
   EXPECT_EQ(addedAfter[0], (std::vector<uint32_t>{heading}));
-  EXPECT_EQ(addedAfter[1], (std::vector<uint32_t>{heading, firstLevel}));
+  EXPECT_EQ(addedAfter[1], (std::vector<uint32_t>{firstLevel, heading}));  // by key
   EXPECT_EQ(addedAfter[2], (std::vector<uint32_t>{firstLevel}));
   EXPECT_EQ(addedAfter[3], (std::vector<uint32_t>{firstLevel}));
   EXPECT_EQ(NoteText(LevelKey(1)), "otra nota");
