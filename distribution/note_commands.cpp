@@ -120,6 +120,13 @@ CommandResult NoteCommands::DeleteDepartmentNotes(int answer) {
   return CommandResult::Done();
 }
 
+bool NoteCommands::SelectedHaveNotes() const {
+  for (const DepartmentListItem& d : model_.DepartmentList()) {
+    if (d.selected && model_.DepartmentHasNotes(d.department)) return true;
+  }
+  return false;
+}
+
 // --- NotasReparto ---
 
 void NoteCommands::BeginEditNotes() {
@@ -170,6 +177,11 @@ NoteDetails NoteCommands::DetailsOf(const NotesListItem& item) const {
   if (key.IsSubjectItem()) details.subject = doc_.DescribeElement(kSubjects, key.item);
   if (std::optional<NoteRecord> note = model_.Notes().FindNote(key)) details.text = note->text;
   return details;
+}
+
+NoteLine NoteCommands::LineOf(NoteKey key) const {
+  std::optional<NoteRecord> note = model_.Notes().FindNote(key);
+  return NoteLineOf(doc_, key, note ? note->text : std::string_view());
 }
 
 int NoteCommands::FindInNotesList(const std::vector<NotesListItem>& items, int from,

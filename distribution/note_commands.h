@@ -71,6 +71,8 @@ class NoteCommands : public CommandContext {
   // --- 2516 Borrar notas departamentos (also "Borrar todas" of NotasReparto) ---
   CommandQuestion DeleteDepartmentNotesQuestion() const;
   CommandResult DeleteDepartmentNotes(int answer);
+  // Some selected department has a note ("Borrar todas" is enabled).
+  bool SelectedHaveNotes() const;
 
   // --- 2547 Editar notas: dialog NotasReparto ---
   // The snapshot taken before the dialog opens.
@@ -79,6 +81,8 @@ class NoteCommands : public CommandContext {
   // heading, level rows and their cells, total, teacher rows and their cells, teachers' total.
   std::vector<NotesListItem> NotesListItems() const;
   NoteDetails DetailsOf(const NotesListItem& item) const;
+  // The line the list shows for the key's note (an empty text when it has none).
+  NoteLine LineOf(NoteKey key) const;
   // "Buscar": the index of the next note item after from (before it, backward), going round;
   // -1 when none contains the text (the dialog shows message 258).
   int FindInNotesList(const std::vector<NotesListItem>& items, int from,

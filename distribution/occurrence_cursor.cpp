@@ -138,7 +138,7 @@ std::optional<PanePlace> FindItem(const DistributionModel& model, int pane, Item
     }
     std::optional<NoteKey> key = NoteKeyOf(row, nullptr);
     if (!key || key->owner != target.owner) continue;
-    if (key->item == target.item) return PanePlace{pane, r, 0};
+    if (key->item == target.item) return PanePlace{pane, r, row.cellCount};
     if (!target.IsSubjectItem() || !IsCellRow(row.kind)) continue;
     std::span<const DistributionCell> cells = list.CellsOf(row);
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {

@@ -62,9 +62,9 @@ int RunEnd(const TimetableDocument& doc, int first);
 // level row.
 ItemTarget TargetOfEntry(DistributionEntry entry);
 // Going to an item: the row of the pane that shows it, searching from the last row upwards (in
-// the misplaced list the subject's row; elsewhere the row whose key has that owner and item, or
-// for a subject item the row of that owner with the subject's cell, whose column becomes the
-// cursor column). None when the pane does not show it.
+// the misplaced list the subject's row; elsewhere the row whose key has that owner and item,
+// the cursor past its cells, or for a subject item the row of that owner with the subject's
+// cell, whose column becomes the cursor column). None when the pane does not show it.
 std::optional<PanePlace> FindItem(const DistributionModel& model, int pane, ItemTarget target);
 
 // Walks the places of a list after start (before it, backward): row by row, each row's cells

@@ -177,6 +177,23 @@
 #define IDC_DV_REMOVED_NOTES_LIST 200
 #define IDC_DV_REMOVED_NOTES_SHIFT 224
 
+// Dialog NotasReparto (the notes of the selected departments): the list and its shift bar, the
+// selected item's position, department heading, teacher or level and subject, the note's text
+// and the buttons; dialog ElijaEleNota (the item a new note is for): its list.
+#define IDC_NOTES_LIST 200
+#define IDC_NOTES_SHIFT 224
+#define IDC_NOTES_POSITION 100
+#define IDC_NOTES_HEADING 101
+#define IDC_NOTES_OWNER 102
+#define IDC_NOTES_SUBJECT 103
+#define IDC_NOTES_TEXT 31
+#define IDC_NOTES_FIND 110
+#define IDC_NOTES_ADD 111
+#define IDC_NOTES_DELETE 112
+#define IDC_NOTES_DELETE_ALL 113
+#define IDC_NOTES_PRINT 114
+#define IDC_NOTE_ITEM_LIST 200
+
 // Data windows (class DiroVerDat, menus and accelerator tables DIROVERDATA / DIROVERDATP):
 // commands of their own. Save, save as, exit, help and the editor use the frame's ids.
 #define IDM_DW_NEXT_FIELD 899

@@ -7,17 +7,10 @@
 #include "shell/win/modal.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
+#include "shell/win/window_text.h"
 
 namespace zekodis::win {
 namespace {
-
-std::string ComboText(HWND combo) {
-  int length = GetWindowTextLengthA(combo);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  GetWindowTextA(combo, text.data(), length + 1);
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
 
 class FindTextDialog : public ModalDialog {
  public:
@@ -64,7 +57,7 @@ void FindTextDialog::OnTextChanged(HWND dialog, bool selectionChanged) {
 }
 
 void FindTextDialog::OnAccept(HWND dialog) {
-  answer.text = ComboText(GetDlgItem(dialog, IDC_FIND_TEXT));
+  answer.text = WindowText(GetDlgItem(dialog, IDC_FIND_TEXT));
   if (answer.text.empty()) return;
   answer.options.up = IsDlgButtonChecked(dialog, IDC_FIND_UP) == BST_CHECKED;
   answer.options.caseSensitive = IsDlgButtonChecked(dialog, IDC_FIND_CASE) == BST_CHECKED;

@@ -251,6 +251,19 @@ class DistributionView : public WorkWindow<DistributionView> {
   void CommandSetAssignedHours();      // 2563
   void CommandOriginNotes();           // 2556
 
+  // --- view_note_commands.cpp ---
+  // 2515 / 2516: the question, then the notes deleted and the panes rebuilt.
+  void CommandDeleteCursorNote();
+  void CommandDeleteDepartmentNotes();
+  // 2547: dialog NotasReparto after the snapshot; the window then goes to the note chosen.
+  void CommandEditNotes();
+  // 2520 / 2521: the focused pane's cursor on the previous / next row or cell with a note.
+  void CommandStepToNote(bool forward);
+  // 2558: BuscarCad, then the item whose note holds the text.
+  void CommandFindInNotes();
+  // The focused pane's cursor on that place, its cells scrolled to show it.
+  void SelectPlace(const PanePlace& place);
+
  private:
   // Messages, by name.
   bool OnCreate();

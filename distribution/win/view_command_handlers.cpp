@@ -284,8 +284,8 @@ void OnDepartments(View& v, int) {
 constexpr bool kBlocked = true;  // move mode blocks the command
 
 // Rows without a handler are the commands whose dialogs and logic the window does not have yet
-// (the rest of the distribution's, the notes, finding, the printouts; 1732 waits for the data
-// windows' colour editor).
+// (the rest of the distribution's, the origin notes, finding, the printouts; 1732 waits for the
+// data windows' colour editor).
 constexpr DistributionCommandTable::Row kRows[] = {
     // Archivo
     {kDvOpen, nullptr, [](View& v, int) { v.CommandOpen(); }},
@@ -353,12 +353,18 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvHighlightDepartment, nullptr, [](View& v, int) { v.CommandHighlightDepartment(); }, nullptr,
      kBlocked},
     // Notas
-    {kDvEditNotes, DepartmentSelected, nullptr, nullptr, kBlocked},
-    {kDvDeleteCursorNote, CursorItemHasNote, nullptr, nullptr, kBlocked},
-    {kDvDeleteDepartmentNotes, SelectedHaveNotes, nullptr, nullptr, kBlocked},
-    {kDvPreviousNote, NotesPaneFocused, nullptr, nullptr, kBlocked},
-    {kDvNextNote, NotesPaneFocused, nullptr, nullptr, kBlocked},
-    {kDvFindInNotes, CanFindInNotes, nullptr, nullptr, kBlocked},
+    {kDvEditNotes, DepartmentSelected, [](View& v, int) { v.CommandEditNotes(); }, nullptr,
+     kBlocked},
+    {kDvDeleteCursorNote, CursorItemHasNote, [](View& v, int) { v.CommandDeleteCursorNote(); },
+     nullptr, kBlocked},
+    {kDvDeleteDepartmentNotes, SelectedHaveNotes,
+     [](View& v, int) { v.CommandDeleteDepartmentNotes(); }, nullptr, kBlocked},
+    {kDvPreviousNote, NotesPaneFocused, [](View& v, int) { v.CommandStepToNote(false); }, nullptr,
+     kBlocked},
+    {kDvNextNote, NotesPaneFocused, [](View& v, int) { v.CommandStepToNote(true); }, nullptr,
+     kBlocked},
+    {kDvFindInNotes, CanFindInNotes, [](View& v, int) { v.CommandFindInNotes(); }, nullptr,
+     kBlocked},
     {kDvOriginNotes, nullptr, [](View& v, int) { v.CommandOriginNotes(); }, nullptr, kBlocked},
     {kDvBlockNotes, Never},
     // Buscar y Posición

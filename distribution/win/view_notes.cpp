@@ -4,74 +4,37 @@
 #include "distribution/win/distribution_view.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
+#include "shell/win/window_text.h"
 
 namespace zekodis::win {
 namespace {
 
 constexpr int kNotePanes[2] = {kPaneSubjects, kPaneTeachers};
 
-uint16_t DepartmentOwner(int d) {
-  return static_cast<uint16_t>(512 * d);
-}
-
-// The note key of a row (cell == nullptr) or of one of its cells; false when it carries none.
-bool KeyOf(const DistributionRow& row, const DistributionCell* cell, NoteKey& key) {
-  switch (row.kind) {
-    case RowKind::kDepartmentHeading:
-      key = {DepartmentOwner(row.department), static_cast<uint16_t>(kHeadingItem)};
-      return true;
-    case RowKind::kLevelRow:
-      key = {DepartmentOwner(row.department),
-             static_cast<uint16_t>(cell != nullptr ? cell->index : kLevelRowItem + row.level)};
-      return true;
-    case RowKind::kDepartmentTotal:
-      key = {DepartmentOwner(row.department), static_cast<uint16_t>(kTotalItem)};
-      return true;
-    case RowKind::kTeacherRow:
-      key = {static_cast<uint16_t>(row.teacher),
-             static_cast<uint16_t>(cell != nullptr ? cell->index : kTeacherRowItem)};
-      return true;
-    case RowKind::kTeachersTotal:
-      key = {DepartmentOwner(row.department), static_cast<uint16_t>(kTeachersTotalItem)};
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 CursorItem DistributionView::CursorItemOf(int p) const {
+  const PaneScroll& s = panes_[p].scroll;
+  zekodis::CursorItem at = CursorItemAt(model_, {p, s.selectedRow, s.cursorColumn});
   CursorItem item;
-  const DistributionList& list = ListOf(p);
-  int r = panes_[p].scroll.selectedRow;
-  if (r < 0 || r >= static_cast<int>(list.rows.size())) return item;
-  item.row = &list.rows[r];
-  std::span<const DistributionCell> cells = list.CellsOf(*item.row);
-  int column = panes_[p].scroll.cursorColumn;
-  bool cellRow = item.row->kind == RowKind::kLevelRow || item.row->kind == RowKind::kTeacherRow ||
-                 item.row->kind == RowKind::kSubjectRow;
-  if (cellRow && column >= 0 && column < static_cast<int>(cells.size())) {
-    item.cell = &cells[column];
-  }
-  if (item.row->kind == RowKind::kSubjectRow) item.subject = item.row->subject;
-  if (item.cell != nullptr && item.row->kind != RowKind::kSubjectRow)
-    item.subject = item.cell->index;
-  if (item.row->kind == RowKind::kTeacherRow) item.teacher = item.row->teacher;
-  if (p != kPaneMisplaced) item.hasKey = KeyOf(*item.row, item.cell, item.key);
+  item.row = at.row;
+  item.cell = at.cell;
+  item.subject = at.subject;
+  item.teacher = at.teacher;
+  item.hasKey = at.key.has_value();
+  if (at.key) item.key = *at.key;
   return item;
 }
 
+// A heading's mark shows in every pane, the teachers pane's too.
 bool DistributionView::RowHasNote(const DistributionRow& row, int pane) const {
-  NoteKey key;
-  if (pane == kPaneMisplaced || !KeyOf(row, nullptr, key)) return false;
-  return model_.Notes().FindNote(key).has_value();
+  std::optional<NoteKey> key = NoteKeyOf(row, nullptr);
+  return pane != kPaneMisplaced && key && model_.Notes().FindNote(*key).has_value();
 }
 
 bool DistributionView::CellHasNote(const DistributionRow& row, const DistributionCell& cell) const {
-  NoteKey key;
-  if (!KeyOf(row, &cell, key)) return false;
-  return model_.Notes().FindNote(key).has_value();
+  std::optional<NoteKey> key = NoteKeyOf(row, &cell);
+  return key && model_.Notes().FindNote(*key).has_value();
 }
 
 void DistributionView::RefreshNoteEdits() {
@@ -101,10 +64,7 @@ void DistributionView::RefreshNoteEdits() {
 void DistributionView::StoreNoteOf(int which) {
   if (!noteKeys_[which]) return;
   NoteKey key = *noteKeys_[which];
-  int length = GetWindowTextLengthA(noteEdits_[which]);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  GetWindowTextA(noteEdits_[which], text.data(), length + 1);
-  text.resize(static_cast<size_t>(length));
+  std::string text = WindowText(noteEdits_[which]);
   NoteTable notes = model_.Notes();
   std::optional<NoteRecord> old = notes.FindNote(key);
   std::string trimmed = text;
@@ -135,9 +95,9 @@ void DistributionView::RepaintRowsOfNote(NoteKey key) {
   for (int p : {kPaneSubjects, kPaneNoDepartment, kPaneTeachers}) {
     const DistributionList& list = ListOf(p);
     for (size_t r = 0; r < list.rows.size(); ++r) {
-      NoteKey rowKey;
-      if (!KeyOf(list.rows[r], nullptr, rowKey) || rowKey.owner != key.owner) continue;
-      if (rowKey.item != key.item && !key.IsSubjectItem()) continue;
+      std::optional<NoteKey> rowKey = NoteKeyOf(list.rows[r], nullptr);
+      if (!rowKey || rowKey->owner != key.owner) continue;
+      if (rowKey->item != key.item && !key.IsSubjectItem()) continue;
       RECT rect;
       if (SendMessageA(panes_[p].list, LB_GETITEMRECT, r, reinterpret_cast<LPARAM>(&rect)) !=
           LB_ERR) {

@@ -8,6 +8,7 @@
 #include "resources/resource_ids.h"
 #include "shell/win/dialog_base.h"
 #include "shell/win/modal.h"
+#include "shell/win/window_text.h"
 
 namespace zekodis::win {
 namespace {
@@ -26,14 +27,6 @@ struct NumberDialog : ModalDialog {
   void OnAccept(HWND dialog) override;
   bool OnCommand(HWND dialog, int id, int code) override;
 };
-
-std::string WindowText(HWND window) {
-  int length = GetWindowTextLengthA(window);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  GetWindowTextA(window, text.data(), length + 1);
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
 
 int DigitCount(int value) {
   int digits = value < 0 ? 2 : 1;

@@ -150,6 +150,36 @@ TEST(NoteCommandsTest, NotesListInPaneOrderWhereverTheTeachersAreShown) {
   }
 }
 
+// ANA (t1) moves from Mathematics to Lengua in the data window: when the window opens her
+// entries follow her, so her row's and cells' notes are no orphans and now belong to Lengua.
+TEST(NoteCommandsTest, ATeachersNotesFollowHimToHisNewDepartment) {
+  TodFileBuilder b = NotedSchool();
+  b.AddNote(1, 0, "ana mat1");
+  b.AddNote(1, 1, "ana mat2");
+  b.Teacher(1).SetLevel(1);
+  Session s(b);
+  EXPECT_EQ(s.TextOf(kAnaRow), "fila ana");
+  EXPECT_EQ(s.TextOf({1, 0}), "ana mat1");
+  EXPECT_EQ(s.TextOf({1, 1}), "ana mat2");
+  for (int d : {0, 1, 5}) s.o.model->SetDepartmentSelected(d, d == 1);
+  s.o.model->RebuildLists();
+  std::vector<std::optional<uint32_t>> listed;
+  for (const NotesListItem& i : s->NotesListItems()) {
+    EXPECT_EQ(i.department, 1);
+    listed.push_back(i.note ? std::optional(i.note->Packed()) : std::nullopt);
+  }
+  // Lengua's heading and its note, then ANA's row (before LUIS) and her cells MAT1 and MAT2 in
+  // the order of the subjects' levels (1 and 2).
+  EXPECT_EQ(listed, (std::vector<std::optional<uint32_t>>{std::nullopt, kHeading1.Packed(),
+                                                          kAnaRow.Packed(), NoteKey{1, 0}.Packed(),
+                                                          NoteKey{1, 1}.Packed()}));
+  EXPECT_TRUE(s->SelectedHaveNotes());
+  EXPECT_EQ(s->DeleteDepartmentNotes(kAnswerYes).outcome, CommandOutcome::kDone);
+  EXPECT_FALSE(s->SelectedHaveNotes());
+  EXPECT_EQ(s.TextOf(kAnaRow), "(none)");
+  EXPECT_EQ(s.TextOf(kLevel1), "nivel uno");  // Mathematics keeps its own
+}
+
 TEST(NoteCommandsTest, FindingInTheNotesListGoesRound) {
   Session s;
   std::vector<NotesListItem> items = s->NotesListItems();  // 4 and 9 hold "total"
@@ -255,6 +285,10 @@ TEST(NoteCommandsTest, FindingATextInTheNotesOfAPane) {
       EXPECT_TRUE(r.error);
     }
   }
+  // Going to a row's own note puts the cursor past the row's cells, where the note edit shows it.
+  EXPECT_EQ(FindItem(*s.o.model, kPaneSubjects, kLevel1), Subjects(1, 2));
+  EXPECT_EQ(FindItem(*s.o.model, kPaneTeachers, kAnaRow), Teachers(1, 2));
+  EXPECT_EQ(FindItem(*s.o.model, kPaneTeachers, kEvaTut), Teachers(2, 0));
 }
 
 TEST(NoteCommandsTest, OriginTagsAreAddedOnce) {

@@ -287,6 +287,13 @@ TEST_F(DistributionWindowTest, TabCyclesThePanesInOrder) {
   DistributionView* view = Open(frame.hwnd());
   ASSERT_NE(view, nullptr);
   SelectAll(*view);
+  // The teachers pane's cursor on a teacher row: its heading carries no note and would leave
+  // the teachers' note edit disabled, out of the cycle.
+  HWND teachers = view->pane(kPaneTeachers).list;
+  SendMessageA(teachers, LB_SETCURSEL, 1, 0);
+  SendMessageA(view->Window(), WM_COMMAND, MAKEWPARAM(IDC_DV_TEACHERS, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(teachers));
+  ASSERT_TRUE(IsWindowEnabled(view->noteEdit(1)));
   SetFocus(view->departmentList());
   const int forward[] = {IDC_DV_SUBJECTS,     IDC_DV_SUBJECT_NOTE, IDC_DV_TEACHERS,
                          IDC_DV_TEACHER_NOTE, IDC_DV_MISPLACED,    IDC_DV_NO_DEPARTMENT,
