@@ -699,8 +699,8 @@ TEST_F(DataWindowTest, ColourDialogSetsTheModeAndTable) {
   OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDCANCEL, 0); });
   Command(*window, kDwElementColours);
   EXPECT_EQ(win::Settings().ListColouring(kSubjects), 0x50 | (2 << 2) | 1);
-  // Coloured by levels: the cursor colour command still waits for its editor.
-  EXPECT_TRUE(Greyed(*window, kDwCursorColour));
+  // Coloured by levels every element has a slot: its colour can be edited.
+  EXPECT_FALSE(Greyed(*window, kDwCursorColour));
   MoveWindow(window->Window(), 0, 0, 1024, 768, TRUE);
   SaveScreenshot("data-window-subjects-coloured-by-level");
 }
