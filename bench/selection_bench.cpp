@@ -77,6 +77,8 @@ void BM_SelectionConditionRatios(benchmark::State& state) {
   School school;
   TimetableDocument& doc = school.doc;
   const int current = doc.RecordAtPosition(kSubjects, 2000);
+  // A code no other subject has: the equal-field walk goes once round the whole list.
+  doc.SubjectAt(current).SetCode("UNICO");
   std::vector<int> half;
   for (int r = 0; r < doc.Count(kSubjects); r += 2) half.push_back(r);
   const std::vector<int> departments = {1, 5, 9, 14, 22, 30, 41, 50, 58, 63};

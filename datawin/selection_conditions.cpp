@@ -76,8 +76,14 @@ bool FieldValuesEqual(const TimetableDocument& doc, int kind, int fieldId, int c
     case kKeyHours:
     case kKeyLongestDay:
       return KeyNumber(doc, kind, current, fieldId) == KeyNumber(doc, kind, other, fieldId);
-    case kKeyFormat:
-      return FormatDigits(doc, kind, current) == FormatDigits(doc, kind, other);
+    case kKeyFormat: {
+      const ConstSubjectRecord mine = doc.SubjectAt(current);
+      const ConstSubjectRecord theirs = doc.SubjectAt(other);
+      for (int i = 0; i < SubjectRecord::kFormatDigits; ++i) {
+        if (mine.FormatNibble(i) != theirs.FormatNibble(i)) return false;
+      }
+      return true;
+    }
     case kKeyType: {
       const uint16_t mine = ConstRecordView(doc.RecordAt(kind, current)).Types();
       const uint16_t theirs = ConstRecordView(doc.RecordAt(kind, other)).Types();
