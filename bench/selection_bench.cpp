@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/cpu_timing.h"
+#include "bench/record_pass.h"
 #include "database/timetable_document.h"
 #include "datawin/data_view_state.h"
 #include "datawin/element_find.h"
@@ -21,13 +22,8 @@
 namespace zekodis {
 
 using bench::BestSeconds;
+using bench::QuietPrompter;
 namespace {
-
-class QuietPrompter : public Prompter {
- protected:
-  int ShowBox(const BoxRequest&) override { return kNoBox; }
-  std::optional<std::string> RunNumberDialog(const NumberRequest&) override { return std::nullopt; }
-};
 
 struct School {
   QuietPrompter ui;
@@ -62,15 +58,8 @@ struct School {
   }
 };
 
-// One pass over the records of a kind: what any list operation costs at least.
 unsigned OnePass(const School& school, int kind) {
-  unsigned sum = 0;
-  for (int r = 0; r < school.doc.Count(kind); ++r) {
-    const uint8_t* p = school.doc.RecordAt(kind, r);
-    for (size_t i = 0; i < 40; ++i) sum += p[i];
-    sum += p[144];
-  }
-  return sum;
+  return bench::OnePassOverRecords(school.doc, kind);
 }
 
 void BM_SelectionConditionRatios(benchmark::State& state) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "database/tod_file_builder.h"
-#include "database/tod_layout.h"
 #include "database/tod_reader.h"
 #include "datawin/data_layout.h"
 #include "datawin/data_menu.h"
@@ -22,6 +21,7 @@
 #include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
+#include "support/sort_on_opening.h"
 #include "support/temp_dir.h"
 
 namespace zekodis::gui {
@@ -36,12 +36,7 @@ std::vector<uint8_t> SchoolBytes() {
   const std::pair<const char*, int> subjects[] = {{"MAT", 1}, {"LEN", 2}, {"FIS", 1},
                                                   {"HIS", 3}, {"ART", 2}, {"BIO", 1}};
   for (auto [abbreviation, level] : subjects) b.AddSubject(abbreviation, abbreviation, level, 64);
-  uint8_t* general = b.general();
-  const size_t keys = tod::kSortKeysOffset + kSortKeySlots * kSubjects;
-  std::fill(general + keys, general + keys + kSortKeySlots, kEndOfKeys);
-  general[keys] = kKeyLevel;
-  general[tod::kDescendingMasksOffset + kSubjects] = 0;
-  general[tod::kOrderFlagsOffset + kSubjects] = 0;
+  SortByLevelOnOpening(b, kSubjects);
   return b.Build();
 }
 
