@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/cpu_timing.h"
+#include "bench/record_pass.h"
 #include "database/timetable_document.h"
 #include "datawin/element_sort.h"
 #include "datawin/sort_keys.h"
@@ -18,13 +19,8 @@ namespace zekodis {
 
 using bench::BestSeconds;
 using bench::CpuSeconds;
+using bench::QuietPrompter;
 namespace {
-
-class QuietPrompter : public Prompter {
- protected:
-  int ShowBox(const BoxRequest&) override { return kNoBox; }
-  std::optional<std::string> RunNumberDialog(const NumberRequest&) override { return std::nullopt; }
-};
 
 const char* const kGiven[] = {"Ana", "Luis", "María José", "Pedro", "Ángeles", "Íñigo"};
 const char* const kSurnames[] = {"García", "Pérez",  "de la Fuente", "López",   "Núñez",
@@ -81,15 +77,8 @@ School Quarter() {
   return School(1023);
 }
 
-// One pass over the records of a kind: what any list operation costs at least.
 unsigned OnePass(const School& school, int kind) {
-  unsigned sum = 0;
-  for (int r = 0; r < school.doc.Count(kind); ++r) {
-    const uint8_t* p = school.doc.RecordAt(kind, r);
-    for (size_t i = 0; i < 40; ++i) sum += p[i];
-    sum += p[144];
-  }
-  return sum;
+  return bench::OnePassOverRecords(school.doc, kind);
 }
 
 void BM_SortSubjects(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "datawin/element_find.h"
 
 #include "database/timetable_document.h"
+#include "datawin/selection_conditions.h"
 #include "shell/messages.h"
 #include "shell/prompter.h"
 #include "shell/settings_file.h"
@@ -62,6 +63,21 @@ int SearchElements(Prompter& ui, const TimetableDocument& doc, int kind, int cur
 int FindElement(FindContext& ctx, const TimetableDocument& doc, int kind, int cursor) {
   if (FindDialog(ctx, kind, kFindTitleKind) == 0) return -1;
   return SearchElements(ctx.ui, doc, kind, cursor, ctx.searchText, ReadSearchOptions(ctx.settings));
+}
+
+int EqualFieldPosition(const TimetableDocument& doc, int kind, int cursor, int fieldId,
+                       bool forwards) {
+  const int count = IsElementKind(kind) ? doc.Count(kind) : 0;
+  if (cursor < 0 || cursor >= count) return -1;
+  const int current = doc.RecordAtPosition(kind, cursor);
+  for (int step = 1; step < count; ++step) {
+    const int position = forwards ? (cursor + step) % count : (cursor - step + count) % count;
+    const int other = doc.RecordAtPosition(kind, position);
+    if (FieldValuesEqual(doc, kind, fieldId, current, other, TypeEquality::kExclusive)) {
+      return position;
+    }
+  }
+  return -1;
 }
 
 int AskGoToPosition(Prompter& ui, int count) {

@@ -1,6 +1,7 @@
 #pragma once
 // Reaching an element of a data window other than by moving the cursor: finding a text in the
-// elements' abbreviation, name and code, and going to a position by its number. The find dialog
+// elements' abbreviation, name and code, going to a position by its number, and the next or
+// previous element with the current field's value. The find dialog
 // itself (BuscarCad) is reached through FindDialogRunner, so the search runs without a window.
 #include <optional>
 #include <string>
@@ -68,6 +69,13 @@ int SearchElements(Prompter& ui, const TimetableDocument& doc, int kind, int cur
 // Command 1244: the find dialog, then the search with what it confirmed. The position found;
 // -1 when cancelled or when nothing matched (message 258).
 int FindElement(FindContext& ctx, const TimetableDocument& doc, int kind, int cursor);
+
+// Commands 1236 / 1237 ("Siguiente campo igual" / "Anterior campo igual"): from the position
+// after (before) cursor, wrapping, the first element whose value of fieldId equals the cursor
+// element's, as the selection condition "Seleccionar igual valor actual" compares them but with
+// identical types. The position found, or -1 when no other element has that value.
+int EqualFieldPosition(const TimetableDocument& doc, int kind, int cursor, int fieldId,
+                       bool forwards);
 
 // Command 1243: asks a number 1..count (prompt 504 "Ir a...", initial 1); the position to go to,
 // or -1 on Cancel.

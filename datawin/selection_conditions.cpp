@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "datawin/element_compare.h"
 #include "datawin/element_sort.h"
@@ -19,9 +20,25 @@ bool Offers(int kind, int fieldId) {
   return std::find(fields.begin(), fields.end(), fieldId) != fields.end();
 }
 
-bool Contains(std::span<const int> values, int value) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
+// The values chosen in a dialog, looked up in constant time so that every condition stays one
+// pass over the records however many values were chosen.
+class ChosenValues {
+ public:
+  ChosenValues(std::span<const int> values, int limit) : chosen_(std::max(limit, 0), false) {
+    for (int v : values) {
+      if (v >= 0 && v < limit) chosen_[v] = true;
+    }
+  }
+  bool Has(int value) const {
+    return value >= 0 && value < static_cast<int>(chosen_.size()) && chosen_[value];
+  }
+
+ private:
+  std::vector<bool> chosen_;
+};
+
+constexpr int kDepartmentValues = 128;  // the teachers' level's seven bits
+constexpr int kPostValues = 256;        // a byte
 
 // Clears the marks, one per record of kind, and marks the records that pass.
 int MarkWhere(const TimetableDocument& doc, int kind, ChooserMarks& marks,
@@ -59,8 +76,14 @@ bool FieldValuesEqual(const TimetableDocument& doc, int kind, int fieldId, int c
     case kKeyHours:
     case kKeyLongestDay:
       return KeyNumber(doc, kind, current, fieldId) == KeyNumber(doc, kind, other, fieldId);
-    case kKeyFormat:
-      return FormatDigits(doc, kind, current) == FormatDigits(doc, kind, other);
+    case kKeyFormat: {
+      const ConstSubjectRecord mine = doc.SubjectAt(current);
+      const ConstSubjectRecord theirs = doc.SubjectAt(other);
+      for (int i = 0; i < SubjectRecord::kFormatDigits; ++i) {
+        if (mine.FormatNibble(i) != theirs.FormatNibble(i)) return false;
+      }
+      return true;
+    }
     case kKeyType: {
       const uint16_t mine = ConstRecordView(doc.RecordAt(kind, current)).Types();
       const uint16_t theirs = ConstRecordView(doc.RecordAt(kind, other)).Types();
@@ -109,21 +132,23 @@ std::string LevelsOrTypesDialogTitle(int kind) {
 
 int MarkRecords(const TimetableDocument& doc, int kind, std::span<const int> records,
                 ChooserMarks& marks) {
-  return MarkWhere(doc, kind, marks, [&](int r) { return Contains(records, r); });
+  const ChosenValues chosen(records, IsElementKind(kind) ? doc.Count(kind) : 0);
+  return MarkWhere(doc, kind, marks, [&](int r) { return chosen.Has(r); });
 }
 
 int MarkByTeachersLevel(const TimetableDocument& doc, std::span<const int> departments,
                         ChooserMarks& marks) {
+  const ChosenValues chosen(departments, kDepartmentValues);
   return MarkWhere(doc, kSubjects, marks,
-                   [&](int r) { return Contains(departments, doc.SubjectAt(r).Department()); });
+                   [&](int r) { return chosen.Has(doc.SubjectAt(r).Department()); });
 }
 
 int MarkByPosts(const TimetableDocument& doc, std::span<const int> posts, ChooserMarks& marks) {
+  const ChosenValues chosen(posts, kPostValues);
   return MarkWhere(doc, kTeachers, marks, [&](int r) {
     if (r == 0) return false;
     const ConstTeacherRecord t = doc.TeacherAt(r);
-    return Contains(posts, t.Post()) ||
-           (t.SecondPost() != 0 && Contains(posts, t.SecondPost() - 1));
+    return chosen.Has(t.Post()) || (t.SecondPost() != 0 && chosen.Has(t.SecondPost() - 1));
   });
 }
 

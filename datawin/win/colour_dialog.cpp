@@ -1,6 +1,8 @@
 #include "datawin/win/colour_dialog.h"
 
 #include <windows.h>
+// The common dialogs' header needs the Windows types first.
+#include <commdlg.h>
 
 #include <algorithm>
 #include <string>
@@ -9,6 +11,8 @@
 #include "resources/resource_ids.h"
 #include "shell/win/dialog_base.h"
 #include "shell/win/modal.h"
+#include "shell/win/program_state.h"
+#include "shell/win/win_prompter.h"
 
 namespace zekodis::win {
 namespace {
@@ -57,7 +61,35 @@ void ColouringDialog::OnAccept(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
+// The standard colour dialog, full, from the colour given and with the custom colours.
+class StandardColourPicker : public ColourPicker {
+ public:
+  std::optional<uint32_t> Pick(uint32_t initial, CustomColours& custom) override {
+    std::array<COLORREF, kCustomColourCount> colours{};
+    std::copy(custom.begin(), custom.end(), colours.begin());
+    CHOOSECOLORA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = ModalOwner();
+    dialog.rgbResult = static_cast<COLORREF>(initial);
+    dialog.lpCustColors = colours.data();
+    dialog.Flags = CC_FULLOPEN | CC_RGBINIT;
+    BOOL chosen = FALSE;
+    {
+      ModalScope modal;
+      chosen = ChooseColorA(&dialog);
+    }
+    std::copy(colours.begin(), colours.end(), custom.begin());
+    if (!chosen) return std::nullopt;
+    return static_cast<uint32_t>(dialog.rgbResult);
+  }
+};
+
 }  // namespace
+
+bool EditCursorColour(ColourPlace place) {
+  StandardColourPicker picker;
+  return EditBackgroundColour(Settings(), Ui(), place, GetSysColor(COLOR_WINDOW), picker);
+}
 
 bool ChooseElementColouring(int kind, ColouringChoice& choice) {
   ColouringDialog dialog(kind, choice);

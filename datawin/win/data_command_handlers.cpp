@@ -55,8 +55,8 @@ using namespace data_rules;
 
 // Rows without a handler are the commands of the parts the window does not have yet (editing
 // elements, the selection commands whose dialogs list elements, the levels, types and posts
-// editors, element files, export and import, case tools, printing, the cursor colour): greyed,
-// and ignored if they arrive. Alt with a cursor key (903..906) has no row: it has no effect in
+// editors, element files, export and import, case tools, printing): greyed, and ignored if they
+// arrive. Alt with a cursor key (903..906) has no row: it has no effect in
 // this window.
 constexpr Row kDataCommandRows[] = {
     // Keys of the field panel and the move mode.
@@ -124,8 +124,8 @@ constexpr Row kDataCommandRows[] = {
     // Find and selection
     OnlyWhenEnabled(kDwFind, HasTwoElements, CommandFind),
     OnlyWhenEnabled(kDwGoTo, HasEditableRows, CommandGoTo),
-    NotWhileMoving(kDwNextEqualField, NotMovingWithEditableRows),
-    NotWhileMoving(kDwPreviousEqualField, NotMovingWithEditableRows),
+    OnlyWhenEnabled(kDwNextEqualField, NotMovingWithEditableRows, CommandNextEqualField),
+    OnlyWhenEnabled(kDwPreviousEqualField, NotMovingWithEditableRows, CommandPreviousEqualField),
     OnlyWhenEnabled(kDwEqualAbbreviation, SubjectsWithEditableRows, CommandSelectEqualAbbreviation),
     NotWhileMoving(kDwFirstElement, NotAtFirst,
                    [](DataWindow& w) { w.CommandFirstLast(kDwFirstElement); }),
@@ -156,7 +156,8 @@ constexpr Row kDataCommandRows[] = {
     NotWhileMoving(kDwSizeToDialogs, nullptr, [](DataWindow& w) { w.CommandCopySizeToDialogs(); }),
     NotWhileMoving(kDwRepaint, nullptr, [](DataWindow& w) { w.CommandRepaint(); }),
     NotWhileMoving(kDwElementColours, nullptr, [](DataWindow& w) { w.CommandColours(); }),
-    NotWhileMoving(kDwCursorColour, NotMovingWithColourSlot),
+    OnlyWhenEnabled(kDwCursorColour, NotMovingWithColourSlot,
+                    [](DataWindow& w) { w.CommandCursorColour(); }),
     NotWhileMoving(
         kDwTooltips, nullptr, [](DataWindow& w) { w.CommandTooltips(); }, TooltipsOn),
     NotWhileMoving(kDwFieldHelp, nullptr, [](DataWindow& w) { w.ShowCurrentFieldHelp(); }),

@@ -161,12 +161,17 @@ class DataWindow : public WorkWindow<DataWindow>, private ElementListHost {
   void CommandCopySizeToDialogs();
   void CommandRepaint();
   void CommandColours();
+  // "Editar color cursor..." (1732): the colour of the current element's slot.
+  void CommandCursorColour();
   void CommandTooltips();
   void CommandUndo();
   void CommandOpen();
   void CommandSave();
   void CommandSaveAs();
   void CommandFirstLast(int id);
+  // A command's cursor move; with Shift held the selection of the positions from the old cursor
+  // up to, not including, the new one flips (as Shift with a cursor key).
+  void MoveCursorExtending(int target);
 
  private:
   // --- data_window.cpp ---

@@ -4,11 +4,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "database/undo.h"
 #include "database/win/undo_dialog_win.h"
 #include "datawin/cell_size.h"
+#include "datawin/cursor_colour.h"
 #include "datawin/element_colour.h"
+#include "datawin/enter_direction.h"
 #include "datawin/win/colour_dialog.h"
 #include "datawin/win/data_window.h"
 #include "datawin/win/editing_stubs.h"
@@ -98,8 +101,8 @@ void DataWindow::OnFieldNotification(int fieldId, int code) {
   }
   if (f.spec.control == FieldControl::kButton) {
     OpenFieldChooser(*this, fieldId);
+    // Closed with Enter: the flag stays set until the Enter posted here applies the direction.
     if (enterAdvances) {
-      enterAdvances = false;
       PostMessageA(Window(), WM_COMMAND, kDwEnter, 0);
     } else {
       SetFocus(list());
@@ -110,67 +113,49 @@ void DataWindow::OnFieldNotification(int fieldId, int code) {
 }
 
 void DataWindow::OnEnter() {
-  if (state_.Moving()) {
-    CarryOutMove(state_.currentPosition);
-    return;
-  }
-  if (state_.currentPosition >= 0 && state_.currentPosition < state_.firstEditablePosition) {
-    Ui().ShowError(msg::kFixedRecordsNotEditable);
-    return;
-  }
-  if (fields_.empty() || state_.currentRecord < 0) return;
   HWND focus = GetFocus();
-  if (focus == list() || focus == Window()) {
-    const FieldControlPlace& f = fields_[state_.currentField];
-    if (IsWindowEnabled(f.control)) SetFocus(f.control);
-    return;
+  EnterSituation situation;
+  situation.moving = state_.Moving();
+  situation.onFixedElement =
+      state_.currentPosition >= 0 && state_.currentPosition < state_.firstEditablePosition;
+  situation.hasElement = !fields_.empty() && state_.currentRecord >= 0;
+  situation.focusInList = focus == list() || focus == Window();
+  situation.focusInField = InField(focus);
+  situation.enterAdvances = enterAdvances;
+  enterAdvances = false;
+  switch (DecideEnter(situation)) {
+    case EnterAction::kCarryOutMove:
+      CarryOutMove(state_.currentPosition);
+      break;
+    case EnterAction::kFixedElement:
+      Ui().ShowError(msg::kFixedRecordsNotEditable);
+      break;
+    case EnterAction::kEnterField:
+      if (IsWindowEnabled(fields_[state_.currentField].control)) {
+        SetFocus(fields_[state_.currentField].control);
+      }
+      break;
+    case EnterAction::kAdvance:
+      AdvanceAfterEnter();
+      break;
+    case EnterAction::kNothing:
+      break;
   }
-  if (!InField(focus) && focus != nullptr) return;
-  AdvanceAfterEnter();
 }
 
 // After Enter in a field (or a chooser closed with Enter): back to the list, and the cursor
-// and the field move by the Enter direction.
+// and the field move by the Enter direction. The field's control then takes the focus again,
+// a button field's too, so that its chooser opens on the next element.
 void DataWindow::AdvanceAfterEnter() {
   SetFocus(list());
-  const int n = static_cast<int>(fields_.size());
-  const int count = Document().Count(state_.kind);
-  const int position = state_.currentPosition;
-  auto up = [&] {
-    if (position - 1 < state_.firstEditablePosition) return false;
-    SetCursorToPosition(position - 1);
-    return true;
-  };
-  auto down = [&] {
-    if (position + 1 >= count) return false;
-    SetCursorToPosition(position + 1);
-    return true;
-  };
-  int field = state_.currentField;
-  switch (Settings().CursorMoveAfterEdit()) {
-    case kEnterNorth:
-      if (up()) FocusField(field);
-      break;
-    case kEnterSouth:
-      if (down()) FocusField(field);
-      break;
-    case kEnterEast:
-      if (field + 1 >= n) {
-        if (down()) FocusField(0);
-      } else {
-        FocusField(field + 1);
-      }
-      break;
-    case kEnterWest:
-      if (field == 0) {
-        if (up()) FocusField(n - 1);
-      } else {
-        FocusField(field - 1);
-      }
-      break;
-    default:
-      break;
-  }
+  EnterAdvance next = AdvanceByEnterDirection(
+      Settings().CursorMoveAfterEdit(), state_.currentPosition, Document().Count(state_.kind),
+      state_.firstEditablePosition, state_.currentField, static_cast<int>(fields_.size()));
+  if (next.position != state_.currentPosition) SetCursorToPosition(next.position);
+  if (!next.focusField) return;
+  SetCurrentField(next.field);
+  HWND control = fields_[next.field].control;
+  if (IsWindowEnabled(control)) SetFocus(control);
 }
 
 void DataWindow::OnEscape() {
@@ -259,6 +244,16 @@ void DataWindow::CommandColours() {
   LoadFields(0);
 }
 
+void DataWindow::CommandCursorColour() {
+  std::optional<ColourPlace> place =
+      DataCursorColourPlace(Document(), state_.kind, state_.currentRecord,
+                            Settings().ListColouring(state_.kind), colouringAtOpening_);
+  if (!place || !EditCursorColour(*place)) return;
+  InvalidateRect(list(), nullptr, TRUE);
+  InvalidateRect(Window(), nullptr, TRUE);
+  LoadFields(0);
+}
+
 void DataWindow::CommandTooltips() {
   bool on = !Settings().Flag(opt::HoverHelp(state_.kind));
   Settings().SetFlag(opt::HoverHelp(state_.kind), on);
@@ -273,9 +268,12 @@ void DataWindow::CommandTooltips() {
 void DataWindow::CommandFirstLast(int id) {
   int count = Document().Count(state_.kind);
   if (count == 0) return;
-  int target = id == kDwFirstElement ? 0 : count - 1;
+  MoveCursorExtending(id == kDwFirstElement ? 0 : count - 1);
+}
+
+void DataWindow::MoveCursorExtending(int target) {
   int old = state_.currentPosition;
-  if (KeyDown(VK_SHIFT) && old >= 0 && old != target) {
+  if (KeyDown(VK_SHIFT) && old >= 0 && target >= 0 && old != target) {
     ToggleSelectionAt(*this, PositionsBetween(old, target));
   }
   SetCursorToPosition(target);

@@ -92,13 +92,13 @@ void CommandSelectedLast(DataWindow& window) {
 }
 
 void CommandFirstEqualOrder(DataWindow& window) {
-  window.SetCursorToPosition(
+  window.MoveCursorExtending(
       FirstEqualPosition(Document(), window.kind(), window.state().currentPosition));
   ShowNewOrder(window);
 }
 
 void CommandLastEqualOrder(DataWindow& window) {
-  window.SetCursorToPosition(
+  window.MoveCursorExtending(
       LastEqualPosition(Document(), window.kind(), window.state().currentPosition));
   ShowNewOrder(window);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "distribution/win/distribution_view.h"
+#include "distribution/win/view_cursor_colour.h"
 #include "distribution/win/view_dialogs.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
@@ -409,7 +410,7 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvNoSurplusHighlight, nullptr, Toggle<&ViewOptions::noSurplusHighlight>,
      OptionOn<&ViewOptions::noSurplusHighlight>},
     {kDvBackgroundTable, nullptr, [](View& v, int) { v.CommandBackgroundTable(); }},
-    {kDvCursorColour, CursorHasColour, nullptr, nullptr, kBlocked},
+    {kDvCursorColour, CursorHasColour, CommandCursorColour, nullptr, kBlocked},
     // Ayuda
     {kCmdHelp, nullptr, InFrame},
     {kCmdHelpContents, nullptr, InFrame},

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "datawin/element_find.h"
 #include "datawin/element_sort.h"
 #include "datawin/selection_conditions.h"
 #include "shell/codepage.h"
@@ -152,6 +153,37 @@ TEST_F(SelectionConditionsTest, EqualValueMarksTheCurrentElementAndItsEquals) {
   EXPECT_EQ(Marked(marks), (std::vector<int>{2}));
   EXPECT_EQ(MarkEqualValue(doc, kSubjects, -1, kHours, TypeEquality::kExclusive, marks), 0);
   EXPECT_EQ(marks.size(), 5u);
+}
+
+// "Siguiente campo igual" and "Anterior campo igual" walk the display order, wrapping, and
+// compare as the equal-value condition does with identical types.
+TEST_F(SelectionConditionsTest, NextAndPreviousEqualFieldWalkTheDisplayOrder) {
+  const int order[] = {4, 2, 0, 3, 1};  // subjects by position
+  for (int p = 0; p < 5; ++p) doc.SetOrderEntry(kSubjects, p, order[p]);
+  struct Case {
+    int kind;
+    int cursor;  // position
+    int field;
+    bool forwards;
+    int found;
+  } cases[] = {
+      {kSubjects, 2, kAbbr, true, 4},     // MAT1 to mat1
+      {kSubjects, 2, kAbbr, false, 4},    // back over MAT2 and LEN1, wrapping
+      {kSubjects, 4, kType, true, 2},     // MAT2 includes the types but is not identical
+      {kSubjects, 2, kLevel, true, 0},    // mat1's second level makes it differ
+      {kSubjects, 2, kLevel, false, 1},   //
+      {kSubjects, 3, kFormat, true, 2},   // round the end to MAT1
+      {kSubjects, 3, kFormat, false, 2},  //
+      {kSubjects, 0, kName, true, -1},    // no other Lengua
+      {kSubjects, 2, kLevelAlpha, true, -1}, {kSubjects, -1, kAbbr, true, -1},  // no cursor
+      {kTeachers, 1, kWeekly, true, 3},  // ANA's 18 hours again at EVA
+      {kTeachers, 1, kPost, false, 3},   // past PIO's 5/3 to EVA's 3
+      {kTeachers, 4, kPost, true, -1},   // nobody else has 5 with 3 as second
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EqualFieldPosition(doc, c.kind, c.cursor, c.field, c.forwards), c.found)
+        << c.kind << " " << c.cursor << " " << c.field << " " << c.forwards;
+  }
 }
 
 TEST_F(SelectionConditionsTest, QuestionOnTypesChoosesTheEquality) {

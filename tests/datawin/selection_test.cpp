@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "database/tod_writer.h"
 #include "datawin/element_sort.h"
+#include "datawin/list_navigation.h"
 #include "datawin/selection.h"
 #include "selection_fixture.h"
 #include "shell/codepage.h"
@@ -14,8 +16,11 @@ using SelectionTest = SelectionFixture;
 TEST_F(SelectionTest, CtrlDownWithNothingShownSelectsThePositionLeftAndCountsTheNewCursor) {
   SetMarks(kSubjects, "x....x");  // stored marks of an earlier selection, not shown
   DataViewState s = Window(kSubjects, 3);
-  ToggleAtPosition(s, doc, 3);
-  SetCursorToPosition(s, doc, 4);
+  // The list's Ctrl+Down, as the list applies it: the toggles, then the cursor.
+  const ListKeyResult key = NavigateList(ListKey::kDown, {.position = 3, .ctrl = true},
+                                         ComputeListGeometry(300, 100, 100, 25, 8, 6));
+  for (int p : key.toggled) ToggleAtPosition(s, doc, p);
+  SetCursorToPosition(s, doc, key.position);
   EXPECT_EQ(RecountSelection(s, doc), "S:2");
   EXPECT_EQ(Marks(kSubjects), "...x..");
   EXPECT_TRUE(IsSelected(s, doc, kSubjectOrder[3]));
@@ -191,6 +196,27 @@ TEST_F(SelectionTest, ConditionsCombineWithTheShownSelection) {
   }
 }
 
+// A condition nothing satisfies: "y" ends the shown selection and hides the count; "o" leaves
+// the selection as it was.
+TEST_F(SelectionTest, AConditionNothingSatisfiesClearsWithYAndKeepsWithO) {
+  struct Case {
+    int combination;
+    const char* after;
+    const char* count;
+  } cases[] = {{kCombineAnd, "......", ""}, {kCombineOr, "x.x...", "S:2"}};
+  for (const Case& c : cases) {
+    SetUp();
+    SetMarks(kSubjects, "x.x...");
+    DataViewState s = Window(kSubjects, 2);
+    RecoverCurrentSelection(s, doc);
+    ChooserMarks none(doc.Count(kSubjects), 0);
+    SelectionOutcome out = ApplyCondition(s, doc, none, c.combination);
+    EXPECT_EQ(Marks(kSubjects), c.after) << c.combination;
+    EXPECT_EQ(out.countText, c.count) << c.combination;
+    EXPECT_EQ(s.selectionCount > 0, *c.count != '\0') << c.combination;
+  }
+}
+
 TEST_F(SelectionTest, ConditionsEndWithTheCursorOnTheLastSelected) {
   DataViewState s = Window(kSubjects, 5);
   ChooserMarks marks(6, 0);
@@ -246,14 +272,26 @@ TEST_F(SelectionTest, RequireSelectionAsksOnlyWhenNoneIsShown) {
   EXPECT_EQ(ui.Boxes().size(), 2u);
 }
 
+// Byte 168 of the records, as the selection commands leave it, written by the program's own
+// save and read back.
 TEST_F(SelectionTest, MarksSurviveSavingAndReopening) {
-  TodFileBuilder b = School();
-  b.Subject(3).SetSelectionBits(0x05);
-  b.Teacher(2).SetSelectionBits(0x12);
-  Load(b);
-  EXPECT_EQ(doc.SubjectAt(3).SelectionBits(), 0x05);
-  EXPECT_EQ(doc.TeacherAt(2).SelectionBits(), 0x12);
-  EXPECT_EQ(SelectionSummary(doc, kTeachers), 0x12);
+  SetMarks(kSubjects, ".x..x.", 0);
+  SetMarks(kSubjects, "xx....", 2);
+  SetMarks(kTeachers, "..x.x", 0);
+  SetMarks(kTeachers, ".x..x", 4);
+  TimetableDocument reread;
+  ASSERT_EQ(LoadTod(TimetableFileBytes(doc, "Instituto"), reread, ui), 1);
+  for (int kind : {kSubjects, kTeachers}) {
+    for (int r = 0; r < doc.Count(kind); ++r) {
+      EXPECT_EQ(reread.RecordAt(kind, r)[168], doc.RecordAt(kind, r)[168]) << kind << " " << r;
+    }
+  }
+  // By hand: subject MAT1 (record 0, position 1) is in selections 0 and 2; teacher PIO (record 4)
+  // in 0 and 4.
+  EXPECT_EQ(reread.SubjectAt(0).SelectionBits(), 0x05);
+  EXPECT_EQ(reread.TeacherAt(4).SelectionBits(), 0x11);
+  EXPECT_EQ(SelectionSummary(reread, kSubjects), 0x05);
+  EXPECT_EQ(SelectionSummary(reread, kTeachers), 0x11);
 }
 
 }  // namespace

@@ -218,6 +218,50 @@ TEST_F(DataSelectionTest, SavedSelectionComesBackAloneOrCombined) {
   EXPECT_EQ(Count(), "S:3");
 }
 
+// The list's cursor keys with Shift or Ctrl held build the selection; it is saved as selection
+// 2, left with Escape, and brought back alone.
+TEST_F(DataSelectionTest, ASelectionBuiltByKeysIsSavedAsTwoAndRecovered) {
+  auto key = [this](WPARAM k, bool shift, bool ctrl) {
+    BYTE state[256]{};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = shift ? 0x80 : 0;
+    state[VK_CONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(state);
+    SendMessageA(window->list(), WM_KEYDOWN, k, 0);
+    state[VK_SHIFT] = state[VK_CONTROL] = 0;
+    SetKeyboardState(state);
+  };
+  SetFocus(window->list());
+  window->SetCursorToPosition(3);
+  key(VK_DOWN, false, true);  // Ctrl+Down from 3: 3 selected, the cursor on 4 counts too
+  EXPECT_EQ(Marked(), (std::vector<int>{3}));
+  EXPECT_EQ(Count(), "S:2");
+  key(VK_UP, false, false);  // the cursor alone
+  key(VK_UP, false, false);
+  key(VK_UP, true, false);  // Shift+Up from 2 to 1 and again to 0: 2 and 1 flip
+  key(VK_UP, true, false);
+  EXPECT_EQ(window->state().currentPosition, 0);
+  EXPECT_EQ(Marked(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Count(), "S:4");
+
+  // Saved as 2 with the cursor's element, which joins the marks.
+  AnswerSelectionNumber(2);
+  Command(kDwSaveSelectionAs);
+  EXPECT_EQ(SavedIn(2), (std::vector<int>{0, 1, 2, 3}));
+
+  // Escape, a new selection of 5 alone, then selection 2 with "Comenzar".
+  Command(kDwCancel);
+  EXPECT_EQ(Count(), "");
+  window->SetCursorToPosition(5);
+  key(VK_UP, false, true);
+  EXPECT_EQ(Marked(), (std::vector<int>{5}));
+  AnswerSelectionNumber(2, IDC_SELTYPE_START);
+  Command(kDwRecoverSelection);
+  EXPECT_EQ(Marked(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(window->state().currentPosition, 3);
+  EXPECT_EQ(Count(), "S:4");
+}
+
 TEST_F(DataSelectionTest, SelectAllCountsEveryElement) {
   Command(kDwSelectAll);
   EXPECT_EQ(Count(), "S:6");

@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "database/tod_file_builder.h"
-#include "database/tod_layout.h"
 #include "database/tod_reader.h"
 #include "datawin/cell_size.h"
 #include "datawin/cell_text.h"
@@ -32,6 +31,7 @@
 #include "shell/win/shared_gdi.h"
 #include "shell/win/win_prompter.h"
 #include "support/sample_school_fixture.h"
+#include "support/sort_on_opening.h"
 #include "support/temp_dir.h"
 
 namespace zekodis::gui {
@@ -462,12 +462,7 @@ std::vector<uint8_t> SubjectsSortedByLevelBytes() {
   const std::pair<const char*, int> subjects[] = {{"LEN", 2}, {"MAT", 1}, {"FIS", 2},
                                                   {"BIO", 1}, {"HIS", 2}, {"ART", 3}};
   for (auto [abbreviation, level] : subjects) b.AddSubject(abbreviation, abbreviation, level, 64);
-  uint8_t* general = b.general();
-  const size_t keys = tod::kSortKeysOffset + kSortKeySlots * kSubjects;
-  std::fill(general + keys, general + keys + kSortKeySlots, kEndOfKeys);
-  general[keys] = kKeyLevel;
-  general[tod::kDescendingMasksOffset + kSubjects] = 0;
-  general[tod::kOrderFlagsOffset + kSubjects] = 0;
+  SortByLevelOnOpening(b, kSubjects);
   return b.Build();
 }
 
@@ -699,8 +694,8 @@ TEST_F(DataWindowTest, ColourDialogSetsTheModeAndTable) {
   OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDCANCEL, 0); });
   Command(*window, kDwElementColours);
   EXPECT_EQ(win::Settings().ListColouring(kSubjects), 0x50 | (2 << 2) | 1);
-  // Coloured by levels: the cursor colour command still waits for its editor.
-  EXPECT_TRUE(Greyed(*window, kDwCursorColour));
+  // Coloured by levels every element has a slot: its colour can be edited.
+  EXPECT_FALSE(Greyed(*window, kDwCursorColour));
   MoveWindow(window->Window(), 0, 0, 1024, 768, TRUE);
   SaveScreenshot("data-window-subjects-coloured-by-level");
 }
