@@ -19,6 +19,7 @@
 #include "distribution/row_text.h"
 #include "distribution/view_layout.h"
 #include "distribution/win/distribution_view.h"
+#include "gui/distribution_gui.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
 #include "resources/resource_ids.h"
@@ -96,18 +97,7 @@ class DistributionCommandsTest : public ::testing::Test {
     return view;
   }
 
-  static void SelectClassics(DistributionView& view) {
-    HWND departments = view.departmentList();
-    const std::vector<DepartmentListItem>& items = view.model().DepartmentList();
-    for (size_t i = 0; i < items.size(); ++i) {
-      int item = static_cast<int>(i);
-      if ((SendMessageA(departments, LB_GETSEL, item, 0) > 0) == (items[i].department == kClassics))
-        continue;
-      RECT r;
-      SendMessageA(departments, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&r));
-      SendMessageA(departments, WM_LBUTTONDOWN, 0, MAKELPARAM(r.left + 2, r.top + 2));
-    }
-  }
+  static void SelectClassics(DistributionView& view) { SelectOnlyDepartment(view, kClassics); }
 
   static Figures FiguresOf(DistributionView& view) {
     Figures f;
@@ -134,12 +124,7 @@ class DistributionCommandsTest : public ::testing::Test {
   // The cursor of the pane on that row and column, the pane focused, as the user's clicks leave
   // them (the list notifies the window of its selection).
   static void PutCursor(DistributionView& view, int pane, int row, int column) {
-    HWND list = view.pane(pane).list;
-    SetFocus(list);
-    SendMessageA(list, LB_SETCURSEL, row, 0);
-    SendMessageA(view.Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list));
-    view.pane(pane).scroll.cursorColumn = column;
+    PutPaneCursor(view, pane, row, column);
   }
 
   // The subject of a cell of the subjects pane.

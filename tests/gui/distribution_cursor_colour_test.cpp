@@ -9,6 +9,7 @@
 #include "database/tod_reader.h"
 #include "distribution/view_commands.h"
 #include "distribution/win/distribution_view.h"
+#include "gui/distribution_gui.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
 #include "resources/resource_ids.h"
@@ -65,14 +66,7 @@ class DistributionCursorColourTest : public ::testing::Test {
     frame.reset();
     win::Settings().Close(win::Ui());
   }
-  void PutCursor(int pane, int row, int column) {
-    HWND list = view->pane(pane).list;
-    SetFocus(list);
-    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-    SendMessageA(view->Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list));
-    view->pane(pane).scroll.cursorColumn = column;
-  }
+  void PutCursor(int pane, int row, int column) { PutPaneCursor(*view, pane, row, column); }
   void Command(int id) { SendMessageA(view->Window(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
 
   TempDir dir;

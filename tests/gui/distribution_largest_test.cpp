@@ -11,6 +11,7 @@
 #include "database/tod_reader.h"
 #include "database/undo.h"
 #include "distribution/win/distribution_view.h"
+#include "gui/distribution_gui.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
 #include "resources/resource_ids.h"
@@ -98,15 +99,6 @@ class DistributionLargestTest : public ::testing::Test {
     return ms;
   }
 
-  static void PutCursor(DistributionView& view, int pane, int row, int column) {
-    HWND list = view.pane(pane).list;
-    SetFocus(list);
-    SendMessageA(list, LB_SETCURSEL, row, 0);
-    SendMessageA(view.Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list));
-    view.pane(pane).scroll.cursorColumn = column;
-  }
-
   static void ExpectListsFilled(DistributionView& view) {
     for (int p = 0; p < kPaneCount; ++p) {
       EXPECT_EQ(SendMessageA(view.pane(p).list, LB_GETCOUNT, 0, 0),
@@ -149,7 +141,7 @@ TEST_F(DistributionLargestTest, OpensAndShowsCommandsOnEveryDepartment) {
   ASSERT_LT(row, static_cast<int>(teachers.rows.size()));
   int load = teachers.rows[row].load;
   int subject = teachers.CellsOf(teachers.rows[row])[0].index;
-  PutCursor(*view, kPaneTeachers, row, 0);
+  PutPaneCursor(*view, kPaneTeachers, row, 0);
   double clearMs = Run(*view, kDvClearTeacher, IDYES);
   std::printf("[ timing ] 2509 on one occurrence, until drawn: %.0f ms\n", clearMs);
   ASSERT_EQ(win::OpenDistributionViewObject(), view);

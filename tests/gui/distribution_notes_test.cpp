@@ -14,6 +14,7 @@
 #include "database/tod_reader.h"
 #include "database/undo.h"
 #include "distribution/win/distribution_view.h"
+#include "gui/distribution_gui.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
 #include "resources/resource_ids.h"
@@ -75,16 +76,7 @@ class DistributionNotesCommandsTest : public ::testing::Test {
     Settle();
     view = win::OpenDistributionViewObject();
     ASSERT_NE(view, nullptr);
-    HWND departments = view->departmentList();
-    const std::vector<DepartmentListItem>& items = view->model().DepartmentList();
-    for (size_t i = 0; i < items.size(); ++i) {
-      int item = static_cast<int>(i);
-      if ((SendMessageA(departments, LB_GETSEL, item, 0) > 0) == (items[i].department == kClassics))
-        continue;
-      RECT r;
-      SendMessageA(departments, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&r));
-      SendMessageA(departments, WM_LBUTTONDOWN, 0, MAKELPARAM(r.left + 2, r.top + 2));
-    }
+    SelectOnlyDepartment(*view, kClassics);
     ASSERT_EQ(view->ListOf(kPaneSubjects).rows.size(), 8u);
   }
 
@@ -97,12 +89,7 @@ class DistributionNotesCommandsTest : public ::testing::Test {
   // The pane's cursor on that row and column, the pane focused, as the user's clicks and keys
   // leave them (the list notifies the window, the note edits follow the cursor).
   void PutCursor(int pane, int row, int column) {
-    HWND list = view->pane(pane).list;
-    SetFocus(list);
-    SendMessageA(list, LB_SETCURSEL, row, 0);
-    SendMessageA(view->Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(list));
-    view->pane(pane).scroll.cursorColumn = column;
+    PutPaneCursor(*view, pane, row, column);
     view->RefreshNoteEdits();
   }
 
