@@ -67,7 +67,7 @@ start_cups() {
   export CUPS_SERVER="$CUPS_DIR/cups.sock"
   local i
   for i in $(seq 1 100); do
-    if [ -S "$CUPS_SERVER" ] && lpstat -r 2>/dev/null | grep -q "is running"; then break; fi
+    if [ -S "$CUPS_SERVER" ] && LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running"; then break; fi
     if ! kill -0 "$CUPSD_PID" 2>/dev/null; then
       echo "cupsd did not start:" >&2
       cat "$CUPS_DIR/log/cupsd.out" "$CUPS_DIR/log/error_log" 2>/dev/null >&2
@@ -75,11 +75,11 @@ start_cups() {
     fi
     sleep 0.1
   done
-  lpstat -r 2>/dev/null | grep -q "is running" || { echo "cupsd did not answer" >&2; return 1; }
+  LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running" || { echo "cupsd did not answer" >&2; return 1; }
   lpadmin -p "$CUPS_QUEUE" -E -v "cups-pdf:/$(cups_pdf_name)" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd &&
     lpadmin -d "$CUPS_QUEUE" || return 1
   for i in $(seq 1 50); do
-    if lpstat -d 2>/dev/null | grep -q "$CUPS_QUEUE"; then break; fi
+    if LC_ALL=C lpstat -d 2>/dev/null | grep -q "$CUPS_QUEUE"; then break; fi
     sleep 0.1
   done
   export ZEKODIS_PDF_UNIX_DIR="$CUPS_DIR/pdf"

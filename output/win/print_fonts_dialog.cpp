@@ -92,7 +92,7 @@ class PrintFontsDialog : public ModalDialog {
     choose.lpLogFont = &font;
     choose.Flags = CF_INITTOLOGFONTSTRUCT;
     if (printer_ != nullptr) {
-      choose.Flags |= CF_PRINTERFONTS | (Engine().layout.preview() ? CF_TTONLY : 0);
+      choose.Flags |= CF_PRINTERFONTS | CF_TTONLY;  // as PreparePrinter's font dialog
     } else {
       choose.Flags |= CF_SCREENFONTS | CF_TTONLY;
     }

@@ -161,7 +161,9 @@ bool ChooseSingleFont(HWND parent, HDC printer, const PrinterPage& page, int kin
   choose.hwndOwner = parent;
   choose.hDC = printer;
   choose.lpLogFont = &font;
-  choose.Flags = CF_INITTOLOGFONTSTRUCT | CF_PRINTERFONTS | (e.layout.preview() ? CF_TTONLY : 0);
+  // TrueType fonts only, on paper too: the PostScript driver's own device fonts fail when text
+  // is measured in them (Wine's driver ends the program), and TrueType prints the same anywhere.
+  choose.Flags = CF_INITTOLOGFONTSTRUCT | CF_PRINTERFONTS | CF_TTONLY;
   BOOL chosen = FALSE;
   {
     ModalScope modal;

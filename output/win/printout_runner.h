@@ -22,9 +22,9 @@ struct PrintoutFrame {
   int printoutKind = 0;  // which stored font the printer choice starts from
   int fontMask = 1;      // fonts that decide the layout in several-fonts mode
   int requiredColumns = 60;
-  int shortenedLines = 0;  // the body bottom limit is lowered by this many line heights
-  int minBodyLines = 20;   // "font too large" unless more lines than this fit ...
-  int minColumns = 60;     // ... and at least this many characters
+  int shortenedLines = 0;    // the body bottom limit is lowered by this many line heights
+  int minBodyLines = 20;     // "font too large" unless more lines than this fit ...
+  int minColumns = 60;       // ... and at least this many characters
   bool useDefaults = false;  // "Impresión defecto": no title dialog, the default choices
 };
 
