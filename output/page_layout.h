@@ -189,6 +189,9 @@ class PrintLayout {
   // decide the layout in several-fonts mode. The measurer must outlive the job.
   void Prepare(const PrinterPage& page, const TextMeasurer& measurer, int fontMask,
                std::string_view centreName, const PrintColourTable& colours);
+  // The printouts that keep room at the foot of their pages lower the body bottom limit by this
+  // many line heights (before their fit check).
+  void ShortenBody(int lines) { bodyBottomLimit_ -= lines * lineHeight_; }
   // The printout's own check: more than bodyLines lines and at least columns characters.
   bool Fits(int bodyLines, int columns) const;
   void SetDocName(std::string_view name);

@@ -5,6 +5,7 @@ PACKAGES=(
   cmake ninja-build g++ clang clang-format libclang-rt-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64 wine wine64 fonts-wine
   xvfb xdotool x11-utils xauth imagemagick locales
+  cups printer-driver-cups-pdf poppler-utils ghostscript
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -11,12 +11,16 @@ source "$ROOT/scripts/common.sh"  # the Spanish locale may exist only now
 bash "$ROOT/scripts/build.sh" all || { echo "0 passed, 1 failed"; exit 1; }
 bash "$ROOT/scripts/wine-prefix.sh" || exit 1
 
+source "$ROOT/scripts/cups.sh"
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
   stop_xvfb
+  stop_cups
 }
 trap cleanup EXIT
 start_xvfb || exit 1
+# The PDF printer, default printer of Wine's session started below.
+start_cups || exit 1
 SHOTS="$BUILD/screenshots"
 rm -rf "$SHOTS" && mkdir -p "$SHOTS"
 export ZEKODIS_SCREENSHOTS="$(winpath "$SHOTS")"

@@ -9,6 +9,7 @@
 #include "distribution/row_text.h"
 #include "distribution/win/note_item_dialog.h"
 #include "distribution/win/note_lines.h"
+#include "distribution/win/view_printouts.h"
 #include "resources/resource_ids.h"
 #include "shell/messages.h"
 #include "shell/win/dialog_base.h"
@@ -199,7 +200,9 @@ bool NotesListDialog::OnCommand(HWND, int id, int code) {
       DeleteAll();
       return true;
     case IDC_NOTES_PRINT:
-      return true;  // the notes printout is not built yet
+      CommitText();
+      PrintDistributionNotes(dialog_, commands_);
+      return true;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include "distribution/win/distribution_view.h"
 #include "distribution/win/view_cursor_colour.h"
 #include "distribution/win/view_dialogs.h"
+#include "distribution/win/view_printouts.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/document_services.h"
@@ -292,12 +293,14 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvOpen, nullptr, [](View& v, int) { v.CommandOpen(); }},
     {kDvSave, HasFileName, [](View& v, int) { v.CommandSave(false); }},
     {kDvSaveAs, nullptr, [](View& v, int) { v.CommandSave(true); }},
-    {kDvPrintDepartmentHoursList},
+    {kDvPrintDepartmentHoursList, nullptr, [](View& v, int) { PrintDepartmentHoursList(v); },
+     nullptr, kBlocked},
     {kDvPrintDepartments},
     {kDvPrintTeachers},
     {kDvPrintMisplaced},
     {kDvPrintNoDepartment},
-    {kDvPrintNotes},
+    {kDvPrintNotes, DepartmentSelected, [](View& v, int) { PrintDistributionNotes(v); }, nullptr,
+     kBlocked},
     {kDvPrintGeneralDepartments},
     {kDvPrintGeneralTeachers},
     {kDvPrintDepartmentHours, HasDistribution},

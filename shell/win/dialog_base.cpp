@@ -11,6 +11,11 @@ INT_PTR ModalDialog::Run(HWND owner, const char* templateName) {
                          reinterpret_cast<LPARAM>(this));
 }
 
+HWND ModalDialog::RunModeless(HWND owner, const char* templateName) {
+  return CreateDialogParamA(GetModuleHandleA(nullptr), templateName, owner, Proc,
+                            reinterpret_cast<LPARAM>(this));
+}
+
 INT_PTR ModalDialog::OnMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:

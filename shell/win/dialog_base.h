@@ -28,6 +28,9 @@ class ModalDialog {
   // Shows the dialog as one modal level; the value given to EndDialog, or -1 when it could not
   // be created.
   INT_PTR Run(HWND owner, const char* templateName);
+  // Shows the dialog modeless, outside the modal levels (the cancel dialog of printing); the
+  // object must outlive the window. nullptr when it could not be created.
+  HWND RunModeless(HWND owner, const char* templateName);
 
  protected:
   explicit ModalDialog(INT_PTR cancelResult) : cancelResult_(cancelResult) {}

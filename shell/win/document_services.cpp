@@ -96,6 +96,10 @@ FlowResult OpenTimetableFile(const std::string& path, HWND owner) {
                  [&](FileFlowContext& ctx) { return zekodis::OpenTimetableFile(ctx, full); });
 }
 
+FlowResult RunAuxFileFlow(HWND owner, int kind, FileFlowMode mode, AuxFileData& data) {
+  return RunFlow(owner, [&](FileFlowContext& ctx) { return AuxFileFlow(ctx, kind, mode, data); });
+}
+
 bool OpenWithDialog(HWND owner) {
   return RunFlow(owner, [](FileFlowContext& ctx) {
            return FileNameFlow(ctx, kFileKindTimetable, FileFlowMode::kOpen);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "database/file_flows.h"
 #include "database/flow_result.h"
 #include "shell/frame_document.h"
 
@@ -22,6 +23,9 @@ FlowResult SaveUnderCurrentName(HWND owner);
 FlowResult SaveWithDialog(HWND owner);
 // AskSave's question telling a Yes whose save happened from one whose save did not.
 SaveOffer OfferSave(HWND owner);
+
+// The auxiliary files (colour tables, palettes, print fonts) through the program's dialogs.
+FlowResult RunAuxFileFlow(HWND owner, int kind, FileFlowMode mode, AuxFileData& data);
 
 void ReserveUndoBuffers();
 void ResetUndoState();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/element_kind.h"
+#include "output/win/print_fonts_dialog.h"
 #include "shell/frame_command_line.h"
 #include "shell/frame_commands.h"
 #include "shell/frame_document.h"
@@ -173,7 +174,7 @@ constexpr FrameCommandTable::Row kFrameCommandRows[] = {
     {kCmdDefaultPlaces},
     {kCmdFrameToCorner, nullptr, [](HWND) { MoveFrameToCorner(); }},
     {kCmdColours},
-    {kCmdPrintFonts},
+    {kCmdPrintFonts, nullptr, CommandPrintFonts},
     {kCmdContextMenus},
     {kCmdCentreName, nullptr, [](HWND) { CommandCentreName(); }},
     {kCmdChangeCursor, nullptr, [](HWND) { CommandChangeCursor(); }, ChangeCursorOn},

@@ -213,6 +213,21 @@ TEST(PrintLayoutPrepare, FitCheckOfThePrintouts) {
   EXPECT_FALSE(l.Fits(20, 60));
 }
 
+// Line 38 (font 36 + 2): body top 114, limit 1000 - 114 - 76 = 810, above 20 lines (760); two
+// lines shorter it is 734 and the font no longer fits.
+TEST(PrintLayoutPrepare, ShortenedPrintoutsCheckTheLowerLimit) {
+  FakeMeasurer m;
+  m.fonts[0].height = 36;
+  PrintLayout l;
+  l.SetRequiredColumns(60);
+  l.Prepare(kPage, m, 1, "", {});
+  EXPECT_EQ(l.bodyBottomLimit(), 810);
+  EXPECT_TRUE(l.Fits(20, 60));
+  l.ShortenBody(2);
+  EXPECT_EQ(l.bodyBottomLimit(), 734);
+  EXPECT_FALSE(l.Fits(20, 60));
+}
+
 TEST(PrintLayoutPrepare, SeveralFontsTakeTheWidestAndTallestOfTheMaskedFonts) {
   FakeMeasurer m;
   m.fonts[kFontSubjects] = FakeFont{12, 22, 12, 1, 0};  // line 22
