@@ -3,8 +3,10 @@
 // buffers. Each is the one place the frame reaches that service through.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
+#include "database/file_flows.h"
 #include "database/flow_result.h"
 #include "shell/frame_document.h"
 
@@ -22,6 +24,8 @@ FlowResult SaveUnderCurrentName(HWND owner);
 FlowResult SaveWithDialog(HWND owner);
 // AskSave's question telling a Yes whose save happened from one whose save did not.
 SaveOffer OfferSave(HWND owner);
+// Any file-name flow with the program around it (the save dialogs of the side files).
+FlowResult RunFileFlow(HWND owner, const std::function<FlowResult(FileFlowContext&)>& flow);
 
 void ReserveUndoBuffers();
 void ResetUndoState();
