@@ -29,8 +29,8 @@
 #include "shell/codepage.h"
 #include "shell/console_prompter.h"
 #include "shell/default_settings.h"
-#include "shell/settings_layout.h"
 #include "shell/messages.h"
+#include "shell/settings_layout.h"
 
 namespace zekodis::cli {
 namespace {
@@ -121,7 +121,8 @@ bool ReadSettings(const std::string& named, Prompter& ui, std::vector<uint8_t>& 
 // a character the code page lacks.
 std::optional<std::string> ProgramText(const std::string& utf8, const char* what) {
   std::optional<std::string> text = Utf8ToCp1252(utf8);
-  if (!text) std::fprintf(stderr, "zekodis-cli: the %s has a character outside Windows-1252\n", what);
+  if (!text)
+    std::fprintf(stderr, "zekodis-cli: the %s has a character outside Windows-1252\n", what);
   return text;
 }
 
@@ -173,8 +174,8 @@ int RunHtml(const std::vector<std::string>& args) {
       ui.ShowError(msg::kFileReadError);
       return 1;
     }
-    listing.colours.table = DecodeHtmlColourRecord(
-        std::span<const uint8_t, kHtmlColourRecordSize>(settings.data() + at, kHtmlColourRecordSize));
+    listing.colours.table = DecodeHtmlColourRecord(std::span<const uint8_t, kHtmlColourRecordSize>(
+        settings.data() + at, kHtmlColourRecordSize));
   }
 
   TodReadOptions options;

@@ -268,7 +268,8 @@ class PageWriter {
       TableStart();
       RowStart();
       TextCell(Align::kLeft, widths_.heading, name);
-      for (int label = 3; label <= 6; ++label) TextCell(Align::kCentre, widths_.figure, Label(label));
+      for (int label = 3; label <= 6; ++label)
+        TextCell(Align::kCentre, widths_.figure, Label(label));
       RowEnd();
       TableEnd();
     } else {

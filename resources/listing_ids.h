@@ -1,5 +1,6 @@
 // Control ids of dialogs PideImpReparto, PideImpHorReparto and TituloHtml
-// (resources/listing_dialogs.rc, distribution/win/listing_dialog.cpp, output/win/html_title_dialog.cpp).
+// (resources/listing_dialogs.rc, distribution/win/listing_dialog.cpp,
+// output/win/html_title_dialog.cpp).
 #pragma once
 
 #define IDC_LISTING_PRINT_NOTES 100

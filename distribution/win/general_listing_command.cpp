@@ -57,8 +57,8 @@ void RunGeneralListing(int titleId, const TimetableDocument& doc, const Distribu
     ExportHtml({&doc, &rows, variant, choices.labels, choices.printNotes});
     return;
   }
-  const ListingPrintout printout{&doc, &rows, variant, choices.labels, choices.printNotes,
-                                 choices.pagePerDepartment};
+  const ListingPrintout printout{
+      &doc, &rows, variant, choices.labels, choices.printNotes, choices.pagePerDepartment};
   PrintListing(titleId, printout, action == ListingAction::kPrintWithDefaults);
 }
 

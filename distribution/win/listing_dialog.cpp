@@ -46,8 +46,8 @@ class ListingDialog : public ModalDialog {
 
   bool Finish(HWND dialog, ListingAction action) {
     for (int i = 0; i < shown_; ++i) {
-      choices_.labels[i] =
-          WindowText(GetDlgItem(dialog, IDC_LISTING_LABEL_FIRST + i)).substr(0, kListingLabelMaxChars);
+      choices_.labels[i] = WindowText(GetDlgItem(dialog, IDC_LISTING_LABEL_FIRST + i))
+                               .substr(0, kListingLabelMaxChars);
     }
     choices_.printNotes = IsDlgButtonChecked(dialog, IDC_LISTING_PRINT_NOTES) == BST_CHECKED;
     choices_.pagePerDepartment =
@@ -68,8 +68,7 @@ class ListingDialog : public ModalDialog {
 ListingAction AskListing(int titleId, ListingChoices& choices) {
   const bool hours = VariantOfListing(titleId) == ListingVariant::kHours;
   ListingDialog dialog(titleId, choices);
-  const INT_PTR result =
-      dialog.Run(ModalOwner(), hours ? "PideImpHorReparto" : "PideImpReparto");
+  const INT_PTR result = dialog.Run(ModalOwner(), hours ? "PideImpHorReparto" : "PideImpReparto");
   if (result < 0) return ListingAction::kCancel;
   return static_cast<ListingAction>(result);
 }

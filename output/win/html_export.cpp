@@ -38,7 +38,8 @@ class HtmlTitleDialog : public ModalDialog {
                      IDC_HTML_TABLE_FIRST + choice_);
     // The background table is not offered: its button names "Ninguna" after its caption.
     HWND background = GetDlgItem(dialog, IDC_HTML_BACKGROUND_TABLE);
-    SetWindowTextA(background, (WindowText(background) + std::string(LoadMessage(msg::kNoneChoice))).c_str());
+    SetWindowTextA(background,
+                   (WindowText(background) + std::string(LoadMessage(msg::kNoneChoice))).c_str());
     EnableWindow(background, FALSE);
     SetInitialFocus(entry);
     SendMessageA(entry, EM_SETSEL, 0, -1);

@@ -140,15 +140,18 @@ TEST_F(HtmlCommandTest, TitleCentreNameAndCharacterWidth) {
 
 TEST_F(HtmlCommandTest, FailuresLeaveNoPage) {
   ExpectFailures({
-      {{"html", schoolPath}, 2,
+      {{"html", schoolPath},
+       2,
        "usage: zekodis-cli [--settings FILE] html [--hours] [--title TEXT] "
        "[--colours 1|2|3|4|none] [--notes] [--char-width N] [--centre-name TEXT] FILE.tod "
        "OUT.htm\n"},
-      {{"html", "--colours", "5", schoolPath, out}, 2,
+      {{"html", "--colours", "5", schoolPath, out},
+       2,
        "usage: zekodis-cli [--settings FILE] html [--hours] [--title TEXT] "
        "[--colours 1|2|3|4|none] [--notes] [--char-width N] [--centre-name TEXT] FILE.tod "
        "OUT.htm\n"},
-      {{"html", "--char-width", "0", schoolPath, out}, 2,
+      {{"html", "--char-width", "0", schoolPath, out},
+       2,
        "usage: zekodis-cli [--settings FILE] html [--hours] [--title TEXT] "
        "[--colours 1|2|3|4|none] [--notes] [--char-width N] [--centre-name TEXT] FILE.tod "
        "OUT.htm\n"},

@@ -26,7 +26,8 @@ inline constexpr char kSampleHead[] = R"page(<html>
 <br>
 )page";
 
-inline constexpr char kSampleClassics[] = R"page(<hr align="center"><b>13 CLA    Cultura Clásica</b><br>
+inline constexpr char kSampleClassics[] =
+    R"page(<hr align="center"><b>13 CLA    Cultura Clásica</b><br>
 <br>
 <table border=0><tr><td width=400 align="left">1ESO :Primero de ESO</td>
 <td width=40 align="center">2</td>
@@ -198,7 +199,8 @@ inline constexpr char kSampleClassics[] = R"page(<hr align="center"><b>13 CLA   
 <br>
 )page";
 
-inline constexpr char kSampleClassicsHours[] = R"page(<hr align="center"><table border=0><tr><td width=320 align="left">13 CLA    Cultura Clásica</td>
+inline constexpr char kSampleClassicsHours[] =
+    R"page(<hr align="center"><table border=0><tr><td width=320 align="left">13 CLA    Cultura Clásica</td>
 <td width=64 align="center">Grupos</td>
 <td width=64 align="center">Horas</td>
 <td width=64 align="center">Total</td>

@@ -14,8 +14,8 @@ struct RowSketch {
   RowKind kind;
   int department;
   int levelOrTeacher;
-  int first;   // hours, or weekly hours
-  int second;  // unassigned hours, or load
+  int first;                              // hours, or weekly hours
+  int second;                             // unassigned hours, or load
   std::vector<std::array<int, 3>> cells;  // subject, entries, unassigned
 
   friend bool operator==(const RowSketch&, const RowSketch&) = default;
@@ -34,7 +34,8 @@ std::vector<RowSketch> Sketch(const DistributionList& list) {
       s.first = r.weeklyHours;
       s.second = r.load;
     }
-    for (const DistributionCell& c : list.CellsOf(r)) s.cells.push_back({c.index, c.entries, c.unassigned});
+    for (const DistributionCell& c : list.CellsOf(r))
+      s.cells.push_back({c.index, c.entries, c.unassigned});
     out.push_back(s);
   }
   return out;

@@ -43,8 +43,8 @@ std::vector<Cell> Cells(const RecordedPage& page) {
   for (const PageOp& op : page.ops) {
     const auto* t = std::get_if<TextOp>(&op);
     if (t == nullptr || (t->format & ~unsigned{kDrawRight}) != kCellFormat) continue;
-    cells.push_back({(t->rect.top - 60) / 20, (t->rect.left - 100) / 10,
-                     (t->rect.right - 100) / 10, t->text, (t->format & kDrawRight) != 0});
+    cells.push_back({(t->rect.top - 60) / 20, (t->rect.left - 100) / 10, (t->rect.right - 100) / 10,
+                     t->text, (t->format & kDrawRight) != 0});
   }
   return cells;
 }
@@ -90,9 +90,9 @@ struct Printed {
     listing.doc = &o.doc;
     listing.rows = &rows;
     listing.variant = variant;
-    listing.labels = PresetListingLabels(variant == ListingVariant::kHours
-                                             ? msg::kHoursListingTitle
-                                             : msg::kDistributionListingTitle);
+    listing.labels =
+        PresetListingLabels(variant == ListingVariant::kHours ? msg::kHoursListingTitle
+                                                              : msg::kDistributionListingTitle);
     layout.SetChoices(std::move(choices));
     layout.SetRequiredColumns(ListingRequiredColumns(variant));
   }
@@ -167,18 +167,10 @@ TEST(ListingPrintout, HoursColumnsAndNoTeacherRows) {
   ASSERT_TRUE(p.Print());
   EXPECT_EQ(p.layout.requiredColumns(), 72);
   const std::vector<Cell> expected = {
-      {1, 0, 40, "1 CIE    Ciencias"},
-      {1, 40, 47, "Grupos", true},
-      {1, 48, 55, "Horas", true},
-      {1, 56, 63, "Total", true},
-      {1, 64, 71, "Totales", true},
-      {2, 0, 64, "1ESO :Primero"},
-      {2, 64, 71, "8", true},
-      {3, 3, 39, Field("Fisica")},
-      {3, 40, 47, "2", true},
-      {3, 48, 55, "4", true},
-      {3, 56, 63, "8", true},
-      {4, 0, 8, "Total: "},
+      {1, 0, 40, "1 CIE    Ciencias"}, {1, 40, 47, "Grupos", true},  {1, 48, 55, "Horas", true},
+      {1, 56, 63, "Total", true},      {1, 64, 71, "Totales", true}, {2, 0, 64, "1ESO :Primero"},
+      {2, 64, 71, "8", true},          {3, 3, 39, Field("Fisica")},  {3, 40, 47, "2", true},
+      {3, 48, 55, "4", true},          {3, 56, 63, "8", true},       {4, 0, 8, "Total: "},
       {4, 64, 71, "8", true},
   };
   EXPECT_EQ(Cells(p.layout.pages()[0]), expected);

@@ -44,12 +44,14 @@ class HtmlOutputTest : public ::testing::Test {
     // The command line reads its own copy: the program holds its settings file exclusively.
     std::filesystem::create_directories(dir.path() / "cli");
     WriteSettingsFile(dir.path() / "cli");
-    ASSERT_TRUE(WriteCentreName(win::Ui(), CentreNamePath(Narrow(dir.path() / "cli" / "mensajer.inw")),
+    ASSERT_TRUE(WriteCentreName(win::Ui(),
+                                CentreNamePath(Narrow(dir.path() / "cli" / "mensajer.inw")),
                                 Cp1252("IES Valle del Tajo\xC2\xA0Toledo")));
     school = Narrow(dir.path() / "instituto.tod");
     WriteFileBytes(school, SampleSchoolBytes());
-    ASSERT_EQ(ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
-              1);
+    ASSERT_EQ(
+        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
+        1);
     win::Document().fileName = Narrow(dir.path() / "instituto");
     frame = std::make_unique<TestFrame>(0, 0, 1024, 768);
   }

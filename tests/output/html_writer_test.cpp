@@ -55,9 +55,9 @@ struct Listed {
     listing.doc = &o.doc;
     listing.rows = &rows;
     listing.variant = variant;
-    listing.labels = PresetListingLabels(variant == ListingVariant::kHours
-                                             ? msg::kHoursListingTitle
-                                             : msg::kDistributionListingTitle);
+    listing.labels =
+        PresetListingLabels(variant == ListingVariant::kHours ? msg::kHoursListingTitle
+                                                              : msg::kDistributionListingTitle);
     listing.title = "Listado";
     listing.centreName = "IES Uno\xA0Madrid";
     listing.charWidth = 8;
@@ -111,7 +111,8 @@ TEST(HtmlWriter, DistributionPageOfOneDepartmentByteForByte) {
       "</tr>\r\n"
       "</table>"
       // department total
-      "<table border=0><tr><td width=400 align=\"left\">Total: (Horas - Sin asignar a prof.)</td>\r\n"
+      "<table border=0><tr><td width=400 align=\"left\">Total: (Horas - Sin asignar a "
+      "prof.)</td>\r\n"
       "<td width=40 align=\"center\">8</td>\r\n"
       "<td width=40 align=\"center\">4</td>\r\n"
       "</tr>\r\n"
@@ -192,7 +193,7 @@ TEST(HtmlWriter, CellWidthsAreScreenCharacters) {
   l.listing.charWidth = 7;
   const std::string page = l.Page();
   EXPECT_EQ(page.find("<td width=288 "), std::string::npos);
-  EXPECT_NE(page.find("<td width=252 align=\"left\">"), std::string::npos);  // 36 x 7
+  EXPECT_NE(page.find("<td width=252 align=\"left\">"), std::string::npos);      // 36 x 7
   EXPECT_NE(page.find("<td width=350 align=\"left\">1ESO"), std::string::npos);  // 50 x 7
 }
 
@@ -295,8 +296,9 @@ TEST(HtmlWriter, BlocksAreSeparatedByARule) {
   Listed l(b);
   l.listing.colours.none = true;
   const std::string page = l.Page();
-  EXPECT_NE(page.find("</table><br>\r\n<br>\r\n<hr align=\"center\"><b>3 LEN    Lengua</b><br>\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("</table><br>\r\n<br>\r\n<hr align=\"center\"><b>3 LEN    Lengua</b><br>\r\n"),
+      std::string::npos);
   // Luis: no entries, so heading, teacher row and teachers' total only.
   EXPECT_EQ(page.find("<hr align=\"center\">"), page.rfind("<hr align=\"center\">"));
 }
