@@ -131,9 +131,19 @@ class PageWriter {
   // The end of a one-row table: cell end, row end, line end, "</table>".
   void EndRowTable() {
     CellEnd();
+    CloseRowTable();
+  }
+  // The end of a one-row table whose last cell is closed: row end, line end, "</table>".
+  void CloseRowTable() {
     RowEnd();
     LineEnd();
     TableEnd();
+  }
+  // A teacher's (or the teachers') weekly hours and load, closing the row's table.
+  void TeacherFigures(const DistributionRow& row) {
+    NumberCell(Align::kCentre, widths_.figure, row.weeklyHours);
+    NumberCell(Align::kCentre, widths_.figure, row.load);
+    CloseRowTable();
   }
   // The first cell of an indented line: three characters of one blank.
   void IndentCell() {
@@ -224,9 +234,7 @@ class PageWriter {
       at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     CellEnd();
-    RowEnd();
-    LineEnd();
-    TableEnd();
+    CloseRowTable();
     return true;
   }
 
@@ -323,9 +331,7 @@ class PageWriter {
     TextCell(Align::kLeft, widths_.wide, Hours() ? Label(2) : Label(2) + Label(3));
     NumberCell(Align::kCentre, widths_.figure, row.hours);
     if (!Hours()) NumberCell(Align::kCentre, widths_.figure, row.unassignedHours);
-    RowEnd();
-    LineEnd();
-    TableEnd();
+    CloseRowTable();
     WriteNote(row, nullptr);
     Break();
     if (Hours()) {
@@ -339,11 +345,7 @@ class PageWriter {
     RowStart();
     ColouredCell(kNameCellWidth, kHtmlTeachersColour,
                  PrintElementName(Doc(), kTeachers, row.teacher, kNameChars));
-    NumberCell(Align::kCentre, widths_.figure, row.weeklyHours);
-    NumberCell(Align::kCentre, widths_.figure, row.load);
-    RowEnd();
-    LineEnd();
-    TableEnd();
+    TeacherFigures(row);
     WriteNote(row, nullptr);
     for (const DistributionCell& cell : l_.rows->CellsOf(row)) {
       const int level = ConstSubjectRecord(Doc().RecordAt(kSubjects, cell.index)).Level();
@@ -354,9 +356,7 @@ class PageWriter {
       ColouredCell(kNameCellWidth, kHtmlSubjectsColour,
                    PrintElementName(Doc(), kSubjects, cell.index, kNameChars));
       NumberCell(Align::kLeft, widths_.figure, cell.entries);
-      RowEnd();
-      LineEnd();
-      TableEnd();
+      CloseRowTable();
       WriteNote(row, &cell);
     }
   }
@@ -365,11 +365,7 @@ class PageWriter {
     TableStart();
     RowStart();
     TextCell(Align::kLeft, kNameCellWidth, Label(2) + Label(4));
-    NumberCell(Align::kCentre, widths_.figure, row.weeklyHours);
-    NumberCell(Align::kCentre, widths_.figure, row.load);
-    RowEnd();
-    LineEnd();
-    TableEnd();
+    TeacherFigures(row);
     WriteNote(row, nullptr);
     Break();
     Break();
