@@ -34,6 +34,10 @@ constexpr Subcommand kSubcommands[] = {
      RunSave},
     {"convert", "[--settings FILE] convert IN OUT.tod",
      "converts an older timetable file to the current version", RunConvert},
+    {"html",
+     "[--settings FILE] html [--hours] [--title TEXT] [--colours 1|2|3|4|none] [--notes] "
+     "[--char-width N] [--centre-name TEXT] FILE.tod OUT.htm",
+     "writes the listing of the whole distribution as the program's HTML page", RunHtml},
 };
 
 int PrintHelp(const std::vector<std::string>&) {

@@ -17,5 +17,6 @@ int RunSettings(
     const std::vector<std::string>& args);          // settings show FILE | centre-name DIR [TEXT]
 int RunSave(const std::vector<std::string>& args);  // [--settings FILE] save IN OUT
 int RunConvert(const std::vector<std::string>& args);  // [--settings FILE] convert IN OUT.tod
+int RunHtml(const std::vector<std::string>& args);     // [--settings FILE] html [...] FILE OUT
 
 }  // namespace zekodis::cli

@@ -392,6 +392,8 @@ FlowResult AuxFileFlow(FileFlowContext& ctx, int kind, FileFlowMode mode, AuxFil
   std::vector<uint8_t> palette;
   std::span<const uint8_t> content;
   switch (kind) {
+    case kAuxHtml:
+      return WriteFileSafely(*path, BackupModeOf(ctx.doc), data.pieces, ctx.ui, ctx.files);
     case kAuxColourTables:
       content = data.colourTables.first(std::min(data.colourTables.size(), kColourTablesFileSize));
       break;

@@ -174,8 +174,9 @@ BackupMode BackupModeOf(const TimetableDocument& doc);
 // What the auxiliary files hold: the colour tables of the settings file and the first 496 bytes
 // of the print-fonts block.
 struct AuxFileData {
-  std::span<uint8_t> colourTables;  // 1344 bytes
-  std::span<uint8_t> printFonts;    // 496 bytes
+  std::span<uint8_t> colourTables;                   // 1344 bytes
+  std::span<uint8_t> printFonts;                     // 496 bytes
+  std::span<const std::span<const uint8_t>> pieces;  // an HTML page, written piece by piece
 };
 
 // AuxFileFlow for colour tables, palettes and print fonts, opening (kOpen) or saving with the

@@ -201,6 +201,10 @@ class DistributionModel {
   // listed ones stay.
   void JoinListableDepartments();
   void RebuildLists();
+  // The level rows of department d, and its teacher rows with their total, as the lists hold
+  // them, appended to a list (the general listings build their own list with them).
+  void AddLevelRows(DistributionList& list, int d) const;
+  void AddTeacherRows(DistributionList& list, int d);
 
  private:
   // Membership of the department list as the records and figures stand now, bit d for d.
@@ -246,8 +250,6 @@ class DistributionModel {
   bool MisplacedContribution(int rank, MisplacedFigures& figures) const;
   void BuildLevelRows(int d);
   const std::vector<DistributionCell>& CellsOfTeacher(int t, int level);
-  void AddLevelRows(DistributionList& list, int d) const;
-  void AddTeacherRows(DistributionList& list, int d);
   void BuildMisplaced();
   bool HasCell(int subject, int d) const;
   int LowerBound(uint32_t key) const;

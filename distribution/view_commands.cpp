@@ -128,6 +128,10 @@ bool SelectedHaveNotes(const State& s) {
 bool DepartmentSelected(const State& s) {
   return s.anyDepartmentSelected;
 }
+
+bool DepartmentSelectedTeachersShown(const State& s) {
+  return s.anyDepartmentSelected && !s.options.teachersUnderSubjects;
+}
 bool NotesPaneFocused(const State& s) {
   return InSubjectsOrTeachers(s.focus);
 }

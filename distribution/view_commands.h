@@ -177,6 +177,8 @@ bool Never(const DistributionViewState& s);  // needs the block data, which no d
 bool CursorItemHasNote(const DistributionViewState& s);  // in subjects or teachers
 bool SelectedHaveNotes(const DistributionViewState& s);
 bool DepartmentSelected(const DistributionViewState& s);
+// 2560: a department selected and the teachers in their own pane.
+bool DepartmentSelectedTeachersShown(const DistributionViewState& s);
 bool NotesPaneFocused(const DistributionViewState& s);  // subjects or teachers
 bool CanFindInNotes(const DistributionViewState& s);
 

@@ -270,6 +270,8 @@ class PrintLayout {
   bool cancelled() const { return cancelled_; }
   int printStatus() const { return printStatus_; }
   const std::string& docName() const { return docName_; }
+  // The measurer of the printer's fonts while prepared (nullptr when idle).
+  const TextMeasurer* measurer() const { return measurer_; }
   // The pen of printed lines: the box colour in colour printing, else black.
   uint32_t penColour() const { return penColour_; }
 

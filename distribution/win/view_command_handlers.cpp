@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "distribution/win/distribution_view.h"
+#include "distribution/win/general_listing_command.h"
 #include "distribution/win/view_cursor_colour.h"
 #include "distribution/win/view_dialogs.h"
 #include "distribution/win/view_printouts.h"
@@ -285,6 +286,17 @@ void OnDepartments(View& v, int) {
 
 constexpr bool kBlocked = true;  // move mode blocks the command
 
+// 2546, 2560, 2579: the general listings of the subjects or the teachers pane.
+void GeneralListing(View& v, int id) {
+  v.CommitNoteEdit();
+  const int titleId = id == kDvPrintGeneralTeachers   ? msg::kTeachersListingTitle
+                      : id == kDvPrintDepartmentHours ? msg::kHoursListingTitle
+                                                      : msg::kDistributionListingTitle;
+  const DistributionModel& model = v.model();
+  RunGeneralListing(titleId, model.Document(),
+                    id == kDvPrintGeneralTeachers ? model.TeachersList() : model.SubjectsList());
+}
+
 // Rows without a handler are the commands whose dialogs and logic the window does not have yet
 // (the rest of the distribution's, the origin notes, finding, the printouts; 1732 waits for the
 // data windows' colour editor).
@@ -301,9 +313,9 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvPrintNoDepartment},
     {kDvPrintNotes, DepartmentSelected, [](View& v, int) { PrintDistributionNotes(v); }, nullptr,
      kBlocked},
-    {kDvPrintGeneralDepartments},
-    {kDvPrintGeneralTeachers},
-    {kDvPrintDepartmentHours, HasDistribution},
+    {kDvPrintGeneralDepartments, DepartmentSelected, GeneralListing, nullptr, kBlocked},
+    {kDvPrintGeneralTeachers, DepartmentSelectedTeachersShown, GeneralListing, nullptr, kBlocked},
+    {kDvPrintDepartmentHours, DepartmentSelected, GeneralListing, nullptr, kBlocked},
     {kDvClose, nullptr, [](View& v, int) { v.Close(); }},
     {kDvExit, nullptr, InFrame},
     // Edición

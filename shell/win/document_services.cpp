@@ -122,6 +122,10 @@ SaveOffer OfferSave(HWND owner) {
   return zekodis::OfferSave(Ui(), Document().modified, [owner] { return SaveWithDialog(owner); });
 }
 
+FlowResult RunFileFlow(HWND owner, const std::function<FlowResult(FileFlowContext&)>& flow) {
+  return RunFlow(owner, flow);
+}
+
 void ReserveUndoBuffers() {
   Undo().SetCharacterCell(DataCharacterCell());
   Undo().Reserve(Ui(), Document());

@@ -3,6 +3,7 @@
 // buffers. Each is the one place the frame reaches that service through.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "database/file_flows.h"
@@ -23,6 +24,8 @@ FlowResult SaveUnderCurrentName(HWND owner);
 FlowResult SaveWithDialog(HWND owner);
 // AskSave's question telling a Yes whose save happened from one whose save did not.
 SaveOffer OfferSave(HWND owner);
+// Any file-name flow with the program around it (the save dialogs of the side files).
+FlowResult RunFileFlow(HWND owner, const std::function<FlowResult(FileFlowContext&)>& flow);
 
 // The auxiliary files (colour tables, palettes, print fonts) through the program's dialogs.
 FlowResult RunAuxFileFlow(HWND owner, int kind, FileFlowMode mode, AuxFileData& data);

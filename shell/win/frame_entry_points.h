@@ -10,6 +10,9 @@ namespace zekodis::win {
 // brings it forward when it is open (datawin/win/data_window.cpp).
 void OpenDataWindow(int kind);
 void OpenDistributionWindow();  // "Reparto"
+// The general listings of the whole distribution: 2561 (title 4927) and 2579 (title 4952)
+// (distribution/win/general_listing_command.cpp).
+void PrintWholeDistribution(int titleId);
 void ShowHelpForContext(int context);
 void CloseHelpWindow();
 // Closes the print preview; false when it stays open.
