@@ -54,10 +54,10 @@ SubjectOccurrences CountSubjectOccurrences(const TimetableDocument& doc) {
   c.elsewhere.assign(static_cast<size_t>(subjects), 0);
   std::vector<uint16_t> owner(static_cast<size_t>(subjects));
   for (int s = 0; s < subjects; ++s) owner[s] = OwnUnassignedOwner(doc, s);
-  std::vector<uint8_t> bytes = doc.distribution;
-  const DistributionTable table(bytes);
-  for (int i = 0; i < table.Count(); ++i) {
-    const DistributionEntry e = table.At(i);
+  const std::vector<uint8_t>& bytes = doc.distribution;
+  for (size_t i = 0; 4 * i + 4 <= bytes.size(); ++i) {
+    const DistributionEntry e = EntryAt(bytes, static_cast<int>(i));
+    if (e.owner == kDistributionEnd) break;
     const int s = e.Subject();
     if (s >= subjects) continue;
     ++(e.owner == owner[s] ? c.here : c.elsewhere)[s];

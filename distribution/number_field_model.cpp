@@ -63,8 +63,11 @@ NumberFieldModel::NumberFieldModel(TimetableDocument& doc, Prompter& ui, UndoHis
   undo.TakeSnapshot(
       doc_, ui_, kUndoActionEditNumberField,
       field == NumberField::kWeeklyHours ? kFieldWeeklyHours : kWantedOccurrencesUndoElement);
-  const uint8_t* records = doc_.RecordAt(kind_, 0);
-  copy_.assign(records, records + RecordBytes(doc_, kind_));
+  // The copy serves the comparison of the weekly hours when the dialog closes.
+  if (field == NumberField::kWeeklyHours) {
+    const uint8_t* records = doc_.RecordAt(kind_, 0);
+    copy_.assign(records, records + RecordBytes(doc_, kind_));
+  }
 }
 
 std::string NumberFieldModel::Caption() const {

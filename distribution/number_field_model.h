@@ -5,9 +5,10 @@
 // elements. Two numbers are edited with it: the wanted number of occurrences of every subject
 // (command 2555, the counters of add_subjects) and the teachers' weekly hours (command 2505).
 //
-// Opening takes the undo snapshot (action 83) and keeps a copy of the kind's records; Finish
-// closes: for the weekly hours a cancelled dialog with changes asks 6 "¿Abandonar los cambios?"
-// (Yes puts the copy back), and any change marks the document data-modified.
+// Opening takes the undo snapshot (action 83) and, for the weekly hours, keeps a copy of the
+// teachers' records; Finish closes: for the weekly hours a cancelled dialog with changes asks 6
+// "¿Abandonar los cambios?" (Yes puts the copy back), and any change marks the document
+// data-modified.
 #include <string>
 #include <string_view>
 #include <vector>
