@@ -22,6 +22,10 @@ constexpr UINT_PTR kEdgeTimer = 3;  // re-checks the edge bands while an element
 constexpr UINT kEdgeCheckMs = 50;
 constexpr DWORD kEdgeScrollMs = 200;
 
+// A value that differs from what the document holds: black on yellow, whether or not its cell
+// is marked.
+constexpr COLORREF kChangedValueBackground = RGB(255, 255, 0);
+
 RECT ToRect(const DataRect& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
@@ -264,8 +268,8 @@ void ElementListControl::PaintValue(HDC dc, const RECT& cell, int record) {
   r.left = std::max(r.left, r.right - static_cast<int>(value.value.size() + 1) * metrics_.W);
   const COLORREF text = GetTextColor(dc);
   if (value.highlighted) {
-    FillRect(dc, &r, GetSysColorBrush(COLOR_INFOBK));
-    SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+    FillRect(dc, &r, SolidColourBrush(kChangedValueBackground));
+    SetTextColor(dc, RGB(0, 0, 0));
   }
   DrawTextA(dc, value.value.data(), static_cast<int>(value.value.size()), &r,
             DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
