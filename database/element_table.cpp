@@ -18,10 +18,14 @@ void FailBufferGrowthAt(int n) {
   growthsBeforeFailure = n;
 }
 
+bool BufferGrowthFailsNow() {
+  return growthsBeforeFailure >= 0 && growthsBeforeFailure-- == 0;
+}
+
 bool GrowBuffer(Prompter& ui, std::vector<uint8_t>& buffer, size_t size, size_t spare) {
   if (size <= buffer.size()) return true;
   try {
-    if (growthsBeforeFailure >= 0 && growthsBeforeFailure-- == 0) throw std::bad_alloc();
+    if (BufferGrowthFailsNow()) throw std::bad_alloc();
     buffer.resize(size + spare, 0);
   } catch (const std::bad_alloc&) {
     ui.RestoreArrowCursor();

@@ -5,5 +5,7 @@
 namespace zekodis {
 
 void FailBufferGrowthAt(int n);
+// Whether the growth being made now is the one set to fail (counts it).
+bool BufferGrowthFailsNow();
 
 }  // namespace zekodis

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "database/byte_order.h"
+#include "database/growth_failure.h"
 #include "shell/messages.h"
 
 namespace zekodis {
@@ -23,6 +24,7 @@ DistributionTable::DistributionTable(std::vector<uint8_t>& bytes) : bytes_(bytes
 
 bool ReserveTableRoom(Prompter& ui, std::vector<uint8_t>& bytes, size_t size) {
   try {
+    if (size > bytes.capacity() && BufferGrowthFailsNow()) throw std::bad_alloc();
     bytes.reserve(size);
     return true;
   } catch (const std::bad_alloc&) {

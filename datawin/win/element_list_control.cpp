@@ -22,6 +22,10 @@ constexpr UINT_PTR kEdgeTimer = 3;  // re-checks the edge bands while an element
 constexpr UINT kEdgeCheckMs = 50;
 constexpr DWORD kEdgeScrollMs = 200;
 
+// A value that differs from what the document holds: black on yellow, whether or not its cell
+// is marked.
+constexpr COLORREF kChangedValueBackground = RGB(255, 255, 0);
+
 RECT ToRect(const DataRect& r) {
   return {r.left, r.top, r.right, r.bottom};
 }
@@ -244,6 +248,36 @@ RECT ElementListControl::CellRectOfPosition(int position) const {
   return ToRect(g.CellRect(cursor_.firstColumn, g.ColumnOf(position), g.RowOf(position)));
 }
 
+RECT ElementListControl::ValueRectOfPosition(int position) const {
+  RECT r = CellRectOfPosition(position);
+  r.left = std::max(r.left, r.right - host_.ListValueChars() * metrics_.W);
+  return r;
+}
+
+// The value column of a cell: the value right-aligned before the extra number's place (the
+// extra number's width plus a blank), on the highlight colour when the host says so.
+void ElementListControl::PaintValue(HDC dc, const RECT& cell, int record) {
+  const ListValueCell value = host_.ListValue(record);
+  RECT r = cell;
+  r.left = std::max(cell.left, cell.right - host_.ListValueChars() * metrics_.W);
+  RECT extra = r;
+  if (!value.extra.empty()) {
+    extra.left = r.right - (static_cast<int>(value.extra.size())) * metrics_.W;
+    r.right = extra.left - metrics_.W;
+  }
+  r.left = std::max(r.left, r.right - static_cast<int>(value.value.size() + 1) * metrics_.W);
+  const COLORREF text = GetTextColor(dc);
+  if (value.highlighted) {
+    FillRect(dc, &r, SolidColourBrush(kChangedValueBackground));
+    SetTextColor(dc, RGB(0, 0, 0));
+  }
+  DrawTextA(dc, value.value.data(), static_cast<int>(value.value.size()), &r,
+            DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SetTextColor(dc, text);
+  DrawTextA(dc, value.extra.data(), static_cast<int>(value.extra.size()), &extra,
+            DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
 void ElementListControl::InvalidatePosition(int position) {
   if (position < 0) return;
   RECT r = CellRectOfPosition(position);
@@ -308,7 +342,14 @@ void ElementListControl::Paint(HDC dc, const RECT& update) {
       SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     }
     if (host_.ListGreyed(shown.record)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    DrawCellText(dc, cell, g.cellWidth, metrics_.W, shown.text);
+    if (const int valueWidth = host_.ListValueChars() * metrics_.W; valueWidth > 0) {
+      DataRect text = cell;
+      text.right = std::max(text.left, text.right - valueWidth);
+      DrawCellText(dc, text, g.cellWidth - valueWidth, metrics_.W, shown.text);
+      PaintValue(dc, r, shown.record);
+    } else {
+      DrawCellText(dc, cell, g.cellWidth, metrics_.W, shown.text);
+    }
   }
   if (GetFocus() == Window()) {
     if (Document().Count(k) == 0) {
@@ -348,9 +389,10 @@ void ElementListControl::ApplyCellSize() {
   RECT r;
   GetClientRect(Window(), &r);
   CellSize size = StoredCellSize(Document(), cellSizePair_);
-  ListGeometry g =
-      ComputeListGeometry(r.right, r.bottom, std::max(1, size.width), std::max(1, size.height),
-                          metrics_.W, Document().Count(kind()));
+  // A host's value column widens every cell.
+  const int width = std::max(1, size.width) + host_.ListValueChars() * metrics_.W;
+  ListGeometry g = ComputeListGeometry(r.right, r.bottom, width, std::max(1, size.height),
+                                       metrics_.W, Document().Count(kind()));
   SetListGeometry(cursor_, g);
   UpdateScrollBar();
   CursorRefresh refresh = RefreshAfterCursorMove(cursor_, Document());

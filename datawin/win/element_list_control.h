@@ -13,6 +13,7 @@
 //   ... place it, then list_->ApplyCellSize() and list_->SetCursorToPosition(p).
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "datawin/cell_text.h"
@@ -21,6 +22,14 @@
 #include "shell/win/window_base.h"
 
 namespace zekodis::win {
+
+// A number a host shows at the right end of every cell (dialog EditaCampoDatos): the value,
+// drawn on the highlight colour when highlighted, and an extra number after it.
+struct ListValueCell {
+  std::string value;
+  std::string extra;
+  bool highlighted = false;
+};
 
 // What the list asks of its host. Every member has a default: nothing greyed or marked, no
 // drag, notifications ignored.
@@ -54,6 +63,10 @@ class ElementListHost {
   virtual bool OnListDragStart(int position) { return false; }
   // The drag ended over the element at position, or -1 elsewhere or when it was cancelled.
   virtual void OnListDragEnd(int position) {}
+  // Characters every cell gives to a value column at its right end (0: none), and what that
+  // column shows for an element.
+  virtual int ListValueChars() const { return 0; }
+  virtual ListValueCell ListValue(int record) const { return {}; }
 
  protected:
   virtual ~ElementListHost() = default;
@@ -132,6 +145,8 @@ class ElementListControl : public WindowImpl<ElementListControl> {
   };
   std::vector<ShownCell> VisibleCells() const;
   RECT CellRectOfPosition(int position) const;
+  // The value column of a cell (ListValueChars of the host), where its value is typed.
+  RECT ValueRectOfPosition(int position) const;
   // Draws the cells that meet update, and the focus rectangle when the list has the focus.
   void Paint(HDC dc, const RECT& update);
   // The floating cell's face: the dragged element in the cursor's colours.
@@ -151,6 +166,7 @@ class ElementListControl : public WindowImpl<ElementListControl> {
   void OnScroll(int code);
   void UpdateScrollBar();
   void InvalidatePosition(int position);
+  void PaintValue(HDC dc, const RECT& cell, int record);
   void StartDrag();
   void EndDrag(bool drop, POINT point);
   void EdgeCheck();

@@ -250,6 +250,8 @@ class DistributionView : public WorkWindow<DistributionView> {
   void CommandMoveUnassigned();        // 2552
   void CommandSetAssignedHours();      // 2563
   void CommandOriginNotes();           // 2556
+  void CommandAddSubjects();           // 2555
+  void CommandEditTeacherHours();      // 2505
 
   // --- view_note_commands.cpp ---
   // 2515 / 2516: the question, then the notes deleted and the panes rebuilt.

@@ -343,7 +343,7 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvDuplicateCursorSubject, CursorNamesSubject,
      OnCursor<&Commands::DuplicateCursorSubjectQuestion, &Commands::DuplicateCursorSubject>,
      nullptr, kBlocked},
-    {kDvAddSubjects, nullptr, nullptr, nullptr, kBlocked},
+    {kDvAddSubjects, nullptr, [](View& v, int) { v.CommandAddSubjects(); }, nullptr, kBlocked},
     {kDvBlockData, Never},
     // Reparto
     {kDvChangeTeacher, HasCursorOccurrence, [](View& v, int) { v.CommandChangeTeacher(false); },
@@ -358,7 +358,8 @@ constexpr DistributionCommandTable::Row kRows[] = {
      nullptr, kBlocked},
     {kDvMoveUnassigned, HasDistribution, [](View& v, int) { v.CommandMoveUnassigned(); }, nullptr,
      kBlocked},
-    {kDvEditTeacherHours, nullptr, nullptr, nullptr, kBlocked},
+    {kDvEditTeacherHours, nullptr, [](View& v, int) { v.CommandEditTeacherHours(); }, nullptr,
+     kBlocked},
     {kDvSetAssignedHours, nullptr, [](View& v, int) { v.CommandSetAssignedHours(); }, nullptr,
      kBlocked},
     {kDvMoveOne, CanMoveOne, [](View& v, int) { v.CommandMove(false); }},
