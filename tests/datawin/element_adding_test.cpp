@@ -32,7 +32,7 @@ TEST_F(ElementAddingTest, APlainNewElementGoesLastAfterTheQuestion) {
   EXPECT_EQ(Add(kSubjects, false, 2, kAddModeNone), 6);
   EXPECT_EQ(doc.Count(kSubjects), 7);
   EXPECT_EQ(OrderOf(doc, kSubjects), (std::vector<int>{4, 3, 0, 5, 2, 1, 6}));
-  ConstSubjectRecord s = doc.SubjectAt(6);
+  SubjectRecord s = doc.SubjectAt(6);
   EXPECT_TRUE(s.IsBlank());
   EXPECT_EQ(s.FormatText(5), "10000");
   EXPECT_EQ(s.Department(), 0);
@@ -61,7 +61,7 @@ TEST_F(ElementAddingTest, DragTakesTheCursorsFieldsButNotItsNamesNorItsMarks) {
   fis.SetTypes(0x0005);
   ui.Answer(kAnswerYes);
   ASSERT_EQ(Add(kSubjects, false, 0, kAddModeDrag), 6);
-  ConstSubjectRecord added = doc.SubjectAt(6);
+  SubjectRecord added = doc.SubjectAt(6);
   EXPECT_TRUE(added.IsBlank());
   EXPECT_EQ(TrimmedText(added.bytes() + 5, kNameWidth), "");
   EXPECT_EQ(added.FormatText(5), "22100");
@@ -165,16 +165,17 @@ TEST_F(ElementAddingTest, MembershipRemovesOnlyUnassignedEntriesOfTheOwnDepartme
   table.Append(ui, DistributionEntry::Make(0, 0, 4));
   table.Append(ui, DistributionEntry::Make(0, 0, 1));
   table.Append(ui, DistributionEntry::Make(0, 0, 4));
+  const std::vector<EntryTriple> appended = EntriesOf(doc);
+  ScriptedPrompter zero;
+  zero.Type("0");
+  EXPECT_EQ(DistributionMembershipCommand(doc, zero, undo, 4), 0);
+  EXPECT_EQ(EntriesOf(doc), appended);
   ui.Type("-3");
   EXPECT_EQ(DistributionMembershipCommand(doc, ui, undo, 4), -2);
   EXPECT_EQ(ui.NumberDialogs()[0].lower, -2);
   EXPECT_EQ(EntriesOf(doc),
             (std::vector<EntryTriple>{
                 {1, 0, 0}, {3, 0, 4}, {0, 63, 2}, {4, 1, 1}, {0, 1, 4}, {0, 0, 1}}));
-
-  ScriptedPrompter zero;
-  zero.Type("0");
-  EXPECT_EQ(DistributionMembershipCommand(doc, zero, undo, 4), 0);
 }
 
 }  // namespace

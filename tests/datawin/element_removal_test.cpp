@@ -128,6 +128,7 @@ TEST_F(ElementRemovalTest, DeletingAnUnusedElementAsksAndCanBeUndone) {
     EXPECT_TRUE(DeleteElementCommand(doc, ui, undo, c.kind, c.record));
     EXPECT_EQ(doc.Count(c.kind), 5);
     ExpectUndoable(kUndoActionDelete, c.record);
+    doc.modified.set_word(ModifiedFlags::kSinceSnapshot);  // as set up, for the next case
   }
 }
 
