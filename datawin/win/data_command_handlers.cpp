@@ -9,6 +9,7 @@
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
 #include "datawin/win/editing_stubs.h"
+#include "datawin/win/window_elements.h"
 #include "datawin/win/window_find.h"
 #include "datawin/win/window_selection.h"
 #include "datawin/win/window_sorting.h"
@@ -85,15 +86,16 @@ constexpr Row kDataCommandRows[] = {
     NotWhileMoving(kDwClose, nullptr, [](DataWindow& w) { w.Close(); }),
     NotWhileMoving(kDwExit, nullptr, CommandExit),
     // Edit
-    NotWhileMoving(kDwAdd, NotMovingWithRoom),
-    NotWhileMoving(kDwAddKey, NotMovingWithRoom),
-    NotWhileMoving(kDwInsert, CanInsert),
-    NotWhileMoving(kDwDelete, NotMovingOnEditable),
-    NotWhileMoving(kDwReplace, NotMovingOnEditable),
-    NotWhileMoving(kDwDefinePattern, NotMovingOnEditable),
-    NotWhileMoving(kDwAddModeDrag, nullptr, nullptr, AddModeDragOn),
-    NotWhileMoving(kDwAddModePattern, nullptr, nullptr, AddModePatternOn),
-    NotWhileMoving(kDwSkipAddConfirmation, nullptr, nullptr, SkipAddConfirmationOn),
+    OnlyWhenEnabled(kDwAdd, NotMovingWithRoom, CommandAdd),
+    OnlyWhenEnabled(kDwAddKey, NotMovingWithRoom, CommandAdd),
+    OnlyWhenEnabled(kDwInsert, CanInsert, CommandInsert),
+    OnlyWhenEnabled(kDwDelete, NotMovingOnEditable, CommandDelete),
+    OnlyWhenEnabled(kDwReplace, NotMovingOnEditable, CommandReplace),
+    OnlyWhenEnabled(kDwDefinePattern, NotMovingOnEditable, CommandDefinePattern),
+    NotWhileMoving(kDwAddModeDrag, nullptr, CommandAddModeDrag, AddModeDragOn),
+    NotWhileMoving(kDwAddModePattern, nullptr, CommandAddModePattern, AddModePatternOn),
+    NotWhileMoving(kDwSkipAddConfirmation, nullptr, CommandSkipAddConfirmation,
+                   SkipAddConfirmationOn),
     NotWhileMoving(kDwDuplicateByLevels, NotMoving),
     NotWhileMoving(kDwEnterNone, nullptr, SetEnterDirection<kEnterNone>,
                    EnterDirectionIs<kEnterNone>),
@@ -110,7 +112,8 @@ constexpr Row kDataCommandRows[] = {
     NotWhileMoving(kDwEditPosts),
     NotWhileMoving(kDwChangeCase, CanChangeCase),
     NotWhileMoving(kDwAbbreviations, TeachersNotMovingWithTwo),
-    NotWhileMoving(kDwDistributionMembership, SubjectsNotMovingWithEditableRows),
+    OnlyWhenEnabled(kDwDistributionMembership, SubjectsNotMovingWithEditableRows,
+                    CommandDistributionMembership),
     // Order
     OnlyWhenEnabled(kDwSort, NotMoving, CommandSort),
     OnlyWhenEnabled(kDwReorder, NotMovingWithFirstKey, CommandReorder),

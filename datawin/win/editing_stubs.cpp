@@ -3,8 +3,5 @@
 namespace zekodis::win {
 
 void OpenFieldChooser(DataWindow&, int) {}
-bool SkipAddConfirmation(int) {
-  return false;
-}
 
 }  // namespace zekodis::win

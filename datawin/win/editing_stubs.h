@@ -9,7 +9,5 @@ class DataWindow;
 
 // A field's chooser (level, type, teachers' level, post) on the focus entering its button.
 void OpenFieldChooser(DataWindow& window, int fieldId);
-// "Sin confirmar al añadir" is on for kind.
-bool SkipAddConfirmation(int kind);
 
 }  // namespace zekodis::win
