@@ -9,6 +9,7 @@
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
 #include "datawin/win/editing_stubs.h"
+#include "datawin/win/window_labels.h"
 #include "datawin/win/window_find.h"
 #include "datawin/win/window_selection.h"
 #include "datawin/win/window_sorting.h"
@@ -105,9 +106,9 @@ constexpr Row kDataCommandRows[] = {
                    EnterDirectionIs<kEnterEast>),
     NotWhileMoving(kDwEnterWest, nullptr, SetEnterDirection<kEnterWest>,
                    EnterDirectionIs<kEnterWest>),
-    NotWhileMoving(kDwEditLevels, NotMoving),
-    NotWhileMoving(kDwEditTypes, NotMoving),
-    NotWhileMoving(kDwEditPosts),
+    NotWhileMoving(kDwEditLevels, NotMoving, CommandEditLevels),
+    NotWhileMoving(kDwEditTypes, NotMoving, CommandEditTypes),
+    NotWhileMoving(kDwEditPosts, nullptr, CommandEditPosts),
     NotWhileMoving(kDwChangeCase, CanChangeCase),
     NotWhileMoving(kDwAbbreviations, TeachersNotMovingWithTwo),
     NotWhileMoving(kDwDistributionMembership, SubjectsNotMovingWithEditableRows),

@@ -118,6 +118,15 @@ SaveOffer OfferSave(HWND owner) {
   return zekodis::OfferSave(Ui(), Document().modified, [owner] { return SaveWithDialog(owner); });
 }
 
+FileHandle ChooseLabelFile(HWND owner, FileFlowMode mode, std::string_view pattern) {
+  FileHandle file;
+  RunFlow(owner, [&](FileFlowContext& ctx) {
+    file = zekodis::ChooseLabelFile(ctx, mode, pattern, -1);
+    return file ? FlowResult::kDone : FlowResult::kCancelled;
+  });
+  return file;
+}
+
 void ReserveUndoBuffers() {
   Undo().SetCharacterCell(DataCharacterCell());
   Undo().Reserve(Ui(), Document());

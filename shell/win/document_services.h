@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "database/file_flows.h"
 #include "database/flow_result.h"
 #include "shell/frame_document.h"
 
@@ -22,6 +23,10 @@ FlowResult SaveUnderCurrentName(HWND owner);
 FlowResult SaveWithDialog(HWND owner);
 // AskSave's question telling a Yes whose save happened from one whose save did not.
 SaveOffer OfferSave(HWND owner);
+
+// The file chooser of the levels and types files (pattern "*.niv" or "*.tip"): for kOpen the
+// chosen file open for reading, else the new file open for writing; empty when cancelled.
+FileHandle ChooseLabelFile(HWND owner, FileFlowMode mode, std::string_view pattern);
 
 void ReserveUndoBuffers();
 void ResetUndoState();
