@@ -152,7 +152,8 @@ DecodedCodeFile DecodeCodeFile(LabelListKind list, std::span<const uint8_t> byte
     return result;
   }
   for (int row = 0; row < RowCount(list); ++row) {
-    std::span<const uint8_t> record = bytes.subspan(row * kLabelFileRecordSize, kLabelFileRecordSize);
+    std::span<const uint8_t> record =
+        bytes.subspan(row * kLabelFileRecordSize, kLabelFileRecordSize);
     LabelRow decoded;
     std::optional<std::string> name;
     if (list == LabelListKind::kTypes) {
@@ -160,8 +161,10 @@ DecodedCodeFile DecodeCodeFile(LabelListKind list, std::span<const uint8_t> byte
     } else {
       std::optional<std::string> abbreviation = TerminatedText(record, 0, kAbbreviationLimit + 1);
       name = TerminatedText(record, kCodeNameOffset, kLabelNameLimit + 1);
-      if (abbreviation) decoded.abbreviation = std::move(*abbreviation);
-      else name.reset();
+      if (abbreviation)
+        decoded.abbreviation = std::move(*abbreviation);
+      else
+        name.reset();
     }
     if (!name) {
       result.rows.clear();

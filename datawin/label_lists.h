@@ -35,7 +35,7 @@ inline constexpr size_t kLabelNameLimit = 32;
 inline constexpr size_t kLabelFileRecordSize = 40;
 inline constexpr size_t kLevelFileSize = kLevelRows * kLabelFileRecordSize;  // 2520
 inline constexpr size_t kTypeFileSize = kTypeRows * kLabelFileRecordSize;    // 640
-inline constexpr size_t kCodeNameOffset = 6;                           // in a *.niv record
+inline constexpr size_t kCodeNameOffset = 6;                                 // in a *.niv record
 
 int RowCount(LabelListKind list);
 // The NameTable index of a row: 84k + row for levels, 84k + 64 + row for types, 356 + row for

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "datawin/search_pattern.h"
 #include "distribution/distribution_table.h"
 #include "distribution/note_table.h"
-#include "datawin/search_pattern.h"
 
 namespace zekodis {
 namespace {
@@ -14,10 +14,9 @@ namespace {
 constexpr int kListedCodes = kLevelRows;
 
 bool AbbreviationLess(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return UpperCp1252(static_cast<uint8_t>(x)) < UpperCp1252(static_cast<uint8_t>(y));
-      });
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return UpperCp1252(static_cast<uint8_t>(x)) < UpperCp1252(static_cast<uint8_t>(y));
+  });
 }
 
 int FirstEditableRecord(int kind) {

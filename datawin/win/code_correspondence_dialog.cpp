@@ -78,9 +78,9 @@ void CodePairingDialog::OnInit(HWND dialog) {
   CentreDialog(dialog);
   SetCurrentDialog(dialog);
   const bool types = c_.list() == LabelListKind::kTypes;
-  const std::string title = std::string(LoadMessage(msg::kCorrespondenceOf)) +
-                            std::string(LoadMessage(types ? msg::kCorrespondenceTypes
-                                                          : msg::kCorrespondenceLevels));
+  const std::string title =
+      std::string(LoadMessage(msg::kCorrespondenceOf)) +
+      std::string(LoadMessage(types ? msg::kCorrespondenceTypes : msg::kCorrespondenceLevels));
   SetWindowTextA(dialog, title.c_str());
   // The codes have no level to ignore: the caption of the columns takes the box's place.
   HWND ignore = GetDlgItem(dialog, IDC_CORR_IGNORE_LEVEL);
@@ -88,12 +88,12 @@ void CodePairingDialog::OnInit(HWND dialog) {
   GetWindowRect(ignore, &place);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
   ShowWindow(ignore, SW_HIDE);
-  const std::string caption(LoadMessage(types ? msg::kTypeCorrespondenceCaption
-                                              : msg::kLevelCorrespondenceCaption));
-  HWND label = CreateWindowExA(0, "STATIC", caption.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT,
-                               place.left, place.top, place.right - place.left + 20,
-                               place.bottom - place.top, dialog, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
+  const std::string caption(
+      LoadMessage(types ? msg::kTypeCorrespondenceCaption : msg::kLevelCorrespondenceCaption));
+  HWND label =
+      CreateWindowExA(0, "STATIC", caption.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, place.left,
+                      place.top, place.right - place.left + 20, place.bottom - place.top, dialog,
+                      nullptr, GetModuleHandleA(nullptr), nullptr);
   SendMessageA(label, WM_SETFONT, SendMessageA(dialog, WM_GETFONT, 0, 0), FALSE);
   HFONT fixed = Program().gdi.fixedFont;
   for (bool side : {false, true}) {
@@ -121,16 +121,20 @@ void CodePairingDialog::PairSelected() {
   const int file = Selected(List(true));
   if (current < 0 || file < 0) return;
   const int message = c_.PairByUser(current, file);
-  if (message == 0) Refill();
-  else Ui().ShowError(message);
+  if (message == 0)
+    Refill();
+  else
+    Ui().ShowError(message);
 }
 
 void CodePairingDialog::UnpairSelected() {
   const int current = Selected(List(false));
   if (current < 0) return;
   const int message = c_.UnpairByUser(current);
-  if (message == 0) Refill();
-  else Ui().ShowError(message);
+  if (message == 0)
+    Refill();
+  else
+    Ui().ShowError(message);
 }
 
 // F2: the side last focused, from the item after the selected one, wrapping.

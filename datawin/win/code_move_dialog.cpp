@@ -147,8 +147,7 @@ bool CodeMoveDialog::OnCommand(HWND, int id, int code) {
       Fill();
       return true;
     case IDC_MOVE_UNUSED:
-      arrangement_.UnusedLast(
-          [this](int code) { return IsLevelUsed(Document(), code, kind_); });
+      arrangement_.UnusedLast([this](int code) { return IsLevelUsed(Document(), code, kind_); });
       Fill();
       return true;
     default:

@@ -125,8 +125,8 @@ void LabelEditorDialog::CreateRows(HWND dialog) {
     make("STATIC", SS_RIGHT, x, y + 1, g.numberWidth, IDC_LABELS_NUMBER_FIRST + row,
          number.c_str());
     const DWORD edit = WS_TABSTOP | ES_AUTOHSCROLL | (IsFixedRow(list_, row) ? ES_READONLY : 0);
-    HWND first = make("EDIT", edit, x + g.numberWidth + 2, y, g.firstWidth,
-                      IDC_LABELS_FIRST_BOX + row, "");
+    HWND first =
+        make("EDIT", edit, x + g.numberWidth + 2, y, g.firstWidth, IDC_LABELS_FIRST_BOX + row, "");
     HWND second = make("EDIT", edit, x + g.numberWidth + 4 + g.firstWidth, y, g.secondWidth,
                        IDC_LABELS_SECOND_BOX + row, "");
     SendMessageA(first, EM_LIMITTEXT, types ? kLabelNameLimit : kAbbreviationLimit, 0);

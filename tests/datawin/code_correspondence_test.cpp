@@ -100,8 +100,7 @@ TEST(CodeCorrespondence, AcceptYesPairsTheRestInOrderAndMovesTheCodes) {
   EXPECT_EQ(a.rows()[0].abbreviation, "C");
   EXPECT_EQ(a.rows()[2].abbreviation, "X");
   // Position 0 holds old code 2 (C), 1 old code 0 (A), 2 old code 1 (B).
-  EXPECT_EQ(std::vector<int>(a.map().begin(), a.map().begin() + 4),
-            (std::vector<int>{2, 0, 1, 3}));
+  EXPECT_EQ(std::vector<int>(a.map().begin(), a.map().begin() + 4), (std::vector<int>{2, 0, 1, 3}));
   EXPECT_EQ(a.map()[62], 62);
 }
 

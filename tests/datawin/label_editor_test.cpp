@@ -78,7 +78,8 @@ class EditorClose : public ::testing::Test {
     doc.modified.SetLoadedOrSaved();
   }
   CodeArrangement Levels() {
-    return CodeArrangement(LabelListKind::kLevels, LoadLabelRows(doc, LabelListKind::kLevels, kTeachers));
+    return CodeArrangement(LabelListKind::kLevels,
+                           LoadLabelRows(doc, LabelListKind::kLevels, kTeachers));
   }
 
   TimetableDocument doc;

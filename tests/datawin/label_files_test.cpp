@@ -128,7 +128,7 @@ TEST(LabelFile, AThirtyTwoCharacterTypeNameIsRead) {
 
 TEST(LabelFile, BytesAfterTheTerminatorsAreIgnored) {
   std::vector<uint8_t> bytes = EncodeCodeFile(LabelListKind::kLevels, Levels());
-  bytes[4] = 'q';   // after "MAT" and its zero
+  bytes[4] = 'q';    // after "MAT" and its zero
   bytes[39] = 0xFF;  // byte 39
   DecodedCodeFile decoded = DecodeCodeFile(LabelListKind::kLevels, bytes);
   ASSERT_EQ(decoded.error, 0);
@@ -142,8 +142,8 @@ class LabelFileOnDisk : public ::testing::Test {
 
   std::string Path() const { return (dir.path() / "niveles.niv").string(); }
   void WriteRaw(const std::vector<uint8_t>& bytes) {
-    dir.Write("niveles.niv", std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                              bytes.size()));
+    dir.Write("niveles.niv",
+              std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
 };
 

@@ -25,7 +25,8 @@ std::vector<LabelRow> Rows(std::initializer_list<const char*> abbreviations, int
 
 std::string Abbreviations(const CodeArrangement& a, int n) {
   std::string text;
-  for (int p = 0; p < n; ++p) text += (a.rows()[p].abbreviation.empty() ? "_" : a.rows()[p].abbreviation) + " ";
+  for (int p = 0; p < n; ++p)
+    text += (a.rows()[p].abbreviation.empty() ? "_" : a.rows()[p].abbreviation) + " ";
   return text;
 }
 
@@ -167,7 +168,8 @@ class Renumbering : public ::testing::Test {
   }
   std::vector<std::pair<int, int>> NoteKeys() {
     std::vector<std::pair<int, int>> keys;
-    for (const NoteRecord& n : NoteList(doc.notes).Records()) keys.emplace_back(n.key.owner, n.key.item);
+    for (const NoteRecord& n : NoteList(doc.notes).Records())
+      keys.emplace_back(n.key.owner, n.key.item);
     return keys;
   }
 
@@ -188,8 +190,8 @@ TEST_F(Renumbering, TeacherLevelsFollowTheMoveEverywhere) {
   EXPECT_EQ(doc.SubjectAt(3).Department(), 2);
   // The subjects' own levels are another list.
   EXPECT_EQ(doc.SubjectAt(0).Level(), 1);
-  EXPECT_EQ(Entries(), (std::vector<std::tuple<int, int, int>>{
-                           {1, 0, 0}, {0, 63, 2}, {2, 1, 1}, {3, 2, 3}}));
+  EXPECT_EQ(Entries(),
+            (std::vector<std::tuple<int, int, int>>{{1, 0, 0}, {0, 63, 2}, {2, 1, 1}, {3, 2, 3}}));
   EXPECT_EQ(NoteKeys(), (std::vector<std::pair<int, int>>{
                             {0, kHeadingItem}, {1, 0}, {512, kLevelRowItem + 1}}));
   EXPECT_EQ(doc.DepartmentSelection(), 0b11u);
@@ -206,8 +208,8 @@ TEST_F(Renumbering, SubjectLevelsAndTheirRowNotesFollowTheMove) {
   EXPECT_EQ(doc.SubjectAt(3).Level(), 2);
   // Departments are teacher levels: unchanged.
   EXPECT_EQ(doc.SubjectAt(0).Department(), 2);
-  EXPECT_EQ(Entries(), (std::vector<std::tuple<int, int, int>>{
-                           {1, 2, 0}, {0, 63, 2}, {2, 0, 1}, {3, 1, 3}}));
+  EXPECT_EQ(Entries(),
+            (std::vector<std::tuple<int, int, int>>{{1, 2, 0}, {0, 63, 2}, {2, 0, 1}, {3, 1, 3}}));
   EXPECT_EQ(NoteKeys(), (std::vector<std::pair<int, int>>{
                             {1024, kHeadingItem}, {1, 0}, {0, kLevelRowItem + 2}}));
   EXPECT_EQ(doc.DepartmentSelection(), 0b101u);

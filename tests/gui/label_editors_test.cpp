@@ -110,9 +110,8 @@ TEST_F(LabelEditorsGuiTest, ALevelIsRenamedAndMovedFirstAndTheTeachersFollow) {
     EXPECT_EQ(BoxOf(editor, IDC_LABELS_SECOND_BOX), "Matematicas");
     EXPECT_EQ(BoxOf(editor, IDC_LABELS_FIRST_BOX + 62), "FIC");
     EXPECT_EQ(BoxOf(editor, IDC_LABELS_SECOND_BOX + 62), "FICTICIOS");
-    EXPECT_NE(GetWindowLongA(GetDlgItem(editor, IDC_LABELS_FIRST_BOX + 62), GWL_STYLE) &
-                  ES_READONLY,
-              0);
+    EXPECT_NE(
+        GetWindowLongA(GetDlgItem(editor, IDC_LABELS_FIRST_BOX + 62), GWL_STYLE) & ES_READONLY, 0);
     SetBox(editor, IDC_LABELS_SECOND_BOX + 1, "Lengua castellana");
     SaveScreenshot("levels-editor");
 
