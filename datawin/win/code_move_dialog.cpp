@@ -59,11 +59,18 @@ class CodeMoveDialog : public ModalDialog {
 void CodeMoveDialog::OnInit(HWND dialog) {
   dialog_ = dialog;
   CentreDialog(dialog);
-  RECT r{};
-  GetClientRect(List(), &r);
+  RECT client{};
+  GetClientRect(List(), &client);
+  RECT outer{};
+  GetWindowRect(List(), &outer);
   const LabelListKind list = arrangement_.list();
-  SendMessageA(List(), LB_SETCOLUMNWIDTH, static_cast<WPARAM>(r.right / Columns(list)), 0);
-  SendMessageA(List(), LB_SETITEMHEIGHT, 0, r.bottom / RowsPerColumn(list));
+  const int itemHeight = client.bottom / RowsPerColumn(list);
+  SendMessageA(List(), LB_SETCOLUMNWIDTH, static_cast<WPARAM>(client.right / Columns(list)), 0);
+  SendMessageA(List(), LB_SETITEMHEIGHT, 0, itemHeight);
+  // The list holds exactly the rows of a column, so the columns break where they should.
+  const int border = (outer.bottom - outer.top) - client.bottom;
+  SetWindowPos(List(), nullptr, 0, 0, outer.right - outer.left,
+               itemHeight * RowsPerColumn(list) + border, SWP_NOMOVE | SWP_NOZORDER);
   Fill();
   ShowPrompt(false);
 }

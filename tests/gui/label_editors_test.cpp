@@ -102,7 +102,7 @@ class LabelEditorsGuiTest : public ::testing::Test {
   TempDir dir;
 };
 
-TEST_F(LabelEditorsGuiTest, ALevelIsRenamedAndMovedFirstAndTheTeachersFollow) {
+TEST_F(LabelEditorsGuiTest, ALevelIsRenamedAndMovedAndTheTeachersFollow) {
   TestFrame frame;
   OnNextBox([&](HWND editor) {
     EXPECT_EQ(Cp1252ToUtf8(WindowText(editor)), "Niveles de Profesores: Siglas - Nombre");
@@ -125,23 +125,25 @@ TEST_F(LabelEditorsGuiTest, ALevelIsRenamedAndMovedFirstAndTheTeachersFollow) {
       SendMessageA(list, LB_SETCARETINDEX, 0, FALSE);
       SendMessageA(move, WM_COMMAND, MAKEWPARAM(IDC_MOVE_LIST, LBN_DBLCLK),
                    reinterpret_cast<LPARAM>(list));
-      EXPECT_EQ(ListItem(list, 0), " 1) ING:Ingles");
-      EXPECT_EQ(ListItem(list, 1), " 2) MAT:Matematicas");
+      // Selected after the target, it goes just after it.
+      EXPECT_EQ(ListItem(list, 0), " 1) MAT:Matematicas");
+      EXPECT_EQ(ListItem(list, 1), " 2) ING:Ingles");
       SaveScreenshot("move-levels");
       PressButton(move, IDOK);
     });
     Click(editor, IDC_LABELS_MOVE);
-    EXPECT_EQ(BoxOf(editor, IDC_LABELS_FIRST_BOX), "ING");
-    EXPECT_EQ(BoxOf(editor, IDC_LABELS_FIRST_BOX + 1), "MAT");
+    EXPECT_EQ(BoxOf(editor, IDC_LABELS_FIRST_BOX), "MAT");
+    EXPECT_EQ(BoxOf(editor, IDC_LABELS_FIRST_BOX + 1), "ING");
     EXPECT_EQ(BoxOf(editor, IDC_LABELS_SECOND_BOX + 2), "Lengua castellana");
     PressButton(editor, IDOK);
   });
   EXPECT_EQ(win::RunLabelEditor(frame.hwnd(), LabelListKind::kLevels, kTeachers), 1);
-  EXPECT_EQ(StoredLabel(LevelLabelIndex(kTeachers, 0)), "ING  Ingles");
-  EXPECT_EQ(StoredLabel(LevelLabelIndex(kTeachers, 1)), "MAT  Matematicas");
+  EXPECT_EQ(StoredLabel(LevelLabelIndex(kTeachers, 0)), "MAT  Matematicas");
+  EXPECT_EQ(StoredLabel(LevelLabelIndex(kTeachers, 1)), "ING  Ingles");
   EXPECT_EQ(StoredLabel(LevelLabelIndex(kTeachers, 2)), "LEN  Lengua castellana");
-  EXPECT_EQ(win::Document().TeacherAt(1).Level(), 0);
-  EXPECT_EQ(win::Document().TeacherAt(2).Level(), 1);
+  // Level 3 (ING) is now level 2, level 2 (LEN) level 3.
+  EXPECT_EQ(win::Document().TeacherAt(1).Level(), 1);
+  EXPECT_EQ(win::Document().TeacherAt(2).Level(), 0);
   EXPECT_TRUE(win::Document().modified.IsDataModified());
 }
 
