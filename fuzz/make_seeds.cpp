@@ -15,6 +15,7 @@
 #include "database/sample_school.h"
 #include "database/timetable_document.h"
 #include "database/tod_file_builder.h"
+#include "datawin/label_lists.h"
 #include "fuzz/fuzz_support.h"
 #include "shell/default_settings.h"
 #include "shell/password.h"
@@ -117,6 +118,18 @@ void SideFileSeeds(const fs::path& dir) {
   Write(dir / "centre.cen", "IES Valle del Tajo\xA0Toledo");
 }
 
+void LabelFileSeeds(const fs::path& dir) {
+  std::vector<LabelRow> levels(kLevelRows);
+  levels[0] = {"MAT", "Matematicas"};
+  levels[1] = {"AB", ""};
+  levels[62] = {"FIC", "FICTICIOS"};
+  Write(dir / "levels.niv", EncodeCodeFile(LabelListKind::kLevels, levels));
+  std::vector<LabelRow> types(kTypeRows);
+  types[0].name = "Optativa";
+  types[15].name = "Primeros a poner";
+  Write(dir / "types.tip", EncodeCodeFile(LabelListKind::kTypes, types));
+}
+
 void SampleSeeds(const fs::path& dir, std::string_view sample) {
   Write(dir / "small.txt", kSmallDescription);
   Write(dir / "instituto.txt", sample);
@@ -144,6 +157,7 @@ int main(int argc, char** argv) {
       {"settings_file_fuzz", [](const fs::path& d, std::string_view) { SettingsSeeds(d); }},
       {"side_files_fuzz", [](const fs::path& d, std::string_view) { SideFileSeeds(d); }},
       {"sample_school_fuzz", SampleSeeds},
+      {"label_files_fuzz", [](const fs::path& d, std::string_view) { LabelFileSeeds(d); }},
   };
   for (const auto& t : kTargets) {
     fs::create_directories(out / t.target);

@@ -11,6 +11,7 @@
 #include "datawin/win/editing_stubs.h"
 #include "datawin/win/window_elements.h"
 #include "datawin/win/window_find.h"
+#include "datawin/win/window_labels.h"
 #include "datawin/win/window_selection.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/win/app_windows.h"
@@ -107,9 +108,9 @@ constexpr Row kDataCommandRows[] = {
                    EnterDirectionIs<kEnterEast>),
     NotWhileMoving(kDwEnterWest, nullptr, SetEnterDirection<kEnterWest>,
                    EnterDirectionIs<kEnterWest>),
-    NotWhileMoving(kDwEditLevels, NotMoving),
-    NotWhileMoving(kDwEditTypes, NotMoving),
-    NotWhileMoving(kDwEditPosts),
+    NotWhileMoving(kDwEditLevels, NotMoving, CommandEditLevels),
+    NotWhileMoving(kDwEditTypes, NotMoving, CommandEditTypes),
+    NotWhileMoving(kDwEditPosts, nullptr, CommandEditPosts),
     NotWhileMoving(kDwChangeCase, CanChangeCase),
     NotWhileMoving(kDwAbbreviations, TeachersNotMovingWithTwo),
     OnlyWhenEnabled(kDwDistributionMembership, SubjectsNotMovingWithEditableRows,

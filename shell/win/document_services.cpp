@@ -126,6 +126,15 @@ FlowResult RunFileFlow(HWND owner, const std::function<FlowResult(FileFlowContex
   return RunFlow(owner, flow);
 }
 
+FileHandle ChooseLabelFile(HWND owner, FileFlowMode mode, std::string_view pattern) {
+  FileHandle file;
+  RunFlow(owner, [&](FileFlowContext& ctx) {
+    file = zekodis::ChooseLabelFile(ctx, mode, pattern, -1);
+    return file ? FlowResult::kDone : FlowResult::kCancelled;
+  });
+  return file;
+}
+
 void ReserveUndoBuffers() {
   Undo().SetCharacterCell(DataCharacterCell());
   Undo().Reserve(Ui(), Document());

@@ -30,6 +30,10 @@ FlowResult RunFileFlow(HWND owner, const std::function<FlowResult(FileFlowContex
 // The auxiliary files (colour tables, palettes, print fonts) through the program's dialogs.
 FlowResult RunAuxFileFlow(HWND owner, int kind, FileFlowMode mode, AuxFileData& data);
 
+// The file chooser of the levels and types files (pattern "*.niv" or "*.tip"): for kOpen the
+// chosen file open for reading, else the new file open for writing; empty when cancelled.
+FileHandle ChooseLabelFile(HWND owner, FileFlowMode mode, std::string_view pattern);
+
 void ReserveUndoBuffers();
 void ResetUndoState();
 
