@@ -1,6 +1,6 @@
 #pragma once
 // Driving the distribution window as the user's clicks would: the departments chosen in its
-// department list and the cursor of a pane.
+// department list, the cursor of a pane, a drag from a cell and the window's keys.
 #include "distribution/win/distribution_view.h"
 
 namespace zekodis::gui {
@@ -11,5 +11,20 @@ void SelectOnlyDepartment(win::DistributionView& view, int department);
 // The pane focused with its cursor on that row and column; the list tells the window of its
 // selection as a click does.
 void PutPaneCursor(win::DistributionView& view, int pane, int row, int column);
+
+// The centre of a row of a pane (its left part, or the cell of a column) in the coordinates of
+// the window `to`.
+POINT PanePoint(win::DistributionView& view, int pane, int row, int column, HWND to);
+
+// Presses the left button on a cell of a pane and moves the pointer away with it (Shift held
+// when `all`): the drag begins.
+void BeginDrag(win::DistributionView& view, int pane, int row, int column, bool all);
+
+// Releases the dragged occurrence at a point of the window (which has the mouse captured).
+void ReleaseDrag(win::DistributionView& view, POINT point);
+
+// A key pressed in the focused pane with the modifiers held, through the window's accelerator
+// table DiroVerReparto as the message loop translates it; false when the table has no such key.
+bool WindowKey(win::DistributionView& view, WPARAM key, bool shift, bool ctrl, bool alt);
 
 }  // namespace zekodis::gui
