@@ -177,13 +177,18 @@ class DistributionMorningTest : public ::testing::Test {
     WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
     UpdateWindow(win::App().activeChild);
     LARGE_INTEGER opened = Now();
+    // The box may come after the window: the window takes clicks once it is answered.
+    if (orphans) WaitUntil([&shown] { return shown; }, 5000);
     Settle();
     EXPECT_EQ(shown, orphans);
     OnNextBox(nullptr);
     std::printf("[  TIMING  ] %s: the window opened in %.1f ms%s\n", what,
                 Milliseconds(start, opened), orphans ? " (the orphan notes' box included)" : "");
     DistributionView* view = win::OpenDistributionViewObject();
-    if (view != nullptr) SelectOnlyDepartment(*view, kClassics);
+    if (view != nullptr) {
+      WaitUntil([view] { return IsWindowEnabled(view->Window()) != FALSE; }, 5000);
+      SelectOnlyDepartment(*view, kClassics);
+    }
     return view;
   }
 
@@ -315,6 +320,9 @@ TEST_F(DistributionMorningTest, AMorningOfWorkSavedAndReadAgain) {
   SetFocus(view->pane(kPaneSubjects).list);
   EXPECT_EQ(ClassicsNote(bach2Key), "Pedir libros de griego");
   EXPECT_EQ(view->RowTexts(kPaneSubjects, subjects.rows[kBachillerato2]).first, "*4");
+  // From here on the 2BACH row shows the mark of its note before its hours.
+  Figures withNote = kAfterRemoval;
+  withNote.bach2Hours = "*4";
 
   // 7. Ctrl+N: in NotasReparto the note is found among Classics' items and its text changed.
   std::string caption;
@@ -346,7 +354,7 @@ TEST_F(DistributionMorningTest, AMorningOfWorkSavedAndReadAgain) {
   ASSERT_NE(view, nullptr);
   SelectOnlyDepartment(*view, kClassics);
   EXPECT_EQ(ClassicsNote(bach2Key), "Pedir libros de griego");
-  EXPECT_EQ(FiguresOf(*view), kAfterRemoval);
+  EXPECT_EQ(FiguresOf(*view), withNote);
 
   // Saved from the window, closed, and the file read again.
   auto written = fs::last_write_time(school);
@@ -361,7 +369,7 @@ TEST_F(DistributionMorningTest, AMorningOfWorkSavedAndReadAgain) {
   ASSERT_NO_FATAL_FAILURE(ReadSchool());
   view = Open(false, "opening the saved file");
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(FiguresOf(*view), kAfterRemoval);
+  EXPECT_EQ(FiguresOf(*view), withNote);
   EXPECT_EQ(load(kRaumu), 20);
   EXPECT_EQ(load(kRosig), 19);
   EXPECT_EQ(ClassicsNote(bach2Key), "Pedir libros de griego");
