@@ -63,7 +63,8 @@ void ExpectFigures(const DistributionModel& m, const Expected& e) {
     EXPECT_EQ(counts.hours, l.hours);
     EXPECT_EQ(counts.unassignedHours, l.unassigned);
     std::vector<std::array<int, 3>> cells;
-    for (const DistributionCell& c : counts.cells) cells.push_back({c.index, c.entries, c.unassigned});
+    for (const DistributionCell& c : counts.cells)
+      cells.push_back({c.index, c.entries, c.unassigned});
     EXPECT_EQ(cells, l.cells);
   }
 }

@@ -212,8 +212,7 @@ TEST_F(DistributionMorningTest, AMorningOfWorkSavedAndReadAgain) {
   DistributionView* view = Open(true, "first opening");
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->ListOf(kPaneSubjects).rows.size(), 8u);
-  EXPECT_EQ(FiguresOf(*view),
-            (Figures{"47", "9", "16", "4", "8", "8", "47", "12", "38", "35"}));
+  EXPECT_EQ(FiguresOf(*view), (Figures{"47", "9", "16", "4", "8", "8", "47", "12", "38", "35"}));
   const int greek1 = ColumnOf(*view, kPaneSubjects, kBachillerato1, "GRIB1");
   const int latin2 = ColumnOf(*view, kPaneSubjects, kBachillerato2, "LATB2");
   const int greek2 = ColumnOf(*view, kPaneSubjects, kBachillerato2, "GRIB2");
@@ -235,8 +234,7 @@ TEST_F(DistributionMorningTest, AMorningOfWorkSavedAndReadAgain) {
   });
   ASSERT_TRUE(WindowKey(*view, VK_RETURN, false, false, true));
   EXPECT_EQ(chooser, "Elija Profesor");
-  EXPECT_EQ(FiguresOf(*view),
-            (Figures{"47", "9", "16", "0", "8", "8", "47", "8", "38", "39"}));
+  EXPECT_EQ(FiguresOf(*view), (Figures{"47", "9", "16", "0", "8", "8", "47", "8", "38", "39"}));
   EXPECT_EQ(load(kRosig), 19);
 
   // 2. LATB2 dragged onto RAUMU's row; the window is shot while the occurrence moves.
@@ -248,8 +246,7 @@ TEST_F(DistributionMorningTest, AMorningOfWorkSavedAndReadAgain) {
   SaveScreenshot("distribution-morning-move-mode");
   ReleaseDrag(*view, raumu);
   EXPECT_FALSE(view->moveMode);
-  EXPECT_EQ(FiguresOf(*view),
-            (Figures{"47", "9", "16", "0", "8", "4", "47", "4", "38", "43"}));
+  EXPECT_EQ(FiguresOf(*view), (Figures{"47", "9", "16", "0", "8", "4", "47", "4", "38", "43"}));
   EXPECT_EQ(load(kRaumu), 24);
 
   // 3. F9 on GRIB2, then Enter on ROSIG's row: the drop and its refresh timed.
@@ -265,8 +262,7 @@ TEST_F(DistributionMorningTest, AMorningOfWorkSavedAndReadAgain) {
   std::printf("[  TIMING  ] the drop of one occurrence and the window's refresh: %.1f ms\n",
               Milliseconds(start, dropped));
   EXPECT_FALSE(view->moveMode);
-  EXPECT_EQ(FiguresOf(*view),
-            (Figures{"47", "9", "16", "0", "8", "0", "47", "0", "38", "47"}));
+  EXPECT_EQ(FiguresOf(*view), (Figures{"47", "9", "16", "0", "8", "0", "47", "0", "38", "47"}));
   EXPECT_EQ(load(kRosig), 23);
 
   // 4. Ctrl+Return on ROSIG's GRIB2: ElijaDepar starts on Classics; End and Enter choose SIN
@@ -278,7 +274,8 @@ TEST_F(DistributionMorningTest, AMorningOfWorkSavedAndReadAgain) {
     std::string text(256, '\0');
     LRESULT at = SendMessageA(list, LB_GETCURSEL, 0, 0);
     LRESULT length =
-        at == LB_ERR ? 0 : SendMessageA(list, LB_GETTEXT, at, reinterpret_cast<LPARAM>(text.data()));
+        at == LB_ERR ? 0
+                     : SendMessageA(list, LB_GETTEXT, at, reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<size_t>(length));
     started = Cp1252ToUtf8(text);
     PostMessageA(list, WM_KEYDOWN, VK_END, 0);
@@ -286,8 +283,7 @@ TEST_F(DistributionMorningTest, AMorningOfWorkSavedAndReadAgain) {
   });
   ASSERT_TRUE(WindowKey(*view, VK_RETURN, false, true, false));
   EXPECT_NE(started.find("CLA"), std::string::npos) << started;
-  EXPECT_EQ(FiguresOf(*view),
-            (Figures{"43", "5", "16", "0", "4", "0", "43", "0", "38", "43"}));
+  EXPECT_EQ(FiguresOf(*view), (Figures{"43", "5", "16", "0", "4", "0", "43", "0", "38", "43"}));
   EXPECT_EQ(load(kRosig), 19);
 
   // 5. Ctrl+Supr on RAUMU's LATB2, answered Yes.
@@ -306,8 +302,9 @@ TEST_F(DistributionMorningTest, AMorningOfWorkSavedAndReadAgain) {
   // 6. A note for the 2BACH row (the cursor past its cells stands for the row), typed and then
   // edited in the edit under the subjects pane.
   const DistributionList& subjects = view->ListOf(kPaneSubjects);
-  const NoteKey bach2Key{static_cast<uint16_t>(512 * kClassics),
-                         static_cast<uint16_t>(kLevelRowItem + subjects.rows[kBachillerato2].level)};
+  const NoteKey bach2Key{
+      static_cast<uint16_t>(512 * kClassics),
+      static_cast<uint16_t>(kLevelRowItem + subjects.rows[kBachillerato2].level)};
   Cursor(*view, kPaneSubjects, kBachillerato2, subjects.rows[kBachillerato2].cellCount);
   HWND edit = view->noteEdit(0);
   ASSERT_TRUE(IsWindowEnabled(edit));
