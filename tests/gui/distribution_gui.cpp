@@ -31,6 +31,26 @@ void PutPaneCursor(win::DistributionView& view, int pane, int row, int column) {
   view.pane(pane).scroll.cursorColumn = column;
 }
 
+void DepartmentFigureTexts(win::DistributionView& view, int d, std::string& hours,
+                           std::string& surplus) {
+  const std::vector<DepartmentListItem>& items = view.model().DepartmentList();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].department != d) continue;
+    win::DistributionView::ItemTexts texts = view.DepartmentItemTexts(i);
+    hours = texts.first;
+    surplus = texts.second;
+  }
+}
+
+void RowFigureTexts(win::DistributionView& view, int pane, int row, std::string& first,
+                    std::string& second) {
+  const DistributionList& list = view.ListOf(pane);
+  if (row < 0 || row >= static_cast<int>(list.rows.size())) return;
+  win::DistributionView::ItemTexts texts = view.RowTexts(pane, list.rows[row]);
+  first = texts.first;
+  second = texts.second;
+}
+
 POINT PanePoint(win::DistributionView& view, int pane, int row, int column, HWND to) {
   HWND list = view.pane(pane).list;
   RECT r{};

@@ -88,24 +88,11 @@ std::ostream& operator<<(std::ostream& out, const Figures& f) {
 
 Figures FiguresOf(DistributionView& view) {
   Figures f;
-  const std::vector<DepartmentListItem>& items = view.model().DepartmentList();
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].department != kClassics) continue;
-    DistributionView::ItemTexts texts = view.DepartmentItemTexts(i);
-    f.hours = texts.first;
-    f.surplus = texts.second;
-  }
-  auto row = [&view](int pane, int r, std::string& first, std::string& second) {
-    const DistributionList& list = view.ListOf(pane);
-    if (r >= static_cast<int>(list.rows.size())) return;
-    DistributionView::ItemTexts texts = view.RowTexts(pane, list.rows[r]);
-    first = texts.first;
-    second = texts.second;
-  };
-  row(kPaneSubjects, kBachillerato1, f.bach1Hours, f.bach1Unassigned);
-  row(kPaneSubjects, kBachillerato2, f.bach2Hours, f.bach2Unassigned);
-  row(kPaneSubjects, kSubjectsTotal, f.totalHours, f.totalUnassigned);
-  row(kPaneTeachers, kTeachersTotal, f.teachersHours, f.teachersLoad);
+  DepartmentFigureTexts(view, kClassics, f.hours, f.surplus);
+  RowFigureTexts(view, kPaneSubjects, kBachillerato1, f.bach1Hours, f.bach1Unassigned);
+  RowFigureTexts(view, kPaneSubjects, kBachillerato2, f.bach2Hours, f.bach2Unassigned);
+  RowFigureTexts(view, kPaneSubjects, kSubjectsTotal, f.totalHours, f.totalUnassigned);
+  RowFigureTexts(view, kPaneTeachers, kTeachersTotal, f.teachersHours, f.teachersLoad);
   return f;
 }
 
