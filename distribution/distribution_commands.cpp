@@ -119,10 +119,10 @@ CommandResult DistributionCommands::ClearTeachers(Pick pick, int answer) {
   Snapshot(kUndoActionRemoveTeachers, -1);
   DistributionTable table(doc_.distribution);
   bool changed = false;
-  for (int i = 0; i < table.Count(); ++i) {
+  for (int i = 0, n = table.Count(); i < n; ++i) {
     DistributionEntry e = table.At(i);
     if (!e.IsAssigned() || !pick(e)) continue;
-    int o = ComparableOwnDepartment(doc_, e.Subject());
+    int o = model_.OwnDepartment(e.Subject());
     int d = answer == kAnswerYes && o != e.Department() ? o : e.Department();
     e.owner = DepartmentOwner(d);
     table.Set(i, e);
@@ -332,7 +332,7 @@ CommandResult DistributionCommands::MoveUnassigned(const std::vector<int>& subje
   DistributionTable table(doc_.distribution);
   std::bitset<kSubjectIndexLimit> withUnassigned;
   bool changed = false;
-  for (int i = 0; i < table.Count(); ++i) {
+  for (int i = 0, n = table.Count(); i < n; ++i) {
     DistributionEntry e = table.At(i);
     if (e.IsAssigned() || !chosen.test(static_cast<size_t>(e.Subject()))) continue;
     withUnassigned.set(static_cast<size_t>(e.Subject()));

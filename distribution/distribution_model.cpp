@@ -150,6 +150,7 @@ void DistributionModel::BuildSubjectTables() {
   int n = doc_.RecordLimit(kSubjects);
   subjectCount_ = doc_.Count(kSubjects);
   std::fill(position_.begin(), position_.end(), -1);
+  ownDepartments_ = 0;
   // One pass over the records: the order word of record p names the record shown at p.
   for (int s = 0; s < kSubjectIndexLimit; ++s) {
     const uint8_t* record = doc_.RecordAt(kSubjects, s);
@@ -159,6 +160,7 @@ void DistributionModel::BuildSubjectTables() {
     }
     level_[s] = record[144] & 0x3F;
     own_[s] = ConstSubjectRecord(record).Department();
+    if (s < subjectCount_ && own_[s] < kDepartmentValues) ownDepartments_ |= uint64_t{1} << own_[s];
     hours_[s] = FormatHours(record);
   }
   // As PositionOf: a record no position shows is at the count; an index beyond the table is its
@@ -430,26 +432,17 @@ void DistributionModel::BuildRankOrder() {
   byRankCurrent_ = true;
 }
 
-// The figures of each subject rank, from byRank_.
+// The figures of each subject rank, from byRank_. The cells a rank had in the last count are
+// cleared as the rank comes, next to the cells counted for it now.
 void DistributionModel::CountRanks() {
-  for (int r = 0; r < kSubjectIndexLimit; ++r) {
-    for (uint64_t m = rankDepartments_[r]; m != 0; m &= m - 1) {
-      cells_[static_cast<size_t>(r) * kDepartmentValues + std::countr_zero(m)] = {};
-    }
-    rankDepartments_[r] = 0;
-  }
   for (auto& ranks : departmentRanks_) ranks.fill(0);
-  std::fill(misplacedFlag_.begin(), misplacedFlag_.end(), 0);
   misplacedTotals_ = {};
   const uint32_t* byRank = byRank_.data();
   for (int r = 0; r < kSubjectIndexLimit; ++r) {
+    CellCount* cells = cells_.data() + static_cast<size_t>(r) * kDepartmentValues;
+    for (uint64_t m = rankDepartments_[r]; m != 0; m &= m - 1) cells[std::countr_zero(m)] = {};
     int begin = rankBegin_[r];
     int end = rankBegin_[r + 1];
-    if (begin == end) {
-      misplacedFlag_[byLevel_[r]] = MisplacedContribution(r, misplacedTotals_);
-      continue;
-    }
-    CellCount* cells = cells_.data() + static_cast<size_t>(r) * kDepartmentValues;
     uint64_t departments = 0;
     // Counted run by run of one department (a subject's entries are mostly in one).
     for (int i = begin; i < end;) {
@@ -909,11 +902,11 @@ void DistributionModel::RemoveOrphanNotes() {
 // --- Lists ---
 
 uint64_t DistributionModel::ListableDepartments() const {
-  uint64_t used = 0;
-  for (int t = 1; t < doc_.Count(kTeachers); ++t) used |= uint64_t{1} << doc_.TeacherAt(t).Level();
-  for (int s = 0; s < doc_.Count(kSubjects); ++s) {
-    int own = doc_.SubjectAt(s).Department();
-    if (own < kDepartmentValues) used |= uint64_t{1} << own;
+  // The departments of the teachers as last counted and the subjects' own ones as the subject
+  // tables were built: a refresh reads no record.
+  uint64_t used = ownDepartments_;
+  for (int d = 0; d < kDepartmentValues; ++d) {
+    if (departments_[d].teacherCount > 0) used |= uint64_t{1} << d;
   }
   uint64_t listable = 0;
   for (int d = 0; d < kDistributionNoDepartment; ++d) {

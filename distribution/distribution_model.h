@@ -148,6 +148,12 @@ class DistributionModel {
 
   // --- Figures (kept from the last Open or RefreshDistribution) ---
   int SubjectHours(int subject) const { return hours_[subject & 0x0FFF]; }
+  // The subject's own department as distribution departments compare with it (above 63: 63),
+  // as the subject tables were last built.
+  int OwnDepartment(int subject) const {
+    int own = own_[subject & 0x0FFF];
+    return own < kDistributionNoDepartment ? own : kDistributionNoDepartment;
+  }
   const DepartmentFigures& Department(int d) const { return departments_[d & 63]; }
   int DepartmentHours(int d) const { return Department(d).hours; }
   int UnassignedHours(int d) const { return Department(d).unassigned; }
@@ -268,6 +274,7 @@ class DistributionModel {
   std::vector<int> position_;
   std::vector<uint8_t> level_;
   std::vector<uint8_t> own_;
+  uint64_t ownDepartments_ = 0;  // bit d: some subject's own department is d
   std::vector<int> hours_;
   std::array<int, kSubjectIndexLimit> rankHours_{};
   std::vector<uint16_t> byLevel_;

@@ -21,8 +21,9 @@ namespace {
 
 constexpr int kNoteLimit = 250;
 
+// Siblings clip one another, so that a list repainting under the dragged image leaves it shown.
 HWND Child(HWND parent, const char* cls, const char* text, DWORD style, int id, DWORD ex = 0) {
-  return CreateWindowExA(ex, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
+  return CreateWindowExA(ex, cls, text, WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, parent,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), App().instance,
                          nullptr);
 }

@@ -101,23 +101,10 @@ class DistributionCommandsTest : public ::testing::Test {
 
   static Figures FiguresOf(DistributionView& view) {
     Figures f;
-    const std::vector<DepartmentListItem>& items = view.model().DepartmentList();
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (items[i].department != kClassics) continue;
-      DistributionView::ItemTexts texts = view.DepartmentItemTexts(i);
-      f.hours = texts.first;
-      f.surplus = texts.second;
-    }
-    auto row = [&view](int pane, int r, std::string& first, std::string& second) {
-      const DistributionList& list = view.ListOf(pane);
-      if (r >= static_cast<int>(list.rows.size())) return;
-      DistributionView::ItemTexts texts = view.RowTexts(pane, list.rows[r]);
-      first = texts.first;
-      second = texts.second;
-    };
-    row(kPaneSubjects, kBachillerato1, f.levelHours, f.levelUnassigned);
-    row(kPaneSubjects, kSubjectsTotal, f.totalHours, f.totalUnassigned);
-    row(kPaneTeachers, kTeachersTotal, f.teachersHours, f.teachersLoad);
+    DepartmentFigureTexts(view, kClassics, f.hours, f.surplus);
+    RowFigureTexts(view, kPaneSubjects, kBachillerato1, f.levelHours, f.levelUnassigned);
+    RowFigureTexts(view, kPaneSubjects, kSubjectsTotal, f.totalHours, f.totalUnassigned);
+    RowFigureTexts(view, kPaneTeachers, kTeachersTotal, f.teachersHours, f.teachersLoad);
     return f;
   }
 
@@ -454,22 +441,6 @@ constexpr int kRosig = 2;  // ROSIG's row of the teachers pane
 // Bachillerato and the total lose their 4 unassigned hours; the teachers teach 35 + 4.
 const Figures kGreekToRaumu{"47", "9", "16", "0", "47", "8", "38", "39"};
 
-// The centre of a row of a pane (its left part, or the cell of a column) in the coordinates of
-// the window `to`.
-POINT PanePoint(DistributionView& view, int pane, int row, int column, HWND to) {
-  HWND list = view.pane(pane).list;
-  RECT r{};
-  SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r));
-  int x = 4 * view.cw();
-  if (column >= 0) {
-    int offset = column - view.pane(pane).scroll.firstColumn;
-    x = CellStart(pane, view.cw()) + offset * CellWidth(pane, view.sizes().cellUnits[pane]) + 2;
-  }
-  POINT point{x, (r.top + r.bottom) / 2};
-  MapWindowPoints(list, to, &point, 1);
-  return point;
-}
-
 LPARAM At(POINT point) {
   return MAKELPARAM(point.x, point.y);
 }
@@ -481,23 +452,6 @@ class MoveModeTest : public DistributionCommandsTest {
     DistributionView* view = OpenAt(kPaneSubjects, kBachillerato1, 1);
     if (view != nullptr) greek = SubjectAt(*view, kBachillerato1, 1);
     return view;
-  }
-
-  // Presses the left button on a cell of a pane and moves the pointer away with it (Shift held
-  // when `all`): the drag begins.
-  static void BeginDrag(DistributionView& view, int pane, int row, int column, bool all) {
-    HWND list = view.pane(pane).list;
-    POINT press = PanePoint(view, pane, row, column, list);
-    WPARAM keys = MK_LBUTTON | (all ? MK_SHIFT : 0);
-    SendMessageA(list, WM_LBUTTONDOWN, keys, At(press));
-    SendMessageA(list, WM_MOUSEMOVE, keys, At({press.x + 30, press.y + 20}));
-  }
-
-  // Releases the dragged occurrence at a point of the window (which has the mouse captured).
-  static void ReleaseDrag(DistributionView& view, POINT point) {
-    SendMessageA(view.Window(), WM_MOUSEMOVE, MK_LBUTTON, At(point));
-    SendMessageA(view.Window(), WM_LBUTTONUP, 0, At(point));
-    Settle();
   }
 
   // A double click on a row (or a cell) of a pane, with the modifier keys in keys (Alt, which
