@@ -2,7 +2,6 @@
 
 namespace zekodis::win {
 
-void OpenFieldChooser(DataWindow&, int) {}
 bool SkipAddConfirmation(int) {
   return false;
 }
