@@ -16,7 +16,7 @@
 namespace zekodis::win {
 namespace {
 
-constexpr int kCodeCount = 63;      // levels 1..63 and posts 1..63
+constexpr int kCodeCount = 63;  // levels 1..63 and posts 1..63
 constexpr int kTypeCount = 16;
 constexpr int kNameColumnChars = 7;  // the name starts 7 characters after the abbreviation
 
@@ -93,19 +93,22 @@ void CodeChooser::OnInit(HWND dialog) {
     SetWindowTextA(dialog, (DialogText(dialog) + DataWindowTitle(kind_)).c_str());
   }
   HWND title = GetDlgItem(dialog, IDC_FIELDCHOOSER_TITLE);
-  SetWindowTextA(title, (DialogText(title) + FirstLine(doc.DescribeElement(kind_, record_))).c_str());
+  SetWindowTextA(title,
+                 (DialogText(title) + FirstLine(doc.DescribeElement(kind_, record_))).c_str());
   HWND list = GetDlgItem(dialog, IDC_FIELDCHOOSER_LIST);
   for (int code = 0; code < kCodeCount; ++code) {
     AddLine(list, posts_ ? doc.PostLabel(code) : doc.LevelLabel(kind_, code));
   }
   const uint8_t* record = doc.RecordAt(kind_, record_);
   const int current = posts_ ? ConstTeacherRecord(record).Post() : ConstRecordView(record).Level();
-  const int second = posts_ ? ConstTeacherRecord(record).SecondPost() : SecondLevelOf(kind_, record);
+  const int second =
+      posts_ ? ConstTeacherRecord(record).SecondPost() : SecondLevelOf(kind_, record);
   if (current < kCodeCount) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(current), 0);
   HWND secondText = GetDlgItem(dialog, IDC_FIELDCHOOSER_SECOND);
   std::string text = DialogText(secondText);
   if (second > 0) {
-    const std::string label = posts_ ? doc.PostLabel(second - 1) : doc.LevelLabel(kind_, second - 1);
+    const std::string label =
+        posts_ ? doc.PostLabel(second - 1) : doc.LevelLabel(kind_, second - 1);
     text += std::to_string(second) + " " + label.substr(0, 5);
   }
   SetWindowTextA(secondText, text.c_str());
@@ -313,7 +316,8 @@ int ChooseTypes(int kind, int record) {
 }
 
 int ChooseTeachersLevel(int record) {
-  return ChooseDepartment(TeachersLevelItems(), ConstSubjectRecord(Document().RecordAt(kSubjects, record)).Department());
+  return ChooseDepartment(TeachersLevelItems(),
+                          ConstSubjectRecord(Document().RecordAt(kSubjects, record)).Department());
 }
 
 std::optional<std::vector<int>> ChooseLevelsToDuplicate(int kind) {

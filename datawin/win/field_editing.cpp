@@ -21,8 +21,8 @@ namespace {
 constexpr UINT_PTR kFormatFilterId = 1;
 constexpr int kTypedLimit = 256;
 
-LRESULT CALLBACK FormatBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK FormatBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR) {
   if (message == WM_CHAR && FormatKeyRefused(static_cast<char>(wParam))) return 0;
   return DefSubclassProc(box, message, wParam, lParam);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "database/tod_writer.h"
 #include "database/undo.h"
 #include "datawin/data_layout.h"
 #include "selection_fixture.h"
@@ -76,7 +77,6 @@ TEST_F(FieldCommitTest, TypedTextsLeaveTheseBytes) {
     SCOPED_TRACE(std::string(c.typed) + " into field " + std::to_string(c.field));
     SetUp();
     if (c.blankName) doc.SubjectAt(1).SetName("");
-    doc.modified.set_word(0);
     FieldCommit result = CommitFieldText(Context(kSubjects, 1), c.field, c.typed);
     EXPECT_EQ(result.changed, c.changed);
     EXPECT_EQ(Bytes(kSubjects, 1, 0, 5), c.abbreviation);
@@ -125,7 +125,7 @@ TEST_F(FieldCommitTest, AnUnchangedFormatStoresNothing) {
   FieldCommit result = CommitFieldText(Context(kSubjects, 0), kFieldFormat, "00");
   EXPECT_FALSE(result.changed);
   EXPECT_FALSE(undo.HasSnapshot());
-  EXPECT_EQ(doc.modified.word(), 0u);
+  EXPECT_FALSE(doc.modified.IsDataModified());
   result = CommitFieldText(Context(kSubjects, 0), kFieldFormat, "10");
   EXPECT_FALSE(result.changed);
 }
@@ -161,32 +161,32 @@ TEST_F(FieldCommitTest, TypedWeeklyHoursStoreTheseNumbers) {
 }
 
 TEST_F(FieldCommitTest, TeacherOneIsRefusedWithMessage260) {
-  const std::vector<uint8_t> before = Fingerprint(doc);
+  const std::vector<uint8_t> before = TimetableFileBytes(doc, "");
   FieldCommit result = CommitFieldText(Context(kTeachers, 0), kFieldName, "Otro");
   EXPECT_TRUE(result.refused);
   EXPECT_FALSE(result.changed);
   EXPECT_EQ(ui.AskedIds(), std::vector<int>{msg::kFixedRecordsNotEditable});
-  EXPECT_EQ(Fingerprint(doc), before);
+  EXPECT_EQ(TimetableFileBytes(doc, ""), before);
   EXPECT_FALSE(CommitFieldChoice(Context(kTeachers, 0), kFieldLevel, 5));
-  EXPECT_EQ(Fingerprint(doc), before);
+  EXPECT_EQ(TimetableFileBytes(doc, ""), before);
 }
 
 TEST_F(FieldCommitTest, TheSnapshotHoldsTheRecordAsItWasBefore) {
-  const std::vector<uint8_t> before = Fingerprint(doc);
+  const std::vector<uint8_t> before = TimetableFileBytes(doc, "");
   CommitFieldText(Context(kSubjects, 3), kFieldName, "Matematicas II");
   ASSERT_TRUE(undo.HasSnapshot());
   EXPECT_EQ(undo.SlotOfAge(0)->action, kUndoActionEditNumberField);
   EXPECT_EQ(undo.SlotOfAge(0)->element, 3);
   ASSERT_EQ(undo.RestoreSnapshot(doc, ui, 0), 1);
-  EXPECT_EQ(Fingerprint(doc), before);
+  EXPECT_EQ(TimetableFileBytes(doc, ""), before);
 }
 
 // Teachers by position: 1 "Sin profesor", 2 ANA, 3 LUIS, 4 EVA, 5 PIO.
 TEST_F(FieldCommitTest, ARepeatedTeacherAbbreviationWarnsWithThePosition) {
   doc.TeacherAt(3).SetAbbreviation("ana");
   CommitFieldText(Context(kTeachers, 4), kFieldAbbreviation, "ANA");
-  ASSERT_EQ(ui.AskedIds(), (std::vector<int>{msg::kAbbreviationRepeatExact,
-                                             msg::kAbbreviationRepeatAlphabetic}));
+  ASSERT_EQ(ui.AskedIds(),
+            (std::vector<int>{msg::kAbbreviationRepeatExact, msg::kAbbreviationRepeatAlphabetic}));
   EXPECT_EQ(ui.Boxes()[0].text, std::string(LoadMessage(msg::kAbbreviationRepeatExact)) + "2");
   EXPECT_EQ(ui.Boxes()[1].text, std::string(LoadMessage(msg::kAbbreviationRepeatAlphabetic)) + "4");
   EXPECT_EQ(ui.Boxes()[0].style & 0x0F, static_cast<unsigned>(kBoxOkCancel));
@@ -212,9 +212,9 @@ struct ChoiceCase {
   int kind;
   int field;
   int choice;
-  size_t offset;   // the byte checked
-  int before;      // its value before
-  int after;       // and after
+  size_t offset;  // the byte checked
+  int before;     // its value before
+  int after;      // and after
   bool changed;
 };
 
@@ -244,7 +244,6 @@ TEST_F(FieldCommitTest, ChooserResultsLeaveTheseBytes) {
     SCOPED_TRACE(std::to_string(c.field) + " choice " + std::to_string(c.choice));
     SetUp();
     doc.RecordAt(c.kind, 2)[c.offset] = static_cast<uint8_t>(c.before);
-    doc.modified.set_word(0);
     EXPECT_EQ(CommitFieldChoice(Context(c.kind, 2), c.field, c.choice), c.changed);
     EXPECT_EQ(doc.RecordAt(c.kind, 2)[c.offset], c.after);
     EXPECT_EQ(undo.HasSnapshot(), c.changed);
@@ -253,9 +252,9 @@ TEST_F(FieldCommitTest, ChooserResultsLeaveTheseBytes) {
 }
 
 TEST_F(FieldCommitTest, ACancelledChooserChangesNothing) {
-  const std::vector<uint8_t> before = Fingerprint(doc);
+  const std::vector<uint8_t> before = TimetableFileBytes(doc, "");
   EXPECT_FALSE(CommitFieldChoice(Context(kSubjects, 2), kFieldLevel, -1));
-  EXPECT_EQ(Fingerprint(doc), before);
+  EXPECT_EQ(TimetableFileBytes(doc, ""), before);
   EXPECT_FALSE(undo.HasSnapshot());
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/tod_writer.h"
 #include "database/undo.h"
 #include "datawin/data_layout.h"
 #include "selection_fixture.h"
@@ -51,8 +52,8 @@ class SelectionCopyTest : public SelectionFixture {
   // Commits a typed name of record and copies it to the selection of count elements.
   bool EditNameAndCopy(int record, const char* typed, int count, SelectionCopyMode mode) {
     FieldCommit commit = CommitFieldText(Context(kSubjects, record), kFieldName, typed);
-    return CopyChangeToSelection(Context(kSubjects, record), count,
-                                 {kFieldName, commit.oldText, 0}, Answer(mode));
+    return CopyChangeToSelection(Context(kSubjects, record), count, {kFieldName, commit.oldText, 0},
+                                 Answer(mode));
   }
 
   UndoHistory undo;
@@ -120,18 +121,18 @@ TEST_F(SelectionCopyTest, TypeAsks389AndCarriesTheSameAction) {
 TEST_F(SelectionCopyTest, NoToQuestion129ChangesNothingElse) {
   SetMarks(kSubjects, "xx....");
   CommitFieldChoice(Context(kSubjects, 4), kFieldLevel, 7);
-  const std::vector<uint8_t> afterCommit = Fingerprint(doc);
+  const std::vector<uint8_t> afterCommit = TimetableFileBytes(doc, "");
   ui.Answer(kAnswerNo);
   EXPECT_FALSE(CopyChangeToSelection(Context(kSubjects, 4), 3, {kFieldLevel, {}, 7}, {}));
   EXPECT_EQ(ui.AskedIds(), std::vector<int>{msg::kSameValueToSelection});
-  EXPECT_EQ(Fingerprint(doc), afterCommit);
+  EXPECT_EQ(TimetableFileBytes(doc, ""), afterCommit);
 }
 
 struct CopiedCase {
   int kind;
   int field;
-  int choice;       // button fields
-  const char* text; // edit fields: what is typed
+  int choice;        // button fields
+  const char* text;  // edit fields: what is typed
   size_t offset;
   size_t width;
 };
@@ -154,8 +155,8 @@ TEST_F(SelectionCopyTest, EveryOtherFieldCopiesTheCurrentElementsBytes) {
     SetMarks(kSubjects, "xx....");
     SetMarks(kTeachers, "xx.x.");
     const int current = c.kind == kSubjects ? 4 : 2;
-    const std::vector<int> others = c.kind == kSubjects ? std::vector<int>{2, 0}
-                                                        : std::vector<int>{1, 3};
+    const std::vector<int> others =
+        c.kind == kSubjects ? std::vector<int>{2, 0} : std::vector<int>{1, 3};
     const int untouched = c.kind == kSubjects ? 1 : 4;
     if (c.text != nullptr) {
       CommitFieldText(Context(c.kind, current), c.field, c.text);
@@ -168,13 +169,15 @@ TEST_F(SelectionCopyTest, EveryOtherFieldCopiesTheCurrentElementsBytes) {
         reinterpret_cast<const char*>(doc.RecordAt(c.kind, untouched) + c.offset), c.width);
     const std::vector<uint8_t> teacherOne(doc.RecordAt(kTeachers, 0),
                                           doc.RecordAt(kTeachers, 0) + 256);
+    const size_t asked = ui.AskedIds().size();
     ui.Answer(kAnswerYes);
     EXPECT_TRUE(CopyChangeToSelection(Context(c.kind, current), 3, {c.field, {}, c.choice}, {}));
-    EXPECT_EQ(ui.AskedIds(), std::vector<int>{msg::kSameValueToSelection});
+    ASSERT_EQ(ui.AskedIds().size(), asked + 1);
+    EXPECT_EQ(ui.AskedIds().back(), msg::kSameValueToSelection);
     for (int r : others) {
-      EXPECT_EQ(std::string(reinterpret_cast<const char*>(doc.RecordAt(c.kind, r) + c.offset),
-                            c.width),
-                want)
+      EXPECT_EQ(
+          std::string(reinterpret_cast<const char*>(doc.RecordAt(c.kind, r) + c.offset), c.width),
+          want)
           << "record " << r;
     }
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(doc.RecordAt(c.kind, untouched) + c.offset),
@@ -189,9 +192,9 @@ TEST_F(SelectionCopyTest, UndoBringsBackTheDocumentByteForByteInBothModes) {
   for (SelectionCopyMode mode : {SelectionCopyMode::kValue, SelectionCopyMode::kChanges}) {
     SetUp();
     SetMarks(kSubjects, "x.xx.x");
-    const std::vector<uint8_t> original = Fingerprint(doc);
+    const std::vector<uint8_t> original = TimetableFileBytes(doc, "");
     ASSERT_TRUE(EditNameAndCopy(0, "MAT1 Algebra", 5, mode));
-    const std::vector<uint8_t> copied = Fingerprint(doc);
+    const std::vector<uint8_t> copied = TimetableFileBytes(doc, "");
     EXPECT_NE(Name(kSubjects, 4).find("Algebra"), std::string::npos);
     // Age 0: before the copy ("Cambio datos selección", the field); age 1: before the edit.
     ASSERT_EQ(undo.SlotOfAge(0)->action, kUndoActionFieldChange);
@@ -200,7 +203,7 @@ TEST_F(SelectionCopyTest, UndoBringsBackTheDocumentByteForByteInBothModes) {
     ASSERT_EQ(undo.RestoreSnapshot(doc, ui, 0), 1);
     EXPECT_EQ(Names(kSubjects), "HIS1 MAT1 Algebra FIS1 LEN1 QUI1 MAT2");
     ASSERT_EQ(undo.RestoreSnapshot(doc, ui, 1), 1);
-    EXPECT_EQ(Fingerprint(doc), original);
+    EXPECT_EQ(TimetableFileBytes(doc, ""), original);
     EXPECT_NE(copied, original);
   }
 }

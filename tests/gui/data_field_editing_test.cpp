@@ -76,9 +76,7 @@ class DataFieldEditingTest : public ::testing::Test {
   static void Command(DataWindow& window, int id) {
     SendMessageA(window.Window(), WM_COMMAND, static_cast<WPARAM>(id), 0);
   }
-  static int Index(DataWindow& window, int fieldId) {
-    return FieldIndexOf(window.kind(), fieldId);
-  }
+  static int Index(DataWindow& window, int fieldId) { return FieldIndexOf(window.kind(), fieldId); }
   // Types text into an edit field, as the user does; the box keeps the focus.
   static void TypeInto(DataWindow& window, int fieldId, const std::string& text) {
     window.FocusField(Index(window, fieldId));
@@ -148,7 +146,8 @@ TEST_F(DataFieldEditingTest, EditsAreStoredSavedAndUndone) {
   EnterButton(*window, kFieldLevel, [&](HWND box) {
     caption = WindowText(box);
     title = Cp1252ToUtf8(WindowText(GetDlgItem(box, IDC_FIELDCHOOSER_TITLE)));
-    preselected = static_cast<int>(SendDlgItemMessageA(box, IDC_FIELDCHOOSER_LIST, LB_GETCURSEL, 0, 0));
+    preselected =
+        static_cast<int>(SendDlgItemMessageA(box, IDC_FIELDCHOOSER_LIST, LB_GETCURSEL, 0, 0));
     EXPECT_EQ(Line(box, 62), doc.LevelLabel(kSubjects, 62));
     SaveScreenshot("chooser-level-ElijaNivel0");
     SendDlgItemMessageA(box, IDC_FIELDCHOOSER_LIST, LB_SETCURSEL, static_cast<WPARAM>(newLevel), 0);
@@ -196,7 +195,8 @@ TEST_F(DataFieldEditingTest, EditsAreStoredSavedAndUndone) {
   Leave(*window);
   Settle();
   EXPECT_EQ(question, "¿Poner a toda la selección el mismo valor?");
-  for (int r : five) EXPECT_EQ(Trimmed(RecordView(doc.RecordAt(kSubjects, r)).Code()), "COPIA-5") << r;
+  for (int r : five)
+    EXPECT_EQ(Trimmed(RecordView(doc.RecordAt(kSubjects, r)).Code()), "COPIA-5") << r;
   EXPECT_EQ(RecordView(doc.RecordAt(kSubjects, outside)).Code(), outsideCode);
   EXPECT_EQ(window->state().selectionCount, 0);
 
@@ -218,9 +218,12 @@ TEST_F(DataFieldEditingTest, EditsAreStoredSavedAndUndone) {
   ASSERT_GE(oldest, 4);
   EXPECT_EQ(win::Undo().SlotOfAge(oldest)->action, kUndoActionEditNumberField);
   EXPECT_EQ(win::Undo().SlotOfAge(oldest)->element, renamed);
-  OnNextBox([oldest](HWND box) {
+  // The dialog's oldest row is the last one with its button enabled.
+  OnNextBox([](HWND box) {
     SaveScreenshot("undo-after-field-edits");
-    PostMessageA(box, WM_COMMAND, IDC_UNDO_TIME_FIRST + oldest, 0);
+    int row = kUndoSlots - 1;
+    while (row > 0 && !IsWindowEnabled(GetDlgItem(box, IDC_UNDO_TIME_FIRST + row))) --row;
+    PostMessageA(box, WM_COMMAND, IDC_UNDO_TIME_FIRST + row, 0);
   });
   Command(*window, kDwUndo);
   Settle();
@@ -295,7 +298,8 @@ TEST_F(DataFieldEditingTest, TheTeachersLevelIsChosenInElijaDepar) {
   const int chosen = old == 2 ? 3 : 2;
   int preselected = -1;
   EnterButton(*window, kFieldTeachersLevel, [&](HWND box) {
-    preselected = static_cast<int>(SendDlgItemMessageA(box, IDC_DEPARTMENT_LIST, LB_GETCURSEL, 0, 0));
+    preselected =
+        static_cast<int>(SendDlgItemMessageA(box, IDC_DEPARTMENT_LIST, LB_GETCURSEL, 0, 0));
     SendDlgItemMessageA(box, IDC_DEPARTMENT_LIST, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
     SaveScreenshot("chooser-teachers-level-ElijaDepar");
     Click(box, IDOK);

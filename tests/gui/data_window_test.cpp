@@ -778,8 +778,8 @@ TEST_F(DataWindowTest, TheWeeklyHoursSpinAndWheelChangeTheBoxWhileItHasTheFocus)
   EXPECT_EQ(WindowText(box), std::to_string(hours));
   SetFocus(box);
   ASSERT_EQ(GetFocus(), box);
-  const std::pair<int, int> steps[] = {{SB_LINEUP, 1}, {SB_PAGEUP, 1}, {SB_LINEDOWN, -1},
-                                       {SB_PAGEDOWN, -1}};
+  const std::pair<int, int> steps[] = {
+      {SB_LINEUP, 1}, {SB_PAGEUP, 1}, {SB_LINEDOWN, -1}, {SB_PAGEDOWN, -1}};
   int shown = hours;
   for (auto [code, step] : steps) {
     SendMessageA(window->Window(), WM_VSCROLL, static_cast<WPARAM>(code),
