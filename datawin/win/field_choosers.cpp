@@ -67,6 +67,15 @@ void DrawCodeLine(const DRAWITEMSTRUCT& item) {
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &r);
 }
 
+// The code lists draw their own lines: TRUE when message was one of them.
+INT_PTR DrawnCodeLine(UINT message, LPARAM lParam) {
+  if (message != WM_DRAWITEM) return FALSE;
+  const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+  if (item.CtlID != IDC_FIELDCHOOSER_LIST) return FALSE;
+  DrawCodeLine(item);
+  return TRUE;
+}
+
 // ElijaNivel0 and ElijaCargo0: the 63 levels of a kind, or the 63 posts, with the current one
 // selected; the number of the selected line and the second value below.
 class CodeChooser : public ModalDialog {
@@ -146,11 +155,7 @@ bool CodeChooser::OnCommand(HWND dialog, int id, int code) {
 }
 
 INT_PTR CodeChooser::OnOtherMessage(HWND, UINT message, WPARAM, LPARAM lParam) {
-  if (message != WM_DRAWITEM) return FALSE;
-  const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-  if (item.CtlID != IDC_FIELDCHOOSER_LIST) return FALSE;
-  DrawCodeLine(item);
-  return TRUE;
+  return DrawnCodeLine(message, lParam);
 }
 
 // ElijaTipos: the 16 types with the element's selected; the button pressed says how the
@@ -249,11 +254,7 @@ bool LevelsChooser::OnCommand(HWND dialog, int id, int code) {
 }
 
 INT_PTR LevelsChooser::OnOtherMessage(HWND, UINT message, WPARAM, LPARAM lParam) {
-  if (message != WM_DRAWITEM) return FALSE;
-  const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-  if (item.CtlID != IDC_FIELDCHOOSER_LIST) return FALSE;
-  DrawCodeLine(item);
-  return TRUE;
+  return DrawnCodeLine(message, lParam);
 }
 
 // PrefeSelec: the answer is the button pressed.

@@ -11,24 +11,15 @@
 #include "database/tod_writer.h"
 #include "database/undo.h"
 #include "datawin/data_layout.h"
-#include "selection_fixture.h"
+#include "field_edit_fixture.h"
 #include "shell/messages.h"
 #include "support/tod_builder.h"
 
 namespace zekodis {
 namespace {
 
-class FieldCommitTest : public SelectionFixture {
+class FieldCommitTest : public FieldEditFixture {
  protected:
-  void SetUp() override {
-    SelectionFixture::SetUp();
-    ASSERT_TRUE(undo.Reserve(ui, doc));
-    undo.ResetUndo(doc);
-    undo.SetClock([] { return 0; });
-  }
-  FieldEditContext Context(int kind, int record) {
-    return {doc, ui, undo, kind, record, kind == kTeachers ? 1 : 0};
-  }
   std::string Bytes(int kind, int record, size_t offset, size_t width) const {
     return {reinterpret_cast<const char*>(doc.RecordAt(kind, record) + offset), width};
   }
@@ -37,8 +28,6 @@ class FieldCommitTest : public SelectionFixture {
     for (int i = 0; i < 16; ++i) text += "0123456789ABCDEF"[doc.SubjectAt(record).FormatNibble(i)];
     return text;
   }
-
-  UndoHistory undo;
 };
 
 std::string Padded(std::string text, size_t width) {

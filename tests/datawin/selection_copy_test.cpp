@@ -11,7 +11,7 @@
 #include "database/tod_writer.h"
 #include "database/undo.h"
 #include "datawin/data_layout.h"
-#include "selection_fixture.h"
+#include "field_edit_fixture.h"
 #include "shell/messages.h"
 #include "support/tod_builder.h"
 
@@ -19,17 +19,8 @@ namespace zekodis {
 namespace {
 
 // Subjects by position: HIS1 MAT1 FIS1 LEN1 QUI1 MAT2 (records 2 0 4 1 5 3).
-class SelectionCopyTest : public SelectionFixture {
+class SelectionCopyTest : public FieldEditFixture {
  protected:
-  void SetUp() override {
-    SelectionFixture::SetUp();
-    ASSERT_TRUE(undo.Reserve(ui, doc));
-    undo.ResetUndo(doc);
-    undo.SetClock([] { return 0; });
-  }
-  FieldEditContext Context(int kind, int record) {
-    return {doc, ui, undo, kind, record, kind == kTeachers ? 1 : 0};
-  }
   // The dialog PrefeSelec answering mode, remembering whether "Cambios" was enabled.
   PrefeSelecDialog Answer(SelectionCopyMode mode) {
     return [this, mode](bool changesEnabled) {
@@ -56,7 +47,6 @@ class SelectionCopyTest : public SelectionFixture {
                                  Answer(mode));
   }
 
-  UndoHistory undo;
   int dialogs = 0;
   bool changesWereEnabled = false;
 };
