@@ -5,6 +5,7 @@
 // dialog PrefeSelec, each shown and answered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "database/tod_reader.h"
+#include "database/tod_writer.h"
 #include "database/undo.h"
 #include "datawin/data_layout.h"
 #include "datawin/data_menu.h"
@@ -122,7 +124,9 @@ TEST_F(DataFieldEditingTest, EditsAreStoredSavedAndUndone) {
   DataWindow* window = Open(kSubjects);
   ASSERT_NE(window, nullptr);
   TimetableDocument& doc = win::Document();
-  const std::vector<uint8_t> before = Fingerprint(doc);
+  const std::vector<uint8_t> before = TimetableFileBytes(doc, "");
+  const auto cellSizes = doc.cellSizes;
+  const std::string notesText = doc.notesText;
 
   // A subject renamed.
   window->SetCursorToPosition(2);
@@ -227,7 +231,16 @@ TEST_F(DataFieldEditingTest, EditsAreStoredSavedAndUndone) {
   });
   Command(*window, kDwUndo);
   Settle();
-  EXPECT_EQ(Fingerprint(doc), before);
+  // Two parts of the file are not the school's data: restoring a snapshot normalises the cell
+  // sizes to the program's font, and the notes text is the text editor's (here absent), outside
+  // undo.
+  doc.cellSizes = cellSizes;
+  doc.notesText = notesText;
+  const std::vector<uint8_t> after = TimetableFileBytes(doc, "");
+  const auto differs = std::mismatch(after.begin(), after.end(), before.begin(), before.end());
+  EXPECT_EQ(differs.first, after.end())
+      << "first difference at " << (differs.first - after.begin());
+  EXPECT_EQ(after.size(), before.size());
 }
 
 TEST_F(DataFieldEditingTest, PrefeSelecCopiesTheChangedCharactersOfAName) {
