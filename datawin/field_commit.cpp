@@ -28,22 +28,6 @@ bool AllBlank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// The field's offset and width of the three plain text fields.
-struct TextField {
-  size_t offset;
-  size_t width;
-};
-TextField TextFieldOf(int fieldId) {
-  switch (fieldId) {
-    case kFieldAbbreviation:
-      return {0, kAbbreviationWidth};
-    case kFieldName:
-      return {5, kNameWidth};
-    default:
-      return {40, kCodeWidth};
-  }
-}
-
 void Snapshot(const FieldEditContext& ctx) {
   ctx.undo.TakeSnapshot(ctx.doc, ctx.ui, kUndoActionEditNumberField, ctx.record);
 }
@@ -54,7 +38,7 @@ FieldCommit CommitText(const FieldEditContext& ctx, int fieldId, std::string_vie
   FieldCommit result;
   uint8_t* record = ctx.doc.RecordAt(ctx.kind, ctx.record);
   RecordView view(record);
-  const TextField field = TextFieldOf(fieldId);
+  const FieldByteRange field = FieldBytes(fieldId);
   const std::string now = Stored(typed, field.width);
   result.oldText.assign(reinterpret_cast<const char*>(record + field.offset), field.width);
   const bool fillName = fieldId == kFieldAbbreviation && AllBlank(view.Name()) &&
@@ -146,6 +130,22 @@ void StoreChoiceInto(int kind, uint8_t* record, int fieldId, int choice) {
 }
 
 }  // namespace
+
+FieldByteRange FieldBytes(int fieldId) {
+  switch (fieldId) {
+    case kFieldAbbreviation:
+      return {0, kAbbreviationWidth};
+    case kFieldName:
+      return {5, kNameWidth};
+    case kFieldCode:
+      return {40, kCodeWidth};
+    case kFieldFormat:
+      return {148, 8};
+    case kFieldWeeklyHours:
+      return {218, 1};
+  }
+  return {};
+}
 
 bool FieldEditable(const FieldEditContext& ctx) {
   return ctx.record >= 0 && ctx.record < ctx.doc.Count(ctx.kind) &&

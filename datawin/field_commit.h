@@ -4,6 +4,7 @@
 // undo snapshot ("Editar campo de datos", the element concerned) and marks the data modified;
 // nothing is stored, and no snapshot taken, when the record would stay as it is.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +37,14 @@ struct FieldCommit {
   bool nameFilled = false;  // the abbreviation also became the blank name
   std::string oldText;      // the field as stored before, full width (abbreviation, name, code)
 };
+
+// The bytes of a record an edit field stores into: abbreviation 0..4, name 5..39, code 40..55,
+// format 148..155, weekly hours 218; width 0 for the button fields.
+struct FieldByteRange {
+  size_t offset = 0;
+  size_t width = 0;
+};
+FieldByteRange FieldBytes(int fieldId);
 
 // The keys the "Formato:" box refuses: after upper-casing, 32..47 and 58..64.
 bool FormatKeyRefused(char c);

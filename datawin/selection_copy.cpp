@@ -15,27 +15,6 @@
 namespace zekodis {
 namespace {
 
-// The bytes a copied field covers in the record.
-struct ByteRange {
-  size_t offset = 0;
-  size_t width = 0;
-};
-ByteRange CopiedBytes(int fieldId) {
-  switch (fieldId) {
-    case kFieldAbbreviation:
-      return {0, kAbbreviationWidth};
-    case kFieldName:
-      return {5, kNameWidth};
-    case kFieldCode:
-      return {40, kCodeWidth};
-    case kFieldFormat:
-      return {148, 8};
-    case kFieldWeeklyHours:
-      return {218, 1};
-  }
-  return {};
-}
-
 bool IsChoiceField(int fieldId) {
   return fieldId == kFieldLevel || fieldId == kFieldType || fieldId == kFieldTeachersLevel ||
          fieldId == kFieldPost;
@@ -63,9 +42,9 @@ int SelectionCopyQuestion(int fieldId) {
 bool CopyChangeToSelection(const FieldEditContext& ctx, int selectionCount,
                            const FieldChange& change, const PrefeSelecDialog& prefeSelec) {
   if (selectionCount < 2 || !FieldEditable(ctx)) return false;
-  if (!IsChoiceField(change.fieldId) && CopiedBytes(change.fieldId).width == 0) return false;
+  if (!IsChoiceField(change.fieldId) && FieldBytes(change.fieldId).width == 0) return false;
   const uint8_t* current = ctx.doc.RecordAt(ctx.kind, ctx.record);
-  const ByteRange range = CopiedBytes(change.fieldId);
+  const FieldByteRange range = FieldBytes(change.fieldId);
   const std::string now(reinterpret_cast<const char*>(current + range.offset), range.width);
 
   SelectionCopyMode mode = SelectionCopyMode::kValue;

@@ -53,8 +53,9 @@ class SelectionCopyTest : public FieldEditFixture {
 
 TEST_F(SelectionCopyTest, ValueCopiesTheWholeNameToTheOtherSelected) {
   SetMarks(kSubjects, "x.x.x.");  // HIS1, FIS1, QUI1; the cursor on MAT1 (record 0)
-  EXPECT_TRUE(EditNameAndCopy(0, "Algebra", 4, SelectionCopyMode::kValue));
-  EXPECT_EQ(Names(kSubjects), "Algebra Algebra Algebra LEN1 Algebra MAT2");
+  // MAT1 becomes MATE: the whole value goes, not only the changed last character.
+  EXPECT_TRUE(EditNameAndCopy(0, "MATE", 4, SelectionCopyMode::kValue));
+  EXPECT_EQ(Names(kSubjects), "MATE MATE MATE LEN1 MATE MAT2");
   EXPECT_EQ(dialogs, 1);
   EXPECT_TRUE(changesWereEnabled);
   EXPECT_TRUE(ui.AskedIds().empty());
