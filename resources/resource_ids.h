@@ -410,3 +410,17 @@
 #define IDC_NUMFIELD_SORT 980
 #define IDC_NUMFIELD_FIND 999
 #define IDC_NUMFIELD_EDIT 1000
+
+// The field panel's choosers ElijaNivel0, ElijaCargo0 (one level or post, or the second one),
+// ElijaNivel2 (levels to duplicate), ElijaTipos (type bits, how they meet the element's) and
+// dialog PrefeSelec (a name's or abbreviation's change or whole value to the selection)
+#define IDC_FIELDCHOOSER_TITLE 601
+#define IDC_FIELDCHOOSER_LIST 602
+#define IDC_FIELDCHOOSER_NUMBER 603
+#define IDC_FIELDCHOOSER_SECOND 604
+#define IDC_FIELDCHOOSER_SET_SECOND 605
+#define IDC_FIELDCHOOSER_CLEAR_SECOND 606
+#define IDC_TYPES_ADD 611
+#define IDC_TYPES_REMOVE 612
+#define IDC_PREFESELEC_CHANGES 621
+#define IDC_PREFESELEC_VALUE 622

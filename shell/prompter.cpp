@@ -100,6 +100,12 @@ int Prompter::AskConfirmTwice(int id) {
   return AskYesNo(msg::kAreYouSure, kBoxExclamationNoDefault);
 }
 
+int Prompter::WarnOkCancelAppend(int id, std::string_view text) {
+  if (!MessageExists(id)) return kNoBox;
+  return ShowBox({Cut(std::string(LoadMessage(id)) + std::string(text), kComposedTextLimit),
+                  BoxCaption::kNotice, kBoxOkCancel | kBoxIconExclamation, id});
+}
+
 int Prompter::AskNumberInRange(int initial, int promptId, int lower, int upper) {
   NumberRequest request{initial, std::string(LoadMessage(promptId)), lower, upper, false};
   auto entry = RunNumberDialog(request);

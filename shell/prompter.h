@@ -11,6 +11,7 @@ namespace zekodis {
 // Standard Windows message-box style bits, as callers pass them.
 enum BoxStyle : unsigned {
   kBoxOk = 0,
+  kBoxOkCancel = 1,
   kBoxYesNoCancel = 3,
   kBoxYesNo = 4,
   kBoxIconStop = 16,
@@ -71,6 +72,8 @@ class Prompter {
   int AskYesNoCancelAppend(int id, unsigned flags, std::string_view text);
   int AskContinue(int id, char separator);
   int AskConfirmTwice(int id);
+  // An "Aviso" box of the message followed by text, with OK and Cancel: 1 or 2.
+  int WarnOkCancelAppend(int id, std::string_view text);
 
   // The number, or -1 on Cancel.
   int AskNumberInRange(int initial, int promptId, int lower, int upper);

@@ -8,7 +8,6 @@
 #include "datawin/data_menu.h"
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
-#include "datawin/win/editing_stubs.h"
 #include "datawin/win/window_elements.h"
 #include "datawin/win/window_find.h"
 #include "datawin/win/window_labels.h"

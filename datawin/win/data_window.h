@@ -152,6 +152,10 @@ class DataWindow : public WorkWindow<DataWindow>, private ElementListHost {
 
   bool suppressContextMenu = false;  // a Ctrl+right press showed the info popup
   bool enterAdvances = false;        // a chooser closed with Enter: the Enter direction applies
+  // A change is being copied to the selection: the field controls' focus notifications wait.
+  bool propagatingChange = false;
+  // A chooser is open, or the focus is being sent back from a field it may not enter.
+  bool quietFieldFocus = false;
 
   HoverTimer hover;  // when the hover help shows and goes
 

@@ -9,6 +9,7 @@
 
 #include "datawin/selection.h"
 #include "datawin/win/data_window.h"
+#include "datawin/win/field_editing.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/messages.h"
 #include "shell/win/app_windows.h"
@@ -79,7 +80,7 @@ void DataWindow::CreateChildren() {
     if (spec.control == FieldControl::kButton) {
       f.control = Child(Window(), "BUTTON", "", common | BS_OWNERDRAW | BS_NOTIFY, spec.id);
     } else {
-      DWORD style = common | ES_AUTOHSCROLL | ES_READONLY;
+      DWORD style = common | ES_AUTOHSCROLL;
       if (spec.control == FieldControl::kNumber) style |= ES_NUMBER;
       f.control = Child(Window(), "EDIT", "", style, spec.id);
       SendMessageA(f.control, EM_LIMITTEXT, FieldTextLimit(spec.id), 0);
@@ -91,6 +92,7 @@ void DataWindow::CreateChildren() {
     fields_.push_back(f);
   }
   SetStatusBar(Child(Window(), STATUSCLASSNAMEA, "", WS_VISIBLE | SBARS_SIZEGRIP, kDwStatusBarId));
+  PrepareFieldControls(*this);
 }
 
 void DataWindow::LayOut() {

@@ -14,7 +14,7 @@
 #include "datawin/enter_direction.h"
 #include "datawin/win/colour_dialog.h"
 #include "datawin/win/data_window.h"
-#include "datawin/win/editing_stubs.h"
+#include "datawin/win/field_editing.h"
 #include "datawin/win/window_selection.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/messages.h"
@@ -87,19 +87,27 @@ void DataWindow::StepField(bool forwards) {
 }
 
 void DataWindow::OnFieldNotification(int fieldId, int code) {
+  if (propagatingChange || quietFieldFocus) return;
   int index = FieldIndexOf(state_.kind, fieldId);
   if (index < 0) return;
   const FieldControlPlace& f = fields_[index];
-  bool focusIn =
-      (f.spec.control == FieldControl::kButton) ? code == BN_SETFOCUS : code == EN_SETFOCUS;
+  const bool button = f.spec.control == FieldControl::kButton;
+  if (!button && code == EN_KILLFOCUS) {
+    CommitFieldEdit(*this, fieldId);
+    return;
+  }
+  bool focusIn = button ? code == BN_SETFOCUS : code == EN_SETFOCUS;
   if (!focusIn) return;
   SetCurrentField(index);
   if (state_.currentPosition >= 0 && state_.currentPosition < state_.firstEditablePosition) {
+    quietFieldFocus = true;
     SetFocus(list());
+    quietFieldFocus = false;
     Ui().ShowError(msg::kFixedRecordsNotEditable);
     return;
   }
-  if (f.spec.control == FieldControl::kButton) {
+  if (button) {
+    quietFieldFocus = true;
     OpenFieldChooser(*this, fieldId);
     // Closed with Enter: the flag stays set until the Enter posted here applies the direction.
     if (enterAdvances) {
@@ -107,6 +115,7 @@ void DataWindow::OnFieldNotification(int fieldId, int code) {
     } else {
       SetFocus(list());
     }
+    quietFieldFocus = false;
     return;
   }
   SendMessageA(f.control, EM_SETSEL, 0, -1);
@@ -165,8 +174,11 @@ void DataWindow::OnEscape() {
   }
   int index = FieldIndexOfControl(GetFocus());
   if (index >= 0) {
+    // The stored value is back in the box: leaving it stores nothing and offers nothing.
     LoadFields(fields_[index].spec.id);
+    quietFieldFocus = true;
     SetFocus(list());
+    quietFieldFocus = false;
     return;
   }
   EndShownSelection(*this);

@@ -129,6 +129,13 @@ class DataCursorCommandsTest : public ::testing::Test {
   DataWindow* window = nullptr;
 };
 
+void SetReturnKeyDown(bool down) {
+  BYTE state[256]{};
+  GetKeyboardState(state);
+  state[VK_RETURN] = down ? 0x80 : 0;
+  SetKeyboardState(state);
+}
+
 TEST_F(DataCursorCommandsTest, AChooserClosedWithEnterLetsTheDirectionMoveAndFocusTheButtonAgain) {
   Open();
   const int level = FieldIndexOf(kSubjects, kFieldLevel);
@@ -147,15 +154,22 @@ TEST_F(DataCursorCommandsTest, AChooserClosedWithEnterLetsTheDirectionMoveAndFoc
     Command(c.direction);
     window->SetCursorToPosition(c.from);
     FocusRecorder recorder;
-    // The button's chooser closes with Enter: the flag is set and the window posts itself Enter.
-    window->enterAdvances = true;
+    // The button's chooser closes with Enter (the key down as the dialog's last message left
+    // it): the flag is set and the window posts itself Enter. A chooser opened again on the
+    // next element is cancelled.
+    const bool again = c.focused == 2;
+    OnNextBox([again](HWND box) {
+      SetReturnKeyDown(true);
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+      if (again) OnNextBox([](HWND next) { PostMessageA(next, WM_COMMAND, IDCANCEL, 0); });
+    });
     SetFocus(button);
     Settle();
+    SetReturnKeyDown(false);
     EXPECT_EQ(Position(), c.to) << c.direction << " " << c.from;
     EXPECT_EQ(window->state().currentField, level) << c.direction;
     EXPECT_EQ(recorder.TimesFocused(button), c.focused) << c.direction << " " << c.from;
     EXPECT_FALSE(window->enterAdvances);
-    // Until the choosers of the fields exist, a chooser closes at once without Enter.
     EXPECT_EQ(GetFocus(), window->list());
   }
   // With the flag Enter applies the direction from the list too; without it, it enters the field.

@@ -758,33 +758,44 @@ TEST_F(DataWindowTest, DraggingShowsTheFloatingCellAndDoubleClickStartsTheMove) 
   EXPECT_FALSE(window->state().Moving());
 }
 
-TEST_F(DataWindowTest, TheWeeklyHoursSpinAndWheelLeaveTheShownHours) {
+TEST_F(DataWindowTest, TheWeeklyHoursSpinAndWheelChangeTheBoxWhileItHasTheFocus) {
   TestFrame frame(0, 0, 1024, 768);
   DataWindow* window = Open(frame.hwnd(), kTeachers);
   ASSERT_NE(window, nullptr);
   window->SetCursorToPosition(1);
   const int record = window->state().currentRecord;
   const int hours = win::Document().TeacherAt(record).WeeklyHours();
-  ASSERT_LT(hours, 252);
-  ASSERT_GT(hours, 0);
+  ASSERT_LT(hours, 250);
+  ASSERT_GT(hours, 3);
   HWND box = window->FieldControl(kFieldWeeklyHours);
   HWND spin = GetDlgItem(window->Window(), kDwWeeklyHoursSpinId);
   ASSERT_NE(spin, nullptr);
-  const std::string shown = std::to_string(hours);
-  EXPECT_EQ(WindowText(box), shown);
-  EXPECT_FALSE(IsWindowEnabled(spin));
+  EXPECT_EQ(WindowText(box), std::to_string(hours));
+  EXPECT_TRUE(IsWindowEnabled(spin));
+  // Without the focus in the box nothing changes.
+  SetFocus(window->list());
+  SendMessageA(window->Window(), WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(spin));
+  EXPECT_EQ(WindowText(box), std::to_string(hours));
   SetFocus(box);
   ASSERT_EQ(GetFocus(), box);
-  for (int code : {SB_LINEUP, SB_PAGEUP, SB_LINEDOWN, SB_PAGEDOWN}) {
+  const std::pair<int, int> steps[] = {
+      {SB_LINEUP, 1}, {SB_PAGEUP, 1}, {SB_LINEDOWN, -1}, {SB_PAGEDOWN, -1}};
+  int shown = hours;
+  for (auto [code, step] : steps) {
     SendMessageA(window->Window(), WM_VSCROLL, static_cast<WPARAM>(code),
                  reinterpret_cast<LPARAM>(spin));
-    EXPECT_EQ(WindowText(box), shown) << code;
+    shown += step;
+    EXPECT_EQ(WindowText(box), std::to_string(shown)) << code;
   }
-  for (int notches : {1, -1, 3}) {
+  for (int notches : {1, -1, -3}) {
     SendMessageA(window->Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), 0);
-    EXPECT_EQ(WindowText(box), shown) << notches;
+    shown += notches;
+    EXPECT_EQ(WindowText(box), std::to_string(shown)) << notches;
   }
+  // Stored when the box loses the focus.
   EXPECT_EQ(win::Document().TeacherAt(record).WeeklyHours(), hours);
+  SetFocus(window->list());
+  EXPECT_EQ(win::Document().TeacherAt(record).WeeklyHours(), hours - 3);
 }
 
 TEST_F(DataWindowTest, OpeningAFileReopensTheWindowAndAnOpenThatFailsKeepsIt) {
