@@ -63,7 +63,7 @@ bool DefinePatternCommand(const TimetableDocument& doc, Prompter& ui, ElementAdd
 }
 
 uint8_t ToggledAddMode(uint8_t current, uint8_t mode) {
-  return current == mode ? kAddModeNone : mode;
+  return current == mode ? uint8_t{kAddModeNone} : mode;
 }
 
 int AddElementCommand(TimetableDocument& doc, Prompter& ui, UndoHistory& undo,

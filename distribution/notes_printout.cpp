@@ -1,6 +1,7 @@
 #include "distribution/notes_printout.h"
 
 #include "distribution/row_text.h"
+#include "output/note_wrapping.h"
 #include "output/text_fitting.h"
 
 namespace zekodis {
@@ -26,31 +27,6 @@ std::vector<NotesPrintoutItem> NotesPrintoutItems(const NoteCommands& notes,
   return printed;
 }
 
-std::vector<std::string> WrapNoteText(std::string_view text, const TextMeasurer& measurer,
-                                      FontChoice font, int width) {
-  std::vector<std::string> lines;
-  size_t pos = 0;
-  bool continuation = false;
-  while (pos < text.size()) {
-    if (continuation) {
-      while (pos < text.size() && (text[pos] == '\r' || text[pos] == ' ')) ++pos;
-      if (pos >= text.size()) break;
-    }
-    size_t n = 0;
-    if (text[pos] != '\n') {
-      const int fit = FitText(text.substr(pos), measurer, font, width);
-      n = fit > 0 ? static_cast<size_t>(fit) : 1;
-    }
-    lines.emplace_back(text.substr(pos, n));
-    pos += n;
-    if (pos < text.size() && text[pos] == '\r') ++pos;
-    if (pos < text.size() && text[pos] == '\n') ++pos;
-    continuation = true;
-  }
-  if (lines.empty()) lines.emplace_back();
-  return lines;
-}
-
 bool PrintNotesItems(PrintLayout& layout, const TextMeasurer& measurer,
                      const std::vector<NotesPrintoutItem>& items) {
   const int right = layout.charsPerLine();
@@ -61,7 +37,8 @@ bool PrintNotesItems(PrintLayout& layout, const TextMeasurer& measurer,
       layout.PrintCell(item.heading, 0, right);
       continue;
     }
-    const std::vector<std::string> lines = WrapNoteText(item.text, measurer, kNormalFont, width);
+    std::vector<std::string> lines = WrapNoteText(item.text, measurer, kNormalFont, width);
+    if (lines.empty()) lines.emplace_back();  // the labels of an empty note still print
     for (size_t i = 0; i < lines.size(); ++i) {
       if (!layout.AdvanceLine(1)) return false;
       if (i == 0) {

@@ -22,12 +22,6 @@ struct NotesPrintoutItem {
 std::vector<NotesPrintoutItem> NotesPrintoutItems(const NoteCommands& notes,
                                                   const DistributionModel& model);
 
-// A note's text cut into printed lines of at most width pixels with FitText: a line feed starts
-// a new line; carriage returns and blanks at the start of a continuation line are skipped. At
-// least one line, empty for an empty text.
-std::vector<std::string> WrapNoteText(std::string_view text, const TextMeasurer& measurer,
-                                      FontChoice font, int width);
-
 // Columns of a note: the labels in 0-4 and 6-10, the text from column 12 to the right margin.
 inline constexpr int kNotesTextColumn = 12;
 

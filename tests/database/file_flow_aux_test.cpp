@@ -70,7 +70,7 @@ TEST(FileFlowAuxTest, FlowWritesAndReadsPrintFontsAndPalettes) {
   FileFlowContext ctx{doc, ui, dialogs, PortableFileSystem(), host};
   doc.fileName = (dir.path() / "centro").string();
   std::vector<uint8_t> tables(kColourTablesFileSize, 0), fonts(kPrintFontsFileSize, 0x41);
-  AuxFileData data{tables, fonts};
+  AuxFileData data{tables, fonts, {}};
 
   dialogs.Choose((dir.path() / "letras.txt").string());
   ASSERT_EQ(AuxFileFlow(ctx, kAuxPrintFonts, FileFlowMode::kSaveWithDialog, data),

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/messages.h"
@@ -46,9 +48,9 @@ TEST_P(RepeatedAbbreviations, AreFoundWithoutRegardToCase) {
   std::vector<LabelRow> rows(kLevelRows);
   rows[4].abbreviation = GetParam().a;
   rows[9].abbreviation = GetParam().b;
-  auto found = RepeatedAbbreviation(rows);
-  EXPECT_EQ(found.has_value(), GetParam().repeated);
-  if (GetParam().repeated) EXPECT_EQ(*found, std::make_pair(4, 9));
+  const std::optional<std::pair<int, int>> expected =
+      GetParam().repeated ? std::optional(std::make_pair(4, 9)) : std::nullopt;
+  EXPECT_EQ(RepeatedAbbreviation(rows), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RepeatedAbbreviations,

@@ -1,5 +1,5 @@
 // 2545 "Imprimir notas...": the notes of the selected departments of the hand-worked school
-// (0 MAT and 5 EMP selected), and the wrapping of note texts. The fake printer's characters are
+// (0 MAT and 5 EMP selected). The fake printer's characters are
 // 10 pixels wide.
 #include "distribution/notes_printout.h"
 
@@ -33,26 +33,6 @@ TEST(NotesPrintout, HeadingOnlyBeforeTheFirstNoteOfASelectedDepartment) {
   EXPECT_EQ(items[1].heading, "");
   EXPECT_EQ(items[1].text, "Cabecera");
   EXPECT_EQ(items[2].text, "Nivel uno");
-}
-
-TEST(NotesPrintout, WrapsNoteTexts) {
-  FakeMeasurer m;
-  struct Case {
-    const char* text;
-    int width;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"uno dos tres", 50, {"uno", "dos", "tres"}},
-      {"uno dos tres", 70, {"uno dos", "tres"}},
-      {"abc\ndef", 100, {"abc", "def"}},
-      {"abc\r\n  def", 100, {"abc", "def"}},  // CR and blanks at a continuation's start
-      {"a\n\nb", 100, {"a", "", "b"}},        // an empty line between two line feeds
-      {"abcdefgh", 50, {"abcde", "fgh"}},     // a word longer than the line
-      {"", 50, {""}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(WrapNoteText(c.text, m, kNormalFont, c.width), c.lines) << c.text << " " << c.width;
-  }
 }
 
 // Page of 1000 pixels, 60 columns: left margin 100, 90 characters a line; the text starts at

@@ -16,11 +16,13 @@ TEST(WrapNoteText, LinesOfTheNoteAndCutsAtTheWidth) {
     std::vector<std::string> lines;
   } cases[] = {
       {"uno dos tres", 120, {"uno dos tres"}},
-      {"uno dos tres", 80, {"uno dos", "tres"}},    // the blank after the cut goes
+      {"uno dos tres", 80, {"uno dos", "tres"}},  // the blank after the cut goes
+      {"uno dos tres", 50, {"uno", "dos", "tres"}},
       {"uno    dos", 50, {"uno  ", "dos"}},         // the blanks after the cut go
       {"uno\r\ndos", 200, {"uno", "dos"}},          // a line end starts a line
       {"uno\r\n  dos", 200, {"uno", "  dos"}},      // which keeps its own blanks
       {"uno\r\n\r\ndos", 200, {"uno", "", "dos"}},  // an empty line of the note
+      {"a\n\nb", 100, {"a", "", "b"}},              // line feeds without carriage returns
       {"uno\r\n", 200, {"uno"}},                    // nothing after the last line end
       {"abcdefghij", 50, {"abcde", "fghij"}},       // a word longer than the line
       {"", 50, {}},
