@@ -39,7 +39,7 @@ DistributionViewState Allowing() {
 
 TEST(DistributionCommandTableTest, MoveModeBlocksWhatChangesTheDistributionOrTheNotes) {
   // Every command of the distribution's enabling table but the move itself and its way out,
-  // the undo, the adding and editing of hours, and the notes that change or find.
+  // the undo, the adding and editing of hours, the notes that change or find, and the printouts.
   for (int id : {kDvClearTeacher,
                  kDvClearTeachersDepartments,
                  kDvDeleteDepartmentSubjects,
@@ -64,11 +64,15 @@ TEST(DistributionCommandTableTest, MoveModeBlocksWhatChangesTheDistributionOrThe
                  kDvDeleteCursorNote,
                  kDvDeleteDepartmentNotes,
                  kDvEditNotes,
-                 kDvFindInNotes}) {
+                 kDvFindInNotes,
+                 kDvPrintDepartmentHoursList,
+                 kDvPrintNotes,
+                 kDvPrintGeneralDepartments,
+                 kDvPrintGeneralTeachers,
+                 kDvPrintDepartmentHours}) {
     EXPECT_TRUE(RowOf(id).blockedWhileMoving) << id;
   }
-  for (int id : {kDvMoveOne, kDvCancelMode, kDvClose, kDvHideNotes, kDvCellsRight, kDvNextList,
-                 kDvPrintNotes}) {
+  for (int id : {kDvMoveOne, kDvCancelMode, kDvClose, kDvHideNotes, kDvCellsRight, kDvNextList}) {
     EXPECT_FALSE(RowOf(id).blockedWhileMoving) << id;
   }
 }
