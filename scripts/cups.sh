@@ -9,7 +9,9 @@
 # start_cups exports CUPS_SERVER (the socket) and ZEKODIS_PDF_DIR (where the PDFs appear, as a
 # Windows path for the program under Wine); ZEKODIS_PDF_UNIX_DIR is the same folder for scripts.
 : "${BUILD:=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build}"
-CUPS_DIR="$BUILD/cups"
+# Outside the build tree: the filters and cups-pdf run as another user, who may not be able to
+# enter a private checkout.
+CUPS_DIR="/tmp/zekodis-cups-$(printf "%s" "$BUILD" | md5sum | cut -c1-8)"
 CUPS_QUEUE="ZekoPDF"
 
 # The name of this build tree's cups-pdf settings.
