@@ -31,6 +31,7 @@
 #include "distribution/win/distribution_view.h"
 #include "gui/distribution_gui.h"
 #include "gui/gui_support.h"
+#include "gui/pdf_support.h"
 #include "gui/program_run.h"
 #include "output/preview_file.h"
 #include "output/win/print_engine.h"
@@ -53,107 +54,6 @@ using win::DistributionView;
 
 constexpr int kClassics = 12;
 constexpr int kEconomy = 13;
-
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-std::set<fs::path> PdfFiles(const fs::path& folder) {
-  std::set<fs::path> found;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (entry.path().extension() == ".pdf") found.insert(entry.path());
-  }
-  return found;
-}
-
-// The PDF that appears in the folder beside the ones there before, once it is complete.
-fs::path WaitForNewPdf(const fs::path& folder, const std::set<fs::path>& before) {
-  fs::path found;
-  uintmax_t lastSize = 0;
-  int stable = 0;
-  WaitUntil(
-      [&] {
-        for (const fs::path& p : PdfFiles(folder)) {
-          if (before.count(p) == 0) found = p;
-        }
-        if (found.empty()) return false;
-        std::error_code error;
-        const uintmax_t size = fs::file_size(found, error);
-        stable = size > 0 && size == lastSize ? stable + 1 : 0;
-        lastSize = size;
-        return stable >= 3;
-      },
-      30000);
-  return stable >= 3 ? found : fs::path();
-}
-
-// The text of a PDF by pdftotext -layout (a program of the Linux side, started through Wine),
-// every run of blanks made one blank; empty when it could not be read.
-std::vector<std::string> PdfLines(const fs::path& pdf) {
-  const std::string unixFolder = Env("ZEKODIS_PDF_UNIX_DIR");
-  const std::string unixPdf = unixFolder + "/" + pdf.filename().string();
-  const std::string unixText = unixPdf + ".txt";
-  std::string command = "/usr/bin/pdftotext -layout \"" + unixPdf + "\" \"" + unixText + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process)) {
-    ADD_FAILURE() << "pdftotext could not be started: " << GetLastError();
-    return {};
-  }
-  WaitForSingleObject(process.hProcess, 30000);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  fs::path text = pdf;
-  text += ".txt";
-  WaitUntil([&] { return fs::exists(text); }, 10000);
-  std::ifstream in(text);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string word;
-    std::string joined;
-    while (words >> word) joined += (joined.empty() ? "" : " ") + word;
-    if (!joined.empty()) lines.push_back(joined);
-  }
-  return lines;
-}
-
-// Answers the program's boxes and dialogs in turn, each once: a box already answered that is
-// still on screen is passed over.
-class Answers {
- public:
-  void Then(std::function<void(HWND)> action) {
-    steps_.push_back(std::move(action));
-    if (!armed_) Arm();
-  }
-  bool Done() const { return next_ >= steps_.size(); }
-  size_t Answered() const { return next_; }
-
- private:
-  void Arm() {
-    armed_ = true;
-    OnNextBox([this](HWND box) {
-      armed_ = false;
-      if (answered_.count(box) != 0) {
-        Arm();
-        return;
-      }
-      answered_.insert(box);
-      auto step = steps_[next_++];
-      if (next_ < steps_.size()) Arm();
-      step(box);
-    });
-  }
-  std::vector<std::function<void(HWND)>> steps_;
-  size_t next_ = 0;
-  bool armed_ = false;
-  std::set<HWND> answered_;
-};
 
 std::string DialogItemText(HWND dialog, int id) {
   return Cp1252ToUtf8(WindowText(GetDlgItem(dialog, id)));
