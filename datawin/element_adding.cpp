@@ -85,7 +85,13 @@ int AddElementCommand(TimetableDocument& doc, Prompter& ui, UndoHistory& undo,
   if (const uint8_t* source = SourceFields(doc, state, request)) {
     fields.assign(source, source + (kRecordSize[kind] - kPatternOffset));
   }
-  undo.TakeSnapshot(doc, ui, request.insert ? kUndoActionInsert : kUndoActionAdd, count);
+  // "Añadir" names the new element (the undo dialog finds it in the next snapshot); "Insertar"
+  // names the element it goes in front of, which the snapshot itself holds.
+  if (request.insert) {
+    undo.TakeSnapshot(doc, ui, kUndoActionInsert, doc.RecordAtPosition(kind, request.cursorPosition));
+  } else {
+    undo.TakeSnapshot(doc, ui, kUndoActionAdd, count);
+  }
   const int record = doc.AddRecord(ui, kind);
   if (record < 0) return -1;
   uint8_t* bytes = doc.RecordAt(kind, record);

@@ -8,6 +8,7 @@
 #include "datawin/data_menu.h"
 #include "datawin/sort_keys.h"
 #include "datawin/win/data_window.h"
+#include "datawin/win/window_duplication.h"
 #include "datawin/win/window_elements.h"
 #include "datawin/win/window_find.h"
 #include "datawin/win/window_labels.h"
@@ -96,7 +97,7 @@ constexpr Row kDataCommandRows[] = {
     NotWhileMoving(kDwAddModePattern, nullptr, CommandAddModePattern, AddModePatternOn),
     NotWhileMoving(kDwSkipAddConfirmation, nullptr, CommandSkipAddConfirmation,
                    SkipAddConfirmationOn),
-    NotWhileMoving(kDwDuplicateByLevels, NotMoving),
+    NotWhileMoving(kDwDuplicateByLevels, NotMoving, CommandDuplicateByLevels),
     NotWhileMoving(kDwEnterNone, nullptr, SetEnterDirection<kEnterNone>,
                    EnterDirectionIs<kEnterNone>),
     NotWhileMoving(kDwEnterNorth, nullptr, SetEnterDirection<kEnterNorth>,

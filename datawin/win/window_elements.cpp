@@ -16,7 +16,6 @@
 #include "shell/win/win_prompter.h"
 
 namespace zekodis::win {
-namespace {
 
 // The shown selection with the element under the cursor, by record.
 std::vector<int> ShownSelection(const DataWindow& window) {
@@ -37,6 +36,8 @@ void ShowElementsChanged(DataWindow& window, int position) {
   InvalidateRect(window.list(), nullptr, TRUE);
   window.UpdateDataMenu(GetMenu(window.Window()));
 }
+
+namespace {
 
 void ToggleAddMode(DataWindow& window, uint8_t mode) {
   const int kind = window.kind();

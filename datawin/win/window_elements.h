@@ -5,6 +5,7 @@
 // a reparto..." (2548). The rules are the portable element_replace, element_removal,
 // element_adding and distribution_membership; these handlers ask through the window's dialogs
 // and show what changed.
+#include <vector>
 
 namespace zekodis {
 class ElementAddingState;
@@ -13,6 +14,12 @@ class ElementAddingState;
 namespace zekodis::win {
 
 class DataWindow;
+
+// The shown selection with the element under the cursor, by record.
+std::vector<int> ShownSelection(const DataWindow& window);
+// After the elements or their references changed: the list's columns for the new count, the
+// cursor at a position, the title strip, the list and the menus.
+void ShowElementsChanged(DataWindow& window, int position);
 
 // What adding keeps for the run: the patterns and the skip-confirmation bits.
 ElementAddingState& AddingState();

@@ -51,7 +51,7 @@ TEST_F(ElementAddingTest, InsertingPutsTheNewElementAtTheCursor) {
   EXPECT_TRUE(std::equal(kTeacherConstraintBlock.begin(), kTeacherConstraintBlock.end(),
                          doc.RecordAt(kTeachers, 6) + kTeacherBlockOffset));
   EXPECT_EQ(doc.TeacherAt(6).Level(), 0);
-  ExpectUndoable(kUndoActionInsert, 6);
+  ExpectUndoable(kUndoActionInsert, 2);  // LUIS, who was at the cursor
 }
 
 TEST_F(ElementAddingTest, DragTakesTheCursorsFieldsButNotItsNamesNorItsMarks) {
