@@ -88,7 +88,8 @@ int AddElementCommand(TimetableDocument& doc, Prompter& ui, UndoHistory& undo,
   // "Añadir" names the new element (the undo dialog finds it in the next snapshot); "Insertar"
   // names the element it goes in front of, which the snapshot itself holds.
   if (request.insert) {
-    undo.TakeSnapshot(doc, ui, kUndoActionInsert, doc.RecordAtPosition(kind, request.cursorPosition));
+    undo.TakeSnapshot(doc, ui, kUndoActionInsert,
+                      doc.RecordAtPosition(kind, request.cursorPosition));
   } else {
     undo.TakeSnapshot(doc, ui, kUndoActionAdd, count);
   }

@@ -56,12 +56,12 @@ struct AddRequest {
 
 // Adds one element while the table has room. Unless the kind's skip-confirmation bit is set,
 // asks 23 "¿Añadir elemento?" or 24 "¿Insertar elemento?" (Yes preselected). Then a snapshot
-// (action 14 with the new element's index, or 15 with the element under the cursor), the new record at the end of the table (blank,
-// format 1 for a subject, the constraint block for a teacher), its fields from byte 58 on taken
-// from the element under the cursor ("Arrastre", when the cursor is on an editable element) or
-// the pattern ("Patrón", when one is defined), its selection marks cleared; in the display order
-// it goes last, or at the cursor when inserting. The list is then no longer in sort order (the
-// kind's order is cancelled). The new record, or -1 when nothing was added.
+// (action 14 with the new element's index, or 15 with the element under the cursor), the new record
+// at the end of the table (blank, format 1 for a subject, the constraint block for a teacher), its
+// fields from byte 58 on taken from the element under the cursor ("Arrastre", when the cursor is on
+// an editable element) or the pattern ("Patrón", when one is defined), its selection marks cleared;
+// in the display order it goes last, or at the cursor when inserting. The list is then no longer in
+// sort order (the kind's order is cancelled). The new record, or -1 when nothing was added.
 int AddElementCommand(TimetableDocument& doc, Prompter& ui, UndoHistory& undo,
                       const ElementAddingState& state, const AddRequest& request);
 

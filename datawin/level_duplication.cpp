@@ -81,8 +81,7 @@ int DuplicateByLevelsCommand(TimetableDocument& doc, Prompter& ui, UndoHistory& 
     if (copy < 0) break;
     uint8_t* bytes = doc.RecordAt(kind, copy);
     std::memcpy(bytes, source.data(), kOrderWordOffset);
-    std::memcpy(bytes + kAfterOrderWord, source.data() + kAfterOrderWord,
-                size - kAfterOrderWord);
+    std::memcpy(bytes + kAfterOrderWord, source.data() + kAfterOrderWord, size - kAfterOrderWord);
     bytes[kSelectionOffset] = 0;
     RecordView(bytes).SetLevel(level);
     copies.emplace_back(original, copy);

@@ -29,8 +29,8 @@ void CommandDuplicateByLevels(DataWindow& window) {
   const int current = s.currentRecord;
   if (DuplicateByLevelsCommand(Document(), Ui(), Undo(), kind, records, *levels) == 0) return;
   // The element under the cursor stays under it, wherever copies went before it.
-  ShowElementsChanged(window, current >= 0 ? Document().PositionOf(kind, current)
-                                           : s.currentPosition);
+  ShowElementsChanged(window,
+                      current >= 0 ? Document().PositionOf(kind, current) : s.currentPosition);
 }
 
 }  // namespace zekodis::win

@@ -109,13 +109,13 @@ TEST_F(LevelDuplicationTest, NothingToCopyAsksNothingAndTakesNoSnapshot) {
     std::vector<int> records, levels;
   };
   const Case cases[] = {
-      {kSubjects, {4}, {1}},        // FIS1 has level 1 already
-      {kSubjects, {4}, {}},         // no level chosen
-      {kSubjects, {}, {2}},         // nothing to copy
-      {kSubjects, {6, -1}, {2}},    // records out of range
-      {kSubjects, {4}, {63, -1}},   // levels out of range
-      {kTeachers, {0}, {2}},        // the fixed teacher
-      {kGroups, {0}, {2}},          // not a data window's kind
+      {kSubjects, {4}, {1}},       // FIS1 has level 1 already
+      {kSubjects, {4}, {}},        // no level chosen
+      {kSubjects, {}, {2}},        // nothing to copy
+      {kSubjects, {6, -1}, {2}},   // records out of range
+      {kSubjects, {4}, {63, -1}},  // levels out of range
+      {kTeachers, {0}, {2}},       // the fixed teacher
+      {kGroups, {0}, {2}},         // not a data window's kind
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Duplicate(c.kind, c.records, c.levels), 0);

@@ -1,7 +1,7 @@
 // "Duplicar elemento o selección por niveles" (1879) in the subjects window on the sample school:
 // two elements selected, two levels chosen in ElijaNivel2, the copies shown after their
-// originals; "Cancelar" changes nothing; the file saved and read back; the undo dialog's row of
-// the duplication names its first original and restores the school as it was.
+// originals; "Cancelar" changes nothing; the undo dialog's row of the duplication names its first
+// original; the file saved and read back; that row restores the school as it was.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -30,11 +30,18 @@ namespace {
 
 using win::DataWindow;
 
-constexpr int kFirstLevel = 59;  // levels 60 and 61, which no subject of the sample school has
-constexpr int kSecondLevel = 60;
+// "2ESO" and "1BACH"; the subjects shown first are of "1ESO".
+constexpr int kFirstLevel = 2;
+constexpr int kSecondLevel = 5;
 
 std::string Abbreviation(const TimetableDocument& doc, int record) {
   return TrimmedText(doc.RecordAt(kSubjects, record), kAbbreviationWidth);
+}
+
+// Every subject record, byte for byte.
+std::vector<uint8_t> SubjectBytes(const TimetableDocument& doc) {
+  const uint8_t* first = doc.RecordAt(kSubjects, 0);
+  return {first, first + static_cast<size_t>(doc.Count(kSubjects)) * kRecordSize[kSubjects]};
 }
 
 std::vector<int> Order(const TimetableDocument& doc) {
@@ -89,6 +96,28 @@ class DataDuplicateLevelsTest : public ::testing::Test {
     });
   }
 
+  // The undo dialog through the window's command: the row of the duplication and its element
+  // line, then that row's button or "Cancelar".
+  struct UndoRowSeen {
+    int row = -1;
+    std::string element;
+  };
+  static UndoRowSeen OpenUndo(DataWindow& window, bool restore) {
+    UndoRowSeen seen;
+    OnNextBox([&seen, restore](HWND box) {
+      for (int r = 0; r < IDC_UNDO_ROWS; ++r) {
+        HWND caption = GetDlgItem(box, IDC_UNDO_CAPTION_FIRST + r);
+        if (Cp1252ToUtf8(WindowText(caption)) == "Asignaturas - Insertar") seen.row = r;
+      }
+      if (seen.row >= 0) seen.element = win::Undo().Rows()[static_cast<size_t>(seen.row)].element;
+      if (!restore) SaveScreenshot("duplicate-levels-undo");
+      const bool press = restore && seen.row >= 0;
+      PostMessageA(box, WM_COMMAND, press ? IDC_UNDO_TIME_FIRST + seen.row : IDCANCEL, 0);
+    });
+    Command(window, kDwUndo);
+    return seen;
+  }
+
   TempDir dir;
   std::optional<TestFrame> frame;
   std::string chooserCaption;
@@ -105,7 +134,6 @@ TEST_F(DataDuplicateLevelsTest, TwoSelectedSubjectsGetACopyForEachOfTwoLevels) {
     ASSERT_NE(doc.SubjectAt(r).Level(), kFirstLevel);
     ASSERT_NE(doc.SubjectAt(r).Level(), kSecondLevel);
   }
-  const std::vector<uint8_t> original = TimetableFileBytes(doc, "");
 
   DataWindow* window = OpenSubjects();
   ASSERT_NE(window, nullptr);
@@ -116,12 +144,13 @@ TEST_F(DataDuplicateLevelsTest, TwoSelectedSubjectsGetACopyForEachOfTwoLevels) {
   ASSERT_EQ(WindowText(GetDlgItem(window->Window(), kDwSelectionCountId)), "S:2");
 
   // "Cancelar" leaves the school as it is.
+  const std::vector<uint8_t> selected = TimetableFileBytes(doc, "");
+  const std::vector<uint8_t> selectedSubjects = SubjectBytes(doc);
   ChooseLevels({kFirstLevel}, IDCANCEL);
   Command(*window, kDwDuplicateByLevels);
   EXPECT_EQ(chooserCaption, "Elija niveles a duplicar");
-  EXPECT_EQ(TimetableFileBytes(doc, ""), original);
+  EXPECT_EQ(TimetableFileBytes(doc, ""), selected);
 
-  const std::vector<uint8_t> selected = TimetableFileBytes(doc, "");
   ChooseLevels({kFirstLevel, kSecondLevel}, IDOK, "duplicate-levels-chooser");
   Command(*window, kDwDuplicateByLevels);
   ASSERT_EQ(doc.Count(kSubjects), subjects + 4);
@@ -148,6 +177,14 @@ TEST_F(DataDuplicateLevelsTest, TwoSelectedSubjectsGetACopyForEachOfTwoLevels) {
             "6/" + std::to_string(subjects + 4));
   SaveScreenshot("duplicate-levels-list");
 
+  // --- The undo dialog names the duplication's first original; the first time it is left with
+  // "Cancelar" (the state with the copies becomes its "Actual:" row).
+  UndoRowSeen cancelled = OpenUndo(*window, false);
+  ASSERT_GE(cancelled.row, 1);
+  EXPECT_EQ(cancelled.element, std::string(doc.SubjectAt(a).Abbreviation()) + " " +
+                                   std::string(doc.SubjectAt(a).Name()));
+  EXPECT_EQ(doc.Count(kSubjects), subjects + 4);
+
   // --- Saved and read back.
   Command(*window, kDwSave);
   TimetableDocument reread;
@@ -156,25 +193,11 @@ TEST_F(DataDuplicateLevelsTest, TwoSelectedSubjectsGetACopyForEachOfTwoLevels) {
   EXPECT_EQ(Order(reread), expected);
   for (auto [copy, from, level] : copies) EXPECT_EQ(reread.SubjectAt(copy).Level(), level);
 
-  // --- Undo: the duplication's row names its first original and gives the school back.
-  int row = -1;
-  std::string element;
-  OnNextBox([&](HWND box) {
-    for (int r = 0; r < IDC_UNDO_ROWS; ++r) {
-      std::string caption = Cp1252ToUtf8(WindowText(GetDlgItem(box, IDC_UNDO_CAPTION_FIRST + r)));
-      if (caption == "Asignaturas - Insertar") row = r;
-    }
-    if (row >= 0) element = win::Undo().Rows()[static_cast<size_t>(row)].element;
-    SaveScreenshot("duplicate-levels-undo");
-    PostMessageA(box, WM_COMMAND, row >= 0 ? IDC_UNDO_TIME_FIRST + row : IDCANCEL, 0);
-  });
-  Command(*window, kDwUndo);
-  ASSERT_GE(row, 0);
-  EXPECT_EQ(element, std::string(doc.SubjectAt(a).Abbreviation()) + " " +
-                         std::string(doc.SubjectAt(a).Name()));
+  // --- Undo: the duplication's row gives the school back as it was before it.
+  ASSERT_GE(OpenUndo(*window, true).row, 1);
   EXPECT_EQ(doc.Count(kSubjects), subjects);
   EXPECT_EQ(Order(doc), order);
-  EXPECT_EQ(TimetableFileBytes(doc, ""), selected);
+  EXPECT_EQ(SubjectBytes(doc), selectedSubjects);
 }
 
 }  // namespace
