@@ -15,15 +15,12 @@
 #include "datawin/win/data_window.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
+#include "gui/sample_school_window.h"
 #include "resources/resource_ids.h"
 #include "shell/codepage.h"
-#include "shell/frame_commands.h"
 #include "shell/platform.h"
-#include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
-#include "support/sample_school_fixture.h"
-#include "support/temp_dir.h"
 
 namespace zekodis::gui {
 namespace {
@@ -50,36 +47,8 @@ std::vector<int> Order(const TimetableDocument& doc) {
   return out;
 }
 
-class DataDuplicateLevelsTest : public ::testing::Test {
+class DataDuplicateLevelsTest : public SampleSchoolWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    std::vector<uint8_t> bytes = SampleSchoolBytes();
-    ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);
-    win::Document().fileName = Narrow(dir.path() / "instituto");
-    win::Undo().ResetUndo(win::Document());
-    win::RememberedPositions() = {};
-    frame.emplace(0, 0, 1024, 768);
-  }
-
-  void TearDown() override {
-    if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
-    frame.reset();
-    win::Settings().Close(win::Ui());
-  }
-
-  DataWindow* OpenSubjects() {
-    SendMessageA(frame->hwnd(), WM_COMMAND, kCmdSubjects, 0);
-    WaitUntil([] {
-      return win::ActiveDataWindow() != nullptr && win::ActiveDataWindow()->kind() == kSubjects;
-    });
-    Settle();
-    return win::ActiveDataWindow();
-  }
-  static void Command(DataWindow& window, int id) {
-    SendMessageA(window.Window(), WM_COMMAND, static_cast<WPARAM>(id), 0);
-  }
   static void Click(HWND box, int id) {
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
@@ -118,8 +87,6 @@ class DataDuplicateLevelsTest : public ::testing::Test {
     return seen;
   }
 
-  TempDir dir;
-  std::optional<TestFrame> frame;
   std::string chooserCaption;
 };
 
@@ -135,7 +102,7 @@ TEST_F(DataDuplicateLevelsTest, TwoSelectedSubjectsGetACopyForEachOfTwoLevels) {
     ASSERT_NE(doc.SubjectAt(r).Level(), kSecondLevel);
   }
 
-  DataWindow* window = OpenSubjects();
+  DataWindow* window = Open(kSubjects);
   ASSERT_NE(window, nullptr);
   window->SetCursorToPosition(1);
   Command(*window, kDwSelect);

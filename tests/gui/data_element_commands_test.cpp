@@ -19,6 +19,7 @@
 #include "distribution/distribution_table.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
+#include "gui/sample_school_window.h"
 #include "resources/resource_ids.h"
 #include "shell/codepage.h"
 #include "shell/frame_commands.h"
@@ -61,36 +62,8 @@ std::vector<std::string> ShownAbbreviations(const TimetableDocument& doc, int ki
   return out;
 }
 
-class DataElementCommandsTest : public ::testing::Test {
+class DataElementCommandsTest : public SampleSchoolWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    std::vector<uint8_t> bytes = SampleSchoolBytes();
-    ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);
-    win::Document().fileName = Narrow(dir.path() / "instituto");
-    win::Undo().ResetUndo(win::Document());
-    win::RememberedPositions() = {};
-    frame.emplace(0, 0, 1024, 768);
-  }
-
-  void TearDown() override {
-    if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
-    frame.reset();
-    win::Settings().Close(win::Ui());
-  }
-
-  DataWindow* Open(int kind) {
-    SendMessageA(frame->hwnd(), WM_COMMAND, kind == kSubjects ? kCmdSubjects : kCmdTeachers, 0);
-    WaitUntil([kind] {
-      return win::ActiveDataWindow() != nullptr && win::ActiveDataWindow()->kind() == kind;
-    });
-    Settle();
-    return win::ActiveDataWindow();
-  }
-  static void Command(DataWindow& window, int id) {
-    SendMessageA(window.Window(), WM_COMMAND, static_cast<WPARAM>(id), 0);
-  }
   static bool Checked(DataWindow& window, int id) {
     window.UpdateDataMenu(GetMenu(window.Window()));
     return (GetMenuState(GetMenu(window.Window()), static_cast<UINT>(id), MF_BYCOMMAND) &
@@ -106,8 +79,6 @@ class DataElementCommandsTest : public ::testing::Test {
     });
   }
 
-  TempDir dir;
-  std::optional<TestFrame> frame;
   std::vector<std::string> boxTexts;
 };
 
