@@ -51,10 +51,11 @@ int DuplicateByLevelsCommand(TimetableDocument& doc, Prompter& ui, UndoHistory& 
                              const std::vector<int>& records, const std::vector<int>& levels) {
   if (kind != kSubjects && kind != kTeachers) return 0;
   // Each copy to make: its original and its level.
+  const std::vector<int> chosen = DistinctLevels(levels);
   std::vector<std::pair<int, int>> planned;
   for (int original : OriginalsInDisplayOrder(doc, kind, records)) {
     const int own = ConstRecordView(doc.RecordAt(kind, original)).Level();
-    for (int level : DistinctLevels(levels)) {
+    for (int level : chosen) {
       if (level != own) planned.emplace_back(original, level);
     }
   }
