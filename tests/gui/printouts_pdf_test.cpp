@@ -254,12 +254,12 @@ class PrintoutsPdfTest : public ::testing::Test {
     Settle();
   }
 
-  // The title dialog with its title kept, without date and time, printed on paper; the printer
-  // set-up dialog and the font dialog accepted.
-  void AcceptTitlePrinterAndFont() {
-    answers.Then([this](HWND box) {
+  // The title dialog with its title kept, without date and time, printed on paper (or shown in
+  // the preview); the printer set-up dialog and the font dialog accepted.
+  void AcceptTitlePrinterAndFont(bool preview = false) {
+    answers.Then([this, preview](HWND box) {
       title = Cp1252ToUtf8(WindowText(GetDlgItem(box, IDC_PT_TITLE)));
-      CheckDlgButton(box, IDC_PT_PREVIEW, BST_UNCHECKED);
+      CheckDlgButton(box, IDC_PT_PREVIEW, preview ? BST_CHECKED : BST_UNCHECKED);
       CheckDlgButton(box, IDC_PT_DATE_TIME, BST_UNCHECKED);
       CheckDlgButton(box, IDC_PT_CENTRE_NAME, BST_CHECKED);
       SetDlgItemTextA(box, IDC_PT_RIGHT_FOOTER, "");
@@ -418,6 +418,35 @@ TEST_F(PrintoutsPdfTest, WholeDistributionListingsOfTheFrame) {
   EXPECT_FALSE(Contains(hours, "Nuria Sanz Ortega"));
   EXPECT_FALSE(Contains(hours, "Asignadas"));
   EXPECT_TRUE(Contains(hours, "15 ORI Orientación Grupos Horas Total Totales"));
+}
+
+// The preview of the notes printout: at page width only the vertical scroll bar is shown (the
+// sheet is as wide as the room beside it), the whole page needs neither; screenshots of both
+// zooms at 800 × 600 and 1280 × 1024.
+TEST_F(PrintoutsPdfTest, PreviewShowsOnlyTheBarsItNeeds) {
+  ASSERT_NO_FATAL_FAILURE(OpenWindowWith({kMaths, kPhysics, kGuidance}));
+  AcceptTitlePrinterAndFont(true);
+  SendMessageA(view->Window(), WM_COMMAND, kDvPrintNotes, 0);
+  ASSERT_TRUE(WaitUntil([] { return win::App().preview != nullptr; }));
+  HWND preview = win::App().preview;
+  auto bars = [preview] {
+    const LONG style = GetWindowLongA(preview, GWL_STYLE);
+    return std::string((style & WS_HSCROLL) != 0 ? "H" : "") +
+           ((style & WS_VSCROLL) != 0 ? "V" : "");
+  };
+  for (SIZE size : {SIZE{800, 600}, SIZE{1280, 1024}}) {
+    const std::string tag = std::to_string(size.cx) + "x" + std::to_string(size.cy);
+    MoveWindow(preview, 0, 0, size.cx, size.cy, TRUE);
+    SendMessageA(preview, WM_COMMAND, IDC_PV_PAGE_WIDTH, 0);
+    Settle();
+    EXPECT_EQ(bars(), "V") << tag;
+    SaveScreenshot("preview_notes_page_width_" + tag);
+    SendMessageA(preview, WM_COMMAND, IDC_PV_WHOLE_PAGE, 0);
+    Settle();
+    EXPECT_EQ(bars(), "") << tag;
+    SaveScreenshot("preview_notes_whole_page_" + tag);
+  }
+  DestroyWindow(preview);
 }
 
 // "Imprimir" of the subjects' levels editor, after the name of level 3 was typed over: one line
