@@ -90,8 +90,11 @@ size_t LayOutListing(OpenedSchool& school, bool printNotes) {
   layout.Prepare(a4, measurer, 19, "IES Valle del Tajo", PrintColourTable{});
   layout.ShortenBody(ListingShortenedLines(false));
   if (layout.BeginPrintJob(sink) && layout.BeginFirstPage()) {
-    ListingPrintout printout{&school.doc, &rows, ListingVariant::kDistribution,
-                             PresetListingLabels(msg::kDistributionListingTitle), printNotes,
+    ListingPrintout printout{&school.doc,
+                             &rows,
+                             ListingVariant::kDistribution,
+                             PresetListingLabels(msg::kDistributionListingTitle),
+                             printNotes,
                              false};
     if (PrintListingLines(layout, printout)) layout.FinishDocument(1);
   }

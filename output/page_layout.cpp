@@ -240,7 +240,8 @@ bool PrintLayout::FinishPrintPage(int pageNumbers) {
   }
   state_ = State::kInJob;
   std::vector<PageOp>& ops = pages_.back().ops;
-  if (opsUsed_ < ops.size()) ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(opsUsed_), ops.end());
+  if (opsUsed_ < ops.size())
+    ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(opsUsed_), ops.end());
   printStatus_ = sink_->EndPage(pages_.back(), pageCounter_);
   return printStatus_ < 0 || cancelled_;
 }

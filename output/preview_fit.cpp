@@ -12,7 +12,8 @@ PreviewFit FitPreviewPage(PreviewZoom zoom, int sheetWidth, int sheetHeight, int
     fit.areaHeight = fullHeight - (fit.horizontalBar ? barHeight : 0);
     fit.shown = ShownPageSize(zoom, sheetWidth, sheetHeight, fit.areaWidth, fit.areaHeight,
                               pixelsPerInchX, pixelsPerInchY);
-    const bool vertical = fit.verticalBar || PreviewScrollLimit(fit.shown.height, fit.areaHeight) > 0;
+    const bool vertical =
+        fit.verticalBar || PreviewScrollLimit(fit.shown.height, fit.areaHeight) > 0;
     const bool horizontal =
         fit.horizontalBar || PreviewScrollLimit(fit.shown.width, fit.areaWidth) > 0;
     if (vertical == fit.verticalBar && horizontal == fit.horizontalBar) break;

@@ -191,8 +191,13 @@ class PreviewWindow : public WindowImpl<PreviewWindow> {
   void SetBar(int bar, int content, int area, int& position) {
     position = std::clamp(position, 0, std::max(0, content - area));
     if (content <= area) return;
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS,          0, content - 1,
-                    static_cast<UINT>(std::max(area, 1)), position, 0};
+    SCROLLINFO info{sizeof info,
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    0,
+                    content - 1,
+                    static_cast<UINT>(std::max(area, 1)),
+                    position,
+                    0};
     SetScrollInfo(Window(), bar, &info, TRUE);
   }
 

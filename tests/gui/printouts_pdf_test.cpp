@@ -110,13 +110,20 @@ Lines PageStarts(const Pages& pages, const std::string& title) {
 
 // The department headings of the sample school, in department order.
 const Lines kHeadings = {
-    "1 MAT Matemáticas",     "2 LEN Lengua Castellana y Literatura",
-    "3 ING Inglés",          "4 FRA Francés",
-    "5 GEH Geografía e Historia", "6 BYG Biología y Geología",
-    "7 FYQ Física y Química", "8 TEC Tecnología",
-    "9 EFI Educación Física", "10 MUS Música",
-    "11 DIB Dibujo",         "12 FIL Filosofía",
-    "13 CLA Cultura Clásica", "14 ECO Economía",
+    "1 MAT Matemáticas",
+    "2 LEN Lengua Castellana y Literatura",
+    "3 ING Inglés",
+    "4 FRA Francés",
+    "5 GEH Geografía e Historia",
+    "6 BYG Biología y Geología",
+    "7 FYQ Física y Química",
+    "8 TEC Tecnología",
+    "9 EFI Educación Física",
+    "10 MUS Música",
+    "11 DIB Dibujo",
+    "12 FIL Filosofía",
+    "13 CLA Cultura Clásica",
+    "14 ECO Economía",
     "15 ORI Orientación",
 };
 
@@ -204,8 +211,7 @@ class PrintoutsPdfTest : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
     win::Program().paths.settings = (dir.path() / "mensajer.inw").string();
     win::Program().paths.preview = (dir.path() / "zeko_pre.vpe").string();
-    ASSERT_TRUE(
-        WriteCentreName(win::Ui(), CentreNamePath(win::Program().paths.settings), kCentre));
+    ASSERT_TRUE(WriteCentreName(win::Ui(), CentreNamePath(win::Program().paths.settings), kCentre));
     ASSERT_EQ(
         ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
         1);

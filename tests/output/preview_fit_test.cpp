@@ -29,8 +29,8 @@ TEST(PreviewFit, BarsAndSheet) {
       {PreviewZoom::kActualSize, 21000, 29700, 820, 600, {{793, 1122}, 804, 584, true, true}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FitPreviewPage(c.zoom, c.sheetWidth, c.sheetHeight, c.fullWidth, c.fullHeight, 16,
-                             16, 96, 96),
+    EXPECT_EQ(FitPreviewPage(c.zoom, c.sheetWidth, c.sheetHeight, c.fullWidth, c.fullHeight, 16, 16,
+                             96, 96),
               c.expected)
         << static_cast<int>(c.zoom) << " " << c.fullWidth << "x" << c.fullHeight;
   }
