@@ -27,8 +27,6 @@
 #include <vector>
 
 #include "database/element_kind.h"
-#include "database/tod_reader.h"
-#include "database/undo.h"
 #include "datawin/label_lists.h"
 #include "datawin/win/label_editor_dialog.h"
 #include "distribution/view_commands.h"
@@ -37,18 +35,16 @@
 #include "gui/gui_support.h"
 #include "gui/pdf_support.h"
 #include "gui/program_run.h"
+#include "gui/sample_print_fixture.h"
 #include "resources/label_editor_ids.h"
 #include "resources/listing_ids.h"
 #include "resources/print_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/centre_name.h"
 #include "shell/codepage.h"
 #include "shell/frame_commands.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
-#include "support/sample_school_fixture.h"
-#include "support/temp_dir.h"
 
 namespace zekodis::gui {
 namespace {
@@ -62,7 +58,7 @@ constexpr int kPhysics = 6;
 constexpr int kClassics = 12;
 constexpr int kGuidance = 14;
 constexpr int kSampleDepartments = 15;  // 0..14, each with entries and teachers
-constexpr char kCentre[] = "IES Valle del Tajo";
+constexpr const char* kCentre = kSampleCentreName;
 
 // The body lines of every page one after the other: the centre name and the page numbers left
 // out.
@@ -203,59 +199,15 @@ Lines Joined(Lines a, const Lines& b) {
   return a;
 }
 
-class PrintoutsPdfTest : public ::testing::Test {
+class PrintoutsPdfTest : public SamplePrintTest {
  protected:
-  void SetUp() override {
-    pdfFolder = Env("ZEKODIS_PDF_DIR");
-    ASSERT_FALSE(pdfFolder.empty()) << "ZEKODIS_PDF_DIR: run under scripts/cups.sh";
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    win::Program().paths.settings = (dir.path() / "mensajer.inw").string();
-    win::Program().paths.preview = (dir.path() / "zeko_pre.vpe").string();
-    ASSERT_TRUE(WriteCentreName(win::Ui(), CentreNamePath(win::Program().paths.settings), kCentre));
-    ASSERT_EQ(
-        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
-        1);
-    ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
-    win::Undo().ResetUndo(win::Document());
-    frame = std::make_unique<TestFrame>(0, 0, 1280, 1000);
-  }
-
-  void TearDown() override {
-    if (win::App().preview != nullptr) DestroyWindow(win::App().preview);
-    if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
-    frame.reset();
-    win::Settings().Close(win::Ui());
-  }
-
-  // The distribution window, its orphan notes' box accepted, with these departments selected.
+  // The distribution window with these departments selected.
   void OpenWindowWith(const std::set<int>& departments) {
-    OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
-    SendMessageA(frame->hwnd(), WM_COMMAND, kCmdDistribution, 0);
-    WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
-    Settle();
-    view = win::OpenDistributionViewObject();
-    ASSERT_NE(view, nullptr);
-    HWND list = view->departmentList();
-    const std::vector<DepartmentListItem>& items = view->model().DepartmentList();
-    for (size_t i = 0; i < items.size(); ++i) {
-      const bool wanted = departments.count(items[i].department) != 0;
-      if ((SendMessageA(list, LB_GETSEL, i, 0) > 0) == wanted) continue;
-      RECT r;
-      SendMessageA(list, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
-      SendMessageA(list, WM_LBUTTONDOWN, 0, MAKELPARAM(r.left + 2, r.top + 2));
-    }
-    Settle();
-  }
-
-  // One more department selected, as a click on its item does.
-  void AddDepartment(int department) {
-    HWND list = view->departmentList();
-    const std::vector<DepartmentListItem>& items = view->model().DepartmentList();
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (items[i].department != department) continue;
-      RECT r;
-      SendMessageA(list, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
-      SendMessageA(list, WM_LBUTTONDOWN, 0, MAKELPARAM(r.left + 2, r.top + 2));
+    ASSERT_NO_FATAL_FAILURE(OpenDistributionWindow());
+    ASSERT_FALSE(departments.empty());
+    SelectOnlyDepartment(*view, *departments.begin());
+    for (int d : departments) {
+      if (d != *departments.begin()) AddDepartment(d);
     }
     Settle();
   }
@@ -310,11 +262,6 @@ class PrintoutsPdfTest : public ::testing::Test {
     return PrintAndRead([&] { SendMessageA(frame->hwnd(), WM_COMMAND, command, 0); });
   }
 
-  TempDir dir;
-  fs::path pdfFolder;
-  std::unique_ptr<TestFrame> frame;
-  win::DistributionView* view = nullptr;
-  Answers answers;
   std::string title;
   std::string listingCaption;
 };
