@@ -4,9 +4,9 @@
 
 #include "database/tod_reader.h"
 #include "database/undo.h"
+#include "gui/distribution_gui.h"
 #include "gui/program_run.h"
 #include "shell/centre_name.h"
-#include "shell/frame_commands.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
@@ -20,8 +20,8 @@ void SamplePrintTest::SetUp() {
   ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
   win::Program().paths.settings = (dir.path() / "mensajer.inw").string();
   win::Program().paths.preview = (dir.path() / "zeko_pre.vpe").string();
-  ASSERT_TRUE(WriteCentreName(win::Ui(), CentreNamePath(win::Program().paths.settings),
-                              kSampleCentreName));
+  ASSERT_TRUE(
+      WriteCentreName(win::Ui(), CentreNamePath(win::Program().paths.settings), kSampleCentreName));
   ASSERT_EQ(
       ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}), 1);
   ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
@@ -37,11 +37,7 @@ void SamplePrintTest::TearDown() {
 }
 
 void SamplePrintTest::OpenDistributionWindow() {
-  OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
-  SendMessageA(frame->hwnd(), WM_COMMAND, kCmdDistribution, 0);
-  WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
-  Settle();
-  view = win::OpenDistributionViewObject();
+  view = OpenDistributionFromFrame(frame->hwnd());
   ASSERT_NE(view, nullptr);
 }
 
