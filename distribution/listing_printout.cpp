@@ -1,13 +1,16 @@
 #include "distribution/listing_printout.h"
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "database/element_kind.h"
+#include "database/records.h"
 #include "distribution/distribution_table.h"
 #include "distribution/note_table.h"
 #include "distribution/occurrence_cursor.h"
 #include "output/note_wrapping.h"
-#include "output/text_fitting.h"
 
 namespace zekodis {
 namespace {
@@ -20,7 +23,17 @@ constexpr int kNoPageNumbers = 0;
 
 class ListingPrinter {
  public:
-  ListingPrinter(PrintLayout& layout, const ListingPrintout& l) : p_(layout), l_(l) {}
+  ListingPrinter(PrintLayout& layout, const ListingPrintout& l) : p_(layout), l_(l) {
+    // The labels and notes are looked up for every row and run of the whole distribution: they
+    // are read once here.
+    for (int level = 0; level < static_cast<int>(levelLabels_.size()); ++level)
+      levelLabels_[level] = Doc().LevelLabel(kSubjects, level);
+    if (l_.printNotes) {
+      NoteList(Doc().notes).ForEachNote([this](const NoteRecord& note) {
+        notes_.emplace(note.key.Packed(), note.text);  // the first of a key, as FindNote
+      });
+    }
+  }
 
   bool Print() {
     bool first = true;
@@ -38,6 +51,7 @@ class ListingPrinter {
   bool Hours() const { return l_.variant == ListingVariant::kHours; }
   const TimetableDocument& Doc() const { return *l_.doc; }
   const std::string& Label(int n) const { return l_.labels[n - 1]; }
+  std::string_view LevelLabel(int level) const { return levelLabels_[level & 63]; }
 
   bool Line() { return p_.AdvanceLine(kPageNumbers); }
   void Cell(std::string_view text, int from, int to) { p_.PrintCell(text, from, to); }
@@ -47,7 +61,13 @@ class ListingPrinter {
     const bool subject = kind == kSubjects;
     p_.SetFontSelector(subject ? kFontSubjects : kFontTeachers);
     p_.SetColourSelector(subject ? kColourSubjects : kColourTeachers);
-    Cell(PrintElementName(Doc(), kind, index, kNameChars), from, to);
+    Cell(NameOf(kind, index), from, to);
+  }
+
+  // The name as PrintElementName cuts it, read in place: a subject is named on every run that
+  // teaches it.
+  std::string_view NameOf(int kind, int index) const {
+    return ConstRecordView(Doc().RecordAt(kind, index)).Name().substr(0, kNameChars);
   }
 
   bool BreakBeforeDepartment() {
@@ -60,11 +80,11 @@ class ListingPrinter {
     if (!l_.printNotes) return true;
     std::optional<NoteKey> key = NoteKeyOf(row, cell);
     if (!key) return true;
-    std::optional<NoteRecord> note = NoteList(Doc().notes).FindNote(*key);
-    if (!note || p_.measurer() == nullptr) return true;
+    auto note = notes_.find(key->Packed());
+    if (note == notes_.end() || p_.measurer() == nullptr) return true;
     const int right = p_.charsPerLine();
     const int width = p_.ColumnX(right) - p_.ColumnX(kNoteColumn);
-    for (const std::string& line : WrapNoteText(note->text, *p_.measurer(), kNormalFont, width)) {
+    for (const std::string& line : WrapNoteText(note->second, *p_.measurer(), kNormalFont, width)) {
       if (!Line()) return false;
       Cell(line, kNoteColumn, right);
     }
@@ -104,7 +124,7 @@ class ListingPrinter {
 
   bool LevelRow(const DistributionRow& row) {
     if (!Line()) return false;
-    Cell(Doc().LevelLabel(kSubjects, row.level), 0, 36);
+    Cell(LevelLabel(row.level), 0, 36);
     Right(row.hours, 50, 55);
     Cell("-", 55, 56);
     Right(row.unassignedHours, 56, 61);
@@ -121,7 +141,7 @@ class ListingPrinter {
 
   bool HoursLevelRow(const DistributionRow& row) {
     if (!Line()) return false;
-    Cell(Doc().LevelLabel(kSubjects, row.level), 0, 64);
+    Cell(LevelLabel(row.level), 0, 64);
     Right(row.hours, 64, 71);
     if (!Note(row, nullptr)) return false;
     for (const DistributionCell& cell : l_.rows->CellsOf(row)) {
@@ -160,7 +180,7 @@ class ListingPrinter {
     for (const DistributionCell& cell : l_.rows->CellsOf(row)) {
       const int level = ConstSubjectRecord(Doc().RecordAt(kSubjects, cell.index)).Level();
       if (!Line()) return false;
-      Cell(Doc().LevelLabel(kSubjects, level).substr(0, kLevelChars), 3, 9);
+      Cell(LevelLabel(level).substr(0, kLevelChars), 3, 9);
       Name(kSubjects, cell.index, 10, 46);
       Right(cell.entries, 47, 52);
       if (!Note(row, &cell)) return false;
@@ -180,6 +200,8 @@ class ListingPrinter {
 
   PrintLayout& p_;
   const ListingPrintout& l_;
+  std::array<std::string, 64> levelLabels_;
+  std::unordered_map<uint32_t, std::string_view> notes_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "output/page_layout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -164,7 +165,17 @@ bool PrintLayout::BeginPrintJob(PageSink& sink) {
 }
 
 void PrintLayout::OpenPage() {
+  // Without keeping the pages, the one page is used again: its operations are overwritten in
+  // place, their texts keeping their room.
+  opsUsed_ = 0;
+  if (!keepPages_ && !pages_.empty()) {
+    state_ = State::kOnPage;
+    return;
+  }
+  // A page takes about as many operations as the one before it.
+  const size_t previous = pages_.empty() ? 0 : pages_.back().ops.size();
   pages_.emplace_back();
+  pages_.back().ops.reserve(previous);
   state_ = State::kOnPage;
 }
 
@@ -228,6 +239,9 @@ bool PrintLayout::FinishPrintPage(int pageNumbers) {
     PrintText(choices_.rightFooter, {w / 2, footTop, w, h}, kCellFormat | kDrawRight);
   }
   state_ = State::kInJob;
+  std::vector<PageOp>& ops = pages_.back().ops;
+  if (opsUsed_ < ops.size())
+    ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(opsUsed_), ops.end());
   printStatus_ = sink_->EndPage(pages_.back(), pageCounter_);
   return printStatus_ < 0 || cancelled_;
 }
@@ -315,15 +329,36 @@ uint32_t PrintLayout::CurrentColour() const {
 
 void PrintLayout::PrintText(std::string_view text, const PageRect& rect, unsigned format) {
   if (state_ == State::kOnPage) {
-    pages_.back().ops.emplace_back(
-        TextOp{std::string(text), rect, format, CurrentFont(), CurrentColour()});
+    std::vector<PageOp>& ops = pages_.back().ops;
+    TextOp* reused = opsUsed_ < ops.size() ? std::get_if<TextOp>(&ops[opsUsed_]) : nullptr;
+    if (reused != nullptr) {
+      reused->text.assign(text);
+      reused->rect = rect;
+      reused->format = format;
+      reused->font = CurrentFont();
+      reused->colour = CurrentColour();
+    } else {
+      PutOp(TextOp{std::string(text), rect, format, CurrentFont(), CurrentColour()});
+    }
+    ++opsUsed_;
   }
   colourSelector_ = kColourPrintText;
   fontSelector_ = kFontGeneral;
 }
 
 void PrintLayout::PrintLine(int x1, int y1, int x2, int y2) {
-  if (state_ == State::kOnPage) pages_.back().ops.emplace_back(LineOp{x1, y1, x2, y2, penColour_});
+  if (state_ != State::kOnPage) return;
+  PutOp(LineOp{x1, y1, x2, y2, penColour_});
+  ++opsUsed_;
+}
+
+void PrintLayout::PutOp(PageOp op) {
+  std::vector<PageOp>& ops = pages_.back().ops;
+  if (opsUsed_ < ops.size()) {
+    ops[opsUsed_] = std::move(op);
+  } else {
+    ops.push_back(std::move(op));
+  }
 }
 
 PageRect PrintLayout::CellRect(int from, int to) const {

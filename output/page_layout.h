@@ -275,8 +275,10 @@ class PrintLayout {
   // The pen of printed lines: the box colour in colour printing, else black.
   uint32_t penColour() const { return penColour_; }
 
-  // The pages recorded by the last job (kept after the job for the preview).
+  // The pages recorded by the last job, every one of them unless told to keep only the page
+  // being printed (a long printout then takes no more memory than its largest page).
   const std::vector<RecordedPage>& pages() const { return pages_; }
+  void KeepPages(bool keep) { keepPages_ = keep; }
 
  private:
   void MeasureFonts(int fontMask);
@@ -284,6 +286,8 @@ class PrintLayout {
   int TitleLineHeight() const { return fontLineHeights_[kFontTitle]; }
   int DateLineHeight() const { return fontLineHeights_[kFontDate]; }
   void OpenPage();
+  // The next operation of the current page, over the one in its place on a page used again.
+  void PutOp(PageOp op);
   FontChoice CurrentFont() const;
   uint32_t CurrentColour() const;
 
@@ -316,6 +320,8 @@ class PrintLayout {
   uint32_t penColour_ = kPrintBlack;
 
   std::vector<RecordedPage> pages_;
+  bool keepPages_ = true;
+  size_t opsUsed_ = 0;  // operations recorded on the current page
 };
 
 }  // namespace zekodis

@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ clang clang-format libclang-rt-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-  g++-mingw-w64-x86-64 wine wine64 fonts-wine
+  g++-mingw-w64-x86-64 wine wine64 fonts-wine fonts-dejavu-core
   xvfb xdotool x11-utils xauth imagemagick locales
   cups printer-driver-cups-pdf poppler-utils ghostscript
 )

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "output/preview_fit.h"
 #include "output/preview_zoom.h"
 #include "resources/print_ids.h"
 #include "shell/messages.h"
@@ -156,34 +157,47 @@ class PreviewWindow : public WindowImpl<PreviewWindow> {
     return s;
   }
 
-  ShownSize Shown() const {
+  // The page area with no scroll bar shown, and the bars and sheet size it leads to.
+  PreviewFit Fit() const {
     const RECT area = PageArea();
+    const LONG style = GetWindowLongA(Window(), GWL_STYLE);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    const int fullWidth = area.right - area.left + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
+    const int fullHeight = area.bottom - area.top + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
     HDC screen = GetDC(nullptr);
     const int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
     const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     const SIZE sheet = Sheet();
-    return ShownPageSize(zoom_, sheet.cx, sheet.cy, area.right - area.left, area.bottom - area.top,
-                         dpiX, dpiY);
+    return FitPreviewPage(zoom_, sheet.cx, sheet.cy, fullWidth, fullHeight, barWidth, barHeight,
+                          dpiX, dpiY);
   }
 
+  ShownSize Shown() const { return Fit().shown; }
+
+  // Showing or hiding a bar resizes the client area, which comes back here through WM_SIZE.
   void UpdateScrollBars() {
-    const RECT area = PageArea();
-    const ShownSize shown = Shown();
-    SetBar(SB_HORZ, shown.width + 2 * kPreviewMargin, area.right - area.left, scrollX_);
-    SetBar(SB_VERT, shown.height + 2 * kPreviewMargin, area.bottom - area.top, scrollY_);
+    if (updatingBars_) return;
+    updatingBars_ = true;
+    const PreviewFit fit = Fit();
+    ShowScrollBar(Window(), SB_HORZ, fit.horizontalBar);
+    ShowScrollBar(Window(), SB_VERT, fit.verticalBar);
+    SetBar(SB_HORZ, fit.shown.width + 2 * kPreviewMargin, fit.areaWidth, scrollX_);
+    SetBar(SB_VERT, fit.shown.height + 2 * kPreviewMargin, fit.areaHeight, scrollY_);
+    updatingBars_ = false;
   }
 
   void SetBar(int bar, int content, int area, int& position) {
     position = std::clamp(position, 0, std::max(0, content - area));
+    if (content <= area) return;
     SCROLLINFO info{sizeof info,
-                    SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL,
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
                     0,
                     content - 1,
                     static_cast<UINT>(std::max(area, 1)),
                     position,
                     0};
-    if (content <= area) info.nMax = 0, info.nPage = 0;
     SetScrollInfo(Window(), bar, &info, TRUE);
   }
 
@@ -444,6 +458,7 @@ class PreviewWindow : public WindowImpl<PreviewWindow> {
   PreviewZoom zoom_ = PreviewZoom::kWholePage;
   int scrollX_ = 0;
   int scrollY_ = 0;
+  bool updatingBars_ = false;
 };
 
 bool RegisterPreviewClass() {

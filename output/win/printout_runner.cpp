@@ -55,6 +55,8 @@ bool RunPrintout(HWND owner, const PrintoutFrame& frame,
   }
   if (!PrepareFittingPrinter(owner, frame)) return false;
   SetPrintDocName(frame.docNameId);
+  // Each page goes to the spooler or the preview's store as it is finished.
+  e.layout.KeepPages(false);
   bool printed = false;
   if (BeginPrintJob(owner) && e.layout.BeginFirstPage()) {
     printed = true;

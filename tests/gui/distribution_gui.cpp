@@ -6,8 +6,17 @@
 
 #include "distribution/view_layout.h"
 #include "gui/gui_support.h"
+#include "shell/frame_commands.h"
 
 namespace zekodis::gui {
+
+win::DistributionView* OpenDistributionFromFrame(HWND frame) {
+  OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
+  SendMessageA(frame, WM_COMMAND, kCmdDistribution, 0);
+  WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
+  Settle();
+  return win::OpenDistributionViewObject();
+}
 
 void SelectOnlyDepartment(win::DistributionView& view, int department) {
   HWND departments = view.departmentList();

@@ -7,6 +7,10 @@
 
 namespace zekodis::gui {
 
+// The distribution window opened by the frame's command, the box of the sample school's orphan
+// notes accepted on the way; nullptr when it did not open.
+win::DistributionView* OpenDistributionFromFrame(HWND frame);
+
 // Only that department selected, each list item clicked whose state has to change.
 void SelectOnlyDepartment(win::DistributionView& view, int department);
 

@@ -69,12 +69,7 @@ class DistributionNotesCommandsTest : public ::testing::Test {
     ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
     win::Undo().ResetUndo(win::Document());
     frame = std::make_unique<TestFrame>(0, 0, 1280, 1000);
-    // The sample's orphan notes are shown first.
-    OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
-    SendMessageA(frame->hwnd(), WM_COMMAND, kCmdDistribution, 0);
-    WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
-    Settle();
-    view = win::OpenDistributionViewObject();
+    view = OpenDistributionFromFrame(frame->hwnd());
     ASSERT_NE(view, nullptr);
     SelectOnlyDepartment(*view, kClassics);
     ASSERT_EQ(view->ListOf(kPaneSubjects).rows.size(), 8u);

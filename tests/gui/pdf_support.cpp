@@ -52,7 +52,10 @@ std::vector<std::vector<std::string>> PdfPages(const fs::path& pdf) {
   const std::string unixFolder = Env("ZEKODIS_PDF_UNIX_DIR");
   const std::string unixPdf = unixFolder + "/" + pdf.filename().string();
   const std::string unixText = unixPdf + ".txt";
-  std::string command = "/usr/bin/pdftotext -layout \"" + unixPdf + "\" \"" + unixText + "\"";
+  // Wine does not wait for a program of the Linux side to end: the text is written under another
+  // name and renamed when complete, so that the wait below never reads half of it.
+  std::string command = "/bin/sh -c \"/usr/bin/pdftotext -layout '" + unixPdf + "' '" + unixText +
+                        ".part' && mv '" + unixText + ".part' '" + unixText + "'\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};

@@ -33,6 +33,7 @@
 #include "gui/gui_support.h"
 #include "gui/pdf_support.h"
 #include "gui/program_run.h"
+#include "gui/sample_print_fixture.h"
 #include "output/preview_file.h"
 #include "output/win/print_engine.h"
 #include "output/win/printout_runner.h"
@@ -59,48 +60,13 @@ std::string DialogItemText(HWND dialog, int id) {
   return Cp1252ToUtf8(WindowText(GetDlgItem(dialog, id)));
 }
 
-class PrintEngineTest : public ::testing::Test {
+class PrintEngineTest : public SamplePrintTest {
  protected:
   void SetUp() override {
-    pdfFolder = Env("ZEKODIS_PDF_DIR");
-    ASSERT_FALSE(pdfFolder.empty()) << "ZEKODIS_PDF_DIR: run under scripts/cups.sh";
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    win::Program().paths.settings = (dir.path() / "mensajer.inw").string();
-    win::Program().paths.preview = (dir.path() / "zeko_pre.vpe").string();
-    ASSERT_TRUE(WriteCentreName(win::Ui(), CentreNamePath(win::Program().paths.settings),
-                                "IES Valle del Tajo"));
-    ASSERT_EQ(
-        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
-        1);
-    ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
-    win::Undo().ResetUndo(win::Document());
-    frame = std::make_unique<TestFrame>(0, 0, 1280, 1000);
-    OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });  // orphan notes
-    SendMessageA(frame->hwnd(), WM_COMMAND, kCmdDistribution, 0);
-    WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
-    Settle();
-    view = win::OpenDistributionViewObject();
-    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(SamplePrintTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(OpenDistributionWindow());
     SelectOnlyDepartment(*view, kClassics);
     AddDepartment(kEconomy);
-  }
-
-  void TearDown() override {
-    if (win::App().preview != nullptr) DestroyWindow(win::App().preview);
-    if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
-    frame.reset();
-    win::Settings().Close(win::Ui());
-  }
-
-  void AddDepartment(int department) {
-    HWND list = view->departmentList();
-    const std::vector<DepartmentListItem>& items = view->model().DepartmentList();
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (items[i].department != department) continue;
-      RECT r;
-      SendMessageA(list, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
-      SendMessageA(list, WM_LBUTTONDOWN, 0, MAKELPARAM(r.left + 2, r.top + 2));
-    }
   }
 
   // The title dialog accepted as it comes (its caption and title kept), the printer set-up
@@ -121,11 +87,6 @@ class PrintEngineTest : public ::testing::Test {
     answers.Then([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });  // font
   }
 
-  TempDir dir;
-  fs::path pdfFolder;
-  std::unique_ptr<TestFrame> frame;
-  DistributionView* view = nullptr;
-  Answers answers;
   std::string titleCaption;
   std::string titleText;
 };
