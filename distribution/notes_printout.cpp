@@ -20,9 +20,7 @@ std::vector<NotesPrintoutItem> NotesPrintoutItems(const NoteCommands& notes,
       pendingHeading.clear();
     }
     const NoteLine line = notes.LineOf(*item.note);
-    std::optional<NoteRecord> note = model.Notes().FindNote(*item.note);
-    printed.push_back(
-        {{}, line.first, line.second, note ? std::string(note->text) : std::string()});
+    printed.push_back({{}, line.first, line.second, line.text});
   }
   return printed;
 }

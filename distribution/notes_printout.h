@@ -15,7 +15,7 @@ struct NotesPrintoutItem {
   std::string heading;  // a department's heading; empty for a note
   std::string first;    // the note's two labels
   std::string second;
-  std::string text;  // the note's text as kept (line feeds included)
+  std::string text;  // as the note line shows it: no carriage returns, line feeds as "\"
   bool operator==(const NotesPrintoutItem&) const = default;
 };
 

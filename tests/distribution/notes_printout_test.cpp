@@ -22,7 +22,7 @@ TEST(NotesPrintout, HeadingOnlyBeforeTheFirstNoteOfASelectedDepartment) {
   ASSERT_TRUE(o.Open(HandWorkedSchool()));
   NoteTable notes = o.model->Notes();
   // Level 1 of MAT added before its heading's note: the pane order puts the heading first.
-  ASSERT_TRUE(notes.AppendNote(o.ui, {0, kLevelRowItem + 1}, "Nivel uno"));
+  ASSERT_TRUE(notes.AppendNote(o.ui, {0, kLevelRowItem + 1}, "Nivel\r\nuno"));
   ASSERT_TRUE(notes.AppendNote(o.ui, {0, kHeadingItem}, "Cabecera"));
   ASSERT_TRUE(notes.AppendNote(o.ui, {512, kHeadingItem}, "LEN no seleccionado"));
   UndoHistory undo;
@@ -32,7 +32,8 @@ TEST(NotesPrintout, HeadingOnlyBeforeTheFirstNoteOfASelectedDepartment) {
   EXPECT_EQ(items[0].heading, " 1 MAT    Matematicas");
   EXPECT_EQ(items[1].heading, "");
   EXPECT_EQ(items[1].text, "Cabecera");
-  EXPECT_EQ(items[2].text, "Nivel uno");
+  // A note is printed as its note line: the line break shows as a backslash.
+  EXPECT_EQ(items[2].text, "Nivel\\uno");
 }
 
 // Page of 1000 pixels, 60 columns: left margin 100, 90 characters a line; the text starts at
