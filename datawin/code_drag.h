@@ -24,7 +24,8 @@ enum class DropOutcome {
 // The row dragged from `dragged` is dropped on the row at `target`. With two or more rows
 // selected and the target not among them, asks "¿Mover selección?": Yes gathers the selected rows
 // and the dragged one next to the target (those before it just before it, those after it just
-// after it, each group in its order); No, or any other case, moves only the dragged row to the target position.
+// after it, each group in its order); No, or any other case, moves only the dragged row to the
+// target position.
 DropOutcome DropDraggedRow(CodeArrangement& arrangement, int dragged, int target,
                            const std::vector<bool>& selected, Prompter& ui);
 

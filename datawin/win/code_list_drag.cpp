@@ -12,7 +12,8 @@ void CodeListDrag::Attach(HWND list, Host& host) {
   list_ = list;
   host_ = &host;
   HDC dc = GetDC(list);
-  HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+  HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
   TEXTMETRICA metrics{};
   if (GetTextMetricsA(dc, &metrics)) character_ = {metrics.tmAveCharWidth, metrics.tmHeight};
   SelectObject(dc, previous);
@@ -21,8 +22,8 @@ void CodeListDrag::Attach(HWND list, Host& host) {
   SetWindowSubclass(list, ListSubclass, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT CALLBACK CodeListDrag::ListSubclass(HWND list, UINT message, WPARAM wParam,
-                                            LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK CodeListDrag::ListSubclass(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR, DWORD_PTR self) {
   if (message == WM_NCDESTROY) RemoveWindowSubclass(list, ListSubclass, 0);
   bool handled = false;
   LRESULT result =
@@ -95,8 +96,8 @@ void CodeListDrag::Start(POINT point) {
 void CodeListDrag::FollowPointer(POINT point) {
   RECT item{};
   SendMessageA(list_, LB_GETITEMRECT, static_cast<WPARAM>(row_), reinterpret_cast<LPARAM>(&item));
-  SetWindowPos(cell_, HWND_TOP, item.left + point.x - start_.x, item.top + point.y - start_.y, 0,
-               0, SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(cell_, HWND_TOP, item.left + point.x - start_.x, item.top + point.y - start_.y, 0, 0,
+               SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 int CodeListDrag::Finish(bool drop, POINT point) {
