@@ -4,7 +4,8 @@
 #include <windowsx.h>
 
 #include "datawin/code_drag.h"
-#include "datawin/win/label_drag_cell.h"
+#include "distribution/win/drag_image.h"
+#include "shell/win/window_classes.h"
 
 namespace zekodis::win {
 
@@ -18,7 +19,8 @@ void CodeListDrag::Attach(HWND list, Host& host) {
   if (GetTextMetricsA(dc, &metrics)) character_ = {metrics.tmAveCharWidth, metrics.tmHeight};
   SelectObject(dc, previous);
   ReleaseDC(list, dc);
-  cell_ = LabelDragCell::CreateOver(list);
+  cell_ = DragImage::CreateChild(list, 0, kLabelCellClass);
+  SendMessageA(cell_, WM_SETFONT, SendMessageA(list, WM_GETFONT, 0, 0), FALSE);
   SetWindowSubclass(list, ListSubclass, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 

@@ -2,7 +2,6 @@
 
 #include "datawin/win/data_window.h"
 #include "datawin/win/element_list_control.h"
-#include "datawin/win/label_drag_cell.h"
 #include "distribution/win/distribution_view.h"
 #include "distribution/win/drag_image.h"
 #include "distribution/win/splitter_bar.h"
@@ -41,7 +40,7 @@ const ClassEntry kClasses[] = {
      kDistributionClass},
     {kDataCellClass, FloatingCellProc, kSized, IDC_ARROW, COLOR_HIGHLIGHT, nullptr},
     {kDistributionCellClass, DragImage::Proc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
-    {kLabelCellClass, LabelDragCell::Proc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
+    {kLabelCellClass, DragImage::Proc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kHoverPopupClass, HoverPopupProc, kSized, IDC_ARROW, COLOR_INFOBK, nullptr},
     {kSplitterNorthSouthClass, SplitterBar::Proc, kSized, IDC_SIZENS, COLOR_3DLIGHT, nullptr},
     {kSplitterWestEastClass, SplitterBar::Proc, kSized, IDC_SIZEWE, COLOR_WINDOW, nullptr},
