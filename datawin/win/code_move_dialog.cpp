@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "datawin/code_drag.h"
+#include "datawin/win/code_list_drag.h"
 #include "resources/label_editor_ids.h"
 #include "shell/messages.h"
 #include "shell/win/dialog_base.h"
@@ -28,7 +30,7 @@ std::string ItemText(const CodeArrangement& a, int position) {
   return number + ") " + row.abbreviation + ":" + row.name;
 }
 
-class CodeMoveDialog : public ModalDialog {
+class CodeMoveDialog : public ModalDialog, private CodeListDrag::Host {
  public:
   CodeMoveDialog(const CodeArrangement& arrangement, int kind)
       : ModalDialog(IDCANCEL), arrangement_(arrangement), kind_(kind) {}
@@ -41,6 +43,11 @@ class CodeMoveDialog : public ModalDialog {
   INT_PTR OnOtherMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnDrawItem(const DRAWITEMSTRUCT& item);
 
+  bool CanDragRow(int position) const override;
+  std::string RowText(int position) const override;
+  void OnListPress() override;
+  void OnRowDropped(int dragged, int target) override;
+
   HWND List() const { return GetDlgItem(dialog_, IDC_MOVE_LIST); }
   void Fill();
   std::vector<bool> Selected() const;
@@ -48,12 +55,15 @@ class CodeMoveDialog : public ModalDialog {
   void ShowPrompt(bool waiting);
   void EnableMoveSelection();
   void OnDoubleClick();
-  void MoveSelectionTo(int target);
 
   CodeArrangement arrangement_;
   int kind_;
   HWND dialog_ = nullptr;
   bool choosingTarget_ = false;
+  CodeListDrag drag_;
+  // While a destination is awaited, the selection before the last press on the list (the press
+  // of a double click toggles the row it lands on); empty when no press came since the prompt.
+  std::vector<bool> selectionBeforePress_;
 };
 
 void CodeMoveDialog::OnInit(HWND dialog) {
@@ -73,6 +83,7 @@ void CodeMoveDialog::OnInit(HWND dialog) {
                itemHeight * RowsPerColumn(list) + border, SWP_NOMOVE | SWP_NOZORDER);
   Fill();
   ShowPrompt(false);
+  drag_.Attach(List(), *this);
 }
 
 void CodeMoveDialog::Fill() {
@@ -103,6 +114,7 @@ int CodeMoveDialog::SelectedCount() const {
 
 void CodeMoveDialog::ShowPrompt(bool waiting) {
   choosingTarget_ = waiting;
+  selectionBeforePress_.clear();
   SetDlgItemTextA(dialog_, IDC_MOVE_PROMPT,
                   waiting ? std::string(LoadMessage(msg::kChooseDestination)).c_str() : "");
 }
@@ -111,19 +123,46 @@ void CodeMoveDialog::EnableMoveSelection() {
   EnableWindow(GetDlgItem(dialog_, IDC_MOVE_SELECTION), SelectedCount() > 0);
 }
 
-void CodeMoveDialog::MoveSelectionTo(int target) {
-  arrangement_.MoveSelection(Selected(), target);
-  Fill();
-}
-
-// While a destination is awaited, a double click on an item that is not selected moves the
+// While a destination is awaited, a double click on an item that was not selected moves the
 // selection next to it; on a selected item it only keeps it selected.
 void CodeMoveDialog::OnDoubleClick() {
   const int target = static_cast<int>(SendMessageA(List(), LB_GETCARETINDEX, 0, 0));
-  if (!choosingTarget_ || target < 0) return;
-  if (SendMessageA(List(), LB_GETSEL, static_cast<WPARAM>(target), 0) > 0) return;
+  if (!choosingTarget_ || target < 0 || target >= arrangement_.count()) return;
+  const std::vector<bool> selected =
+      selectionBeforePress_.empty() ? Selected() : selectionBeforePress_;
+  if (selected[target]) {
+    SendMessageA(List(), LB_SETSEL, TRUE, target);
+    selectionBeforePress_.clear();
+    EnableMoveSelection();
+    return;
+  }
   ShowPrompt(false);
-  MoveSelectionTo(target);
+  arrangement_.MoveSelection(selected, target);
+  Fill();
+}
+
+bool CodeMoveDialog::CanDragRow(int position) const {
+  return IsDraggableRow(arrangement_, position);
+}
+
+std::string CodeMoveDialog::RowText(int position) const {
+  return ItemText(arrangement_, position);
+}
+
+// A double click is a press, a release and the double click itself: the selection taken at the
+// press is the one the double click finds.
+void CodeMoveDialog::OnListPress() {
+  selectionBeforePress_ = choosingTarget_ ? Selected() : std::vector<bool>{};
+}
+
+void CodeMoveDialog::OnRowDropped(int dragged, int target) {
+  selectionBeforePress_.clear();
+  if (DropDraggedRow(arrangement_, dragged, target, Selected(), Ui()) != DropOutcome::kNothing) {
+    ShowPrompt(false);
+    Fill();
+  } else {
+    EnableMoveSelection();
+  }
 }
 
 bool CodeMoveDialog::OnCommand(HWND, int id, int code) {

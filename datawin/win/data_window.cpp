@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "datawin/cell_size.h"
+#include "datawin/win/weekly_hours_box.h"
 #include "datawin/win/window_selection.h"
 #include "datawin/win/window_sorting.h"
 #include "shell/win/app_windows.h"
@@ -158,8 +159,12 @@ void DataWindow::OnPaint() {
   EndPaint(Window(), &ps);
 }
 
-// The abbreviation box takes the current element's colour; the other boxes the window's.
+// The abbreviation box takes the current element's colour, the weekly-hours box the colours of
+// values set; the other boxes the window's.
 LRESULT DataWindow::OnControlColour(HDC dc, HWND control) {
+  if (control != nullptr && control == FieldControl(kFieldWeeklyHours)) {
+    return reinterpret_cast<LRESULT>(WeeklyHoursBoxBrush(dc, control));
+  }
   COLORREF colour;
   if (control == FieldControl(kFieldAbbreviation) && state_.currentRecord >= 0 &&
       ElementBackground(state_.kind, state_.currentRecord, colour)) {

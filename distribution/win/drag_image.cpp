@@ -8,8 +8,8 @@
 
 namespace zekodis::win {
 
-HWND DragImage::CreateChild(HWND parent, int id) {
-  WindowSpec spec{kDistributionCellClass, WS_CHILD, parent};
+HWND DragImage::CreateChild(HWND parent, int id, const char* className) {
+  WindowSpec spec{className != nullptr ? className : kDistributionCellClass, WS_CHILD, parent};
   spec.menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
   return Create(std::make_unique<DragImage>(), spec);
 }
@@ -21,6 +21,9 @@ LRESULT DragImage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_PAINT:
       OnPaint();
+      return 0;
+    case WM_SETFONT:
+      font_ = reinterpret_cast<HFONT>(wParam);
       return 0;
   }
   return Default(message, wParam, lParam);
@@ -37,7 +40,8 @@ void DragImage::OnPaint() {
   GetClientRect(Window(), &r);
   char text[64] = {};
   int length = GetWindowTextA(Window(), text, sizeof text);
-  HFONT font = Program().gdi.listFont != nullptr
+  HFONT font = font_ != nullptr ? font_
+               : Program().gdi.listFont != nullptr
                    ? Program().gdi.listFont
                    : static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
   {

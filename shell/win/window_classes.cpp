@@ -40,7 +40,7 @@ const ClassEntry kClasses[] = {
      kDistributionClass},
     {kDataCellClass, FloatingCellProc, kSized, IDC_ARROW, COLOR_HIGHLIGHT, nullptr},
     {kDistributionCellClass, DragImage::Proc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
-    {kLabelCellClass, PlainWindowProc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
+    {kLabelCellClass, DragImage::Proc, kSized, IDC_ARROW, COLOR_WINDOW, nullptr},
     {kHoverPopupClass, HoverPopupProc, kSized, IDC_ARROW, COLOR_INFOBK, nullptr},
     {kSplitterNorthSouthClass, SplitterBar::Proc, kSized, IDC_SIZENS, COLOR_3DLIGHT, nullptr},
     {kSplitterWestEastClass, SplitterBar::Proc, kSized, IDC_SIZEWE, COLOR_WINDOW, nullptr},
