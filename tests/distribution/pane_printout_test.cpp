@@ -163,8 +163,8 @@ TEST(PanePrintout, CellUnitConvertedToThePrinter) {
     int screenChar;
     int printed;
   };
-  for (const Case& c : {Case{40, 10, 8, 50}, Case{35, 45, 7, 225}, Case{24, 41, 8, 123},
-                        Case{56, 50, 8, 350}}) {
+  for (const Case& c :
+       {Case{40, 10, 8, 50}, Case{35, 45, 7, 225}, Case{24, 41, 8, 123}, Case{56, 50, 8, 350}}) {
     EXPECT_EQ(PrintedCellUnit(c.unit, c.printerChar, c.screenChar), c.printed) << c.unit;
   }
 }
@@ -174,7 +174,8 @@ TEST(PanePrintout, FrameOfEachPane) {
   EXPECT_EQ(PanePrintoutFrameOf(kPaneTeachers), (PanePrintoutFrame{4228, 4228, 19, 2}));
   EXPECT_EQ(PanePrintoutFrameOf(kPaneMisplaced), (PanePrintoutFrame{4898, 4917, 3, 0}));
   EXPECT_EQ(PanePrintoutFrameOf(kPaneNoDepartment), (PanePrintoutFrame{4923, 4923, 3, 2}));
-  EXPECT_EQ(Cp1252ToUtf8(LoadMessage(msg::kDepartmentsPrintoutTitle)), "Impresión de departamentos");
+  EXPECT_EQ(Cp1252ToUtf8(LoadMessage(msg::kDepartmentsPrintoutTitle)),
+            "Impresión de departamentos");
   EXPECT_EQ(Cp1252ToUtf8(LoadMessage(msg::kTeachersPrintoutTitle)), "Impresión de profesores");
   EXPECT_EQ(LoadMessage(msg::kMisplacedPrintoutDocName), "Asig. varios departamentos");
   EXPECT_EQ(LoadMessage(msg::kNoDepartmentPrintoutTitle), "Departamentos sin profesor");
@@ -234,8 +235,8 @@ TEST(PanePrintout, TeacherNotesAfterTheRow) {
   const std::vector<Op> ops = p.Print();
   EXPECT_EQ(OpsOfLine(ops, 3).size(), 3u);  // the continuation: line, TEC, 1
   const std::vector<Op> notes = {
-      {4, 100, 150, "ANA  "}, {4, 150, 160, ":"},           {4, 160, 1000, std::string(80, 'x')},
-      {5, 160, 1000, "yyyyyyyyyy"}, {6, 100, 150, "QUI  "}, {6, 150, 160, ":"},
+      {4, 100, 150, "ANA  "},        {4, 150, 160, ":"},     {4, 160, 1000, std::string(80, 'x')},
+      {5, 160, 1000, "yyyyyyyyyy"},  {6, 100, 150, "QUI  "}, {6, 150, 160, ":"},
       {6, 160, 1000, "Laboratorio"},
   };
   std::vector<Op> printed;
@@ -318,8 +319,7 @@ TEST(PanePrintout, LevelRowOfTheNoDepartmentPane) {
 TEST(PanePrintout, MisplacedSubjectsWithTheirDepartments) {
   Printed p(PaneSchool(), kPaneMisplaced, true);
   const std::vector<Op> expected = {
-      {1, 100, 1000,
-       "Asignaturas no impartidas por su departamento (o impartidas por varios)"},
+      {1, 100, 1000, "Asignaturas no impartidas por su departamento (o impartidas por varios)"},
       {2, 100, 210, "LAT   1ESO "},
       {2, 220, 250, "2", true},
       {2, 260, 270, "-"},
@@ -378,8 +378,9 @@ TEST(PanePrintout, CellWiderThanTheLinePrintsAlone) {
     ASSERT_FALSE(of.empty()) << line;
     EXPECT_EQ(of.front(), Line(line, 315));
   }
-  EXPECT_EQ(OpsOfLine(ops, 6), (std::vector<Op>{Line(6, 315), {6, 325, 920, "TEC   1ESO "},
-                                                {6, 920, 1220, "1", true}}));
+  EXPECT_EQ(
+      OpsOfLine(ops, 6),
+      (std::vector<Op>{Line(6, 315), {6, 325, 920, "TEC   1ESO "}, {6, 920, 1220, "1", true}}));
   EXPECT_EQ(OpsOfLine(ops, 7).front().text, "Total: ");
 }
 

@@ -1,145 +1,52 @@
-// The window printouts of the panes on the PDF printer that scripts/cups.sh sets up: the sample
-// school's distribution window with Classics (department 12, CLA) selected prints 2541
-// "Imprimir ventana departamentos..." and 2542 "Imprimir ventana profesores...", and the PDF's
-// text is read back with pdftotext. The commands' rows in the window's command table.
-//
-// Classics, worked by hand from the sample's description (a subject's hours are the sum of its
-// format's digits; cells in the subjects' display order):
-//   RAUMU (20 weekly hours): RLE1 2 + CCL2 2 + ORA2 1 + CCL3 2 × 2 + LAT4 3 + LATB1 4 + GRIB1 4
-//     = 20; ROSIG (18): AED2 1 + TUT2 1 + CCL2 2 + LEN3 4 + LAT4 3 + LATB1 4 = 15; without
-//     teacher GRIB1, LATB2 and GRIB2, 4 each.
-//   Level rows: 1ESO RLE1 1/0, 2 h; 2ESO AED2 1/0, TUT2 1/0, CCL2 2/0, ORA2 1/0, 7 h;
-//     3ESO LEN3 1/0, CCL3 2/0, 8 h; 4ESO LAT4 2/0, 6 h; 1BACH LATB1 2/0, GRIB1 2/1, 16 h, 4
-//     without teacher; 2BACH LATB2 1/1, GRIB2 1/1, 8 h, 8 without teacher.
-//   Total 47 - 12; teachers' total 38 - 35.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <iostream>
-#include <memory>
-#include <set>
-#include <string>
-#include <vector>
-
-#include "database/tod_reader.h"
-#include "database/undo.h"
-#include "distribution/view_commands.h"
-#include "distribution/win/distribution_view.h"
-#include "gui/distribution_gui.h"
-#include "gui/gui_support.h"
-#include "gui/pdf_support.h"
-#include "gui/program_run.h"
-#include "resources/print_ids.h"
-#include "shell/centre_name.h"
-#include "shell/codepage.h"
-#include "shell/frame_commands.h"
-#include "shell/win/app_windows.h"
-#include "shell/win/program_state.h"
-#include "shell/win/win_prompter.h"
-#include "support/sample_school_fixture.h"
-#include "support/temp_dir.h"
+// 2542 "Imprimir ventana profesores..." of the sample school's Classics on the PDF printer,
+// read back with pdftotext (the hand-worked figures are in pane_printouts_gui.h); the rows of
+// 2541-2544 in the window's command table.
+#include "gui/pane_printouts_gui.h"
 
 namespace zekodis::gui {
 namespace {
 
-namespace fs = std::filesystem;
-using win::DistributionView;
-
-constexpr int kClassics = 12;
-constexpr int k2Bach = 6;
-
-class PanePrintoutsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    pdfFolder = Env("ZEKODIS_PDF_DIR");
-    ASSERT_FALSE(pdfFolder.empty()) << "ZEKODIS_PDF_DIR: run under scripts/cups.sh";
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    win::Program().paths.settings = (dir.path() / "mensajer.inw").string();
-    win::Program().paths.preview = (dir.path() / "zeko_pre.vpe").string();
-    ASSERT_TRUE(WriteCentreName(win::Ui(), CentreNamePath(win::Program().paths.settings),
-                                "IES Valle del Tajo"));
-    ASSERT_EQ(
-        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
-        1);
-    ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
-    win::Undo().ResetUndo(win::Document());
-    frame = std::make_unique<TestFrame>(0, 0, 1280, 1000);
-    OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });  // orphan notes
-    SendMessageA(frame->hwnd(), WM_COMMAND, kCmdDistribution, 0);
-    WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
-    Settle();
-    view = win::OpenDistributionViewObject();
-    ASSERT_NE(view, nullptr);
-    SelectOnlyDepartment(*view, kClassics);
-  }
-
-  void TearDown() override {
-    if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
-    frame.reset();
-    win::Settings().Close(win::Ui());
-  }
-
-  // The title dialog (its caption, title and whether it offers "Imprimir notas" noted; the notes
-  // ticked when asked), the printer set-up dialog and the font dialog accepted.
-  void AcceptTitlePrinterAndFont(bool notes) {
-    answers.Then([this, notes](HWND box) {
-      titleText = Cp1252ToUtf8(WindowText(GetDlgItem(box, IDC_PT_TITLE)));
-      notesOffered = IsWindowVisible(GetDlgItem(box, IDC_PT_NOTES)) != FALSE;
-      CheckDlgButton(box, IDC_PT_NOTES, notes ? BST_CHECKED : BST_UNCHECKED);
-      CheckDlgButton(box, IDC_PT_DATE_TIME, BST_UNCHECKED);
-      SetDlgItemTextA(box, IDC_PT_RIGHT_FOOTER, "");
-      PostMessageA(box, WM_COMMAND, IDOK, 0);
-    });
-    answers.Then([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });  // printer
-    answers.Then([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });  // font
-  }
-
-  // Runs the command and reads back the lines of the PDF it printed.
-  std::vector<std::string> Print(int command) {
-    const std::set<fs::path> before = PdfFiles(pdfFolder);
-    SendMessageA(view->Window(), WM_COMMAND, command, 0);
-    EXPECT_TRUE(answers.Done()) << answers.Answered();
-    EXPECT_TRUE(IsWindowEnabled(view->Window()));
-    const fs::path pdf = WaitForNewPdf(pdfFolder, before);
-    EXPECT_FALSE(pdf.empty()) << "no PDF in " << pdfFolder;
-    if (pdf.empty()) return {};
-    const std::vector<std::string> lines = PdfLines(pdf);
-    for (const std::string& line : lines) std::cout << "[pdf] " << line << "\n";
-    return lines;
-  }
-
-  TempDir dir;
-  fs::path pdfFolder;
-  std::unique_ptr<TestFrame> frame;
-  DistributionView* view = nullptr;
-  Answers answers;
-  std::string titleText;
-  bool notesOffered = false;
-};
-
-TEST_F(PanePrintoutsTest, DepartmentsWindowWithItsNotes) {
+TEST_F(PanePrintoutsTest, TeachersWindowWithoutNotes) {
+  const DistributionModel& model = view->model();
+  EXPECT_EQ(model.WeeklyHoursTotal(kClassics), 38);
+  EXPECT_EQ(model.AssignedHours(kClassics), 35);
   NoteTable notes = view->model().Notes();
-  ASSERT_TRUE(notes.AppendNote(win::Ui(), {512 * kClassics, kLevelRowItem + k2Bach},
-                               "Sin profesor hasta enero"));
-  AcceptTitlePrinterAndFont(true);
-  const std::vector<std::string> lines = Print(kDvPrintDepartments);
-  EXPECT_EQ(titleText, "Impresión de departamentos");
-  EXPECT_TRUE(notesOffered);
-  const std::vector<std::string> expected = {
-      "IES Valle del Tajo",
-      "Impresión de departamentos",
-      "13 CLA Cultura Clásica",
-  };
-  ASSERT_GE(lines.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
-}
-
-TEST_F(PanePrintoutsTest, TeachersWindow) {
+  ASSERT_TRUE(notes.AppendNote(win::Ui(), {512 * kClassics, kTeachersTotalItem}, "No sale"));
   AcceptTitlePrinterAndFont(false);
   const std::vector<std::string> lines = Print(kDvPrintTeachers);
   EXPECT_EQ(titleText, "Impresión de profesores");
   EXPECT_TRUE(notesOffered);
-  ASSERT_GE(lines.size(), 3u);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "Impresión de profesores");
+  // Each teacher: short text, weekly hours "-" load, then per run the subject's short text and
+  // the run length, on as many lines as the page needs.
+  const std::string body = BodyWithoutBlanks(lines, 2);
+  ExpectInOrder(body, {"13CLACulturaClásica",
+                       "RAUMUCLA20-20RLE11ESO1CCL22ESO1ORA22ESO1CCL33ESO2LAT44ESO1LATB11BACH1"
+                       "GRIB11BACH1",
+                       "ROSIGCLA18-15AED22ESO1TUT22ESO1CCL22ESO1LEN33ESO1LAT44ESO1LATB11BACH1",
+                       "Total:*38-35(Horas-Asignadas)"});
+  EXPECT_EQ(body.find("Nosale"), std::string::npos);
+}
+
+// 2541-2544 wait for a selected department and are blocked while an occurrence moves; 2542
+// also needs the teachers pane shown.
+TEST(PanePrintoutCommands, EnabledByTheirRules) {
+  const win::DistributionCommandTable& table = DistributionView::Commands();
+  const int commands[] = {kDvPrintDepartments, kDvPrintTeachers, kDvPrintMisplaced,
+                          kDvPrintNoDepartment};
+  DistributionViewState s;
+  s.anyDepartmentSelected = true;
+  for (int id : commands) {
+    ASSERT_NE(table.Find(id), nullptr) << id;
+    EXPECT_TRUE(table.Find(id)->blockedWhileMoving) << id;
+    EXPECT_TRUE(table.StateOf(id, s).enabled) << id;
+  }
+  s.options.teachersUnderSubjects = true;
+  for (int id : commands) EXPECT_EQ(table.StateOf(id, s).enabled, id != kDvPrintTeachers) << id;
+  s.options.teachersUnderSubjects = false;
+  s.anyDepartmentSelected = false;
+  for (int id : commands) EXPECT_FALSE(table.StateOf(id, s).enabled) << id;
 }
 
 }  // namespace
