@@ -27,6 +27,7 @@
 #include "gui/gui_support.h"
 #include "gui/pdf_support.h"
 #include "gui/program_run.h"
+#include "gui/sample_print_setup.h"
 #include "resources/print_ids.h"
 #include "shell/centre_name.h"
 #include "shell/codepage.h"
@@ -50,22 +51,7 @@ class PanePrintoutsTest : public ::testing::Test {
   void SetUp() override {
     pdfFolder = Env("ZEKODIS_PDF_DIR");
     ASSERT_FALSE(pdfFolder.empty()) << "ZEKODIS_PDF_DIR: run under scripts/cups.sh";
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    win::Program().paths.settings = (dir.path() / "mensajer.inw").string();
-    win::Program().paths.preview = (dir.path() / "zeko_pre.vpe").string();
-    ASSERT_TRUE(WriteCentreName(win::Ui(), CentreNamePath(win::Program().paths.settings),
-                                "IES Valle del Tajo"));
-    ASSERT_EQ(
-        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
-        1);
-    ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
-    win::Undo().ResetUndo(win::Document());
-    frame = std::make_unique<TestFrame>(0, 0, 1280, 1000);
-    OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });  // orphan notes
-    SendMessageA(frame->hwnd(), WM_COMMAND, kCmdDistribution, 0);
-    WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
-    Settle();
-    view = win::OpenDistributionViewObject();
+    view = OpenSampleForPrinting(dir.path(), frame);
     ASSERT_NE(view, nullptr);
     SelectOnlyDepartment(*view, kClassics);
   }
