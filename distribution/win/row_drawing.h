@@ -1,8 +1,8 @@
 #pragma once
 // Drawing of the distribution window's rows as they are shown: functions of a device context,
 // the row's rectangle, the row (its texts and colours already worked out) and the style of its
-// list. The screen's owner drawing calls them for each row a list asks for; the printouts of
-// the panes call them for the rows they print as shown.
+// list. The screen's owner drawing calls them for each row a list asks for; the texts come from
+// distribution/pane_row_texts, which the pane printouts print too.
 #include <windows.h>
 
 #include <optional>

@@ -297,6 +297,12 @@ void GeneralListing(View& v, int id) {
                     id == kDvPrintGeneralTeachers ? model.TeachersList() : model.SubjectsList());
 }
 
+// 2541-2544: the rows of one pane.
+template <int Pane>
+void PrintPane(View& v, int) {
+  PrintPaneRows(v, Pane);
+}
+
 // Rows without a handler are the commands whose dialogs and logic the window does not have yet
 // (the rest of the distribution's, the origin notes, finding, the printouts; 1732 waits for the
 // data windows' colour editor).
@@ -307,10 +313,11 @@ constexpr DistributionCommandTable::Row kRows[] = {
     {kDvSaveAs, nullptr, [](View& v, int) { v.CommandSave(true); }},
     {kDvPrintDepartmentHoursList, nullptr, [](View& v, int) { PrintDepartmentHoursList(v); },
      nullptr, kBlocked},
-    {kDvPrintDepartments},
-    {kDvPrintTeachers},
-    {kDvPrintMisplaced},
-    {kDvPrintNoDepartment},
+    {kDvPrintDepartments, DepartmentSelected, PrintPane<kPaneSubjects>, nullptr, kBlocked},
+    {kDvPrintTeachers, DepartmentSelectedTeachersShown, PrintPane<kPaneTeachers>, nullptr,
+     kBlocked},
+    {kDvPrintMisplaced, DepartmentSelected, PrintPane<kPaneMisplaced>, nullptr, kBlocked},
+    {kDvPrintNoDepartment, DepartmentSelected, PrintPane<kPaneNoDepartment>, nullptr, kBlocked},
     {kDvPrintNotes, DepartmentSelected, [](View& v, int) { PrintDistributionNotes(v); }, nullptr,
      kBlocked},
     {kDvPrintGeneralDepartments, DepartmentSelected, GeneralListing, nullptr, kBlocked},

@@ -3,11 +3,11 @@
 // of row_drawing.h in full when the list asks for them (only visible rows are asked).
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "database/colour_slots.h"
 #include "database/element_kind.h"
+#include "distribution/pane_row_texts.h"
 #include "distribution/row_text.h"
 #include "distribution/win/dc_scope.h"
 #include "distribution/win/distribution_view.h"
@@ -19,11 +19,6 @@ namespace {
 
 COLORREF Sys(int index) {
   return GetSysColor(index);
-}
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
 }
 
 std::string Number(int value) {
@@ -86,32 +81,8 @@ DistributionView::ItemTexts DistributionView::DepartmentItemTexts(size_t i) cons
 }
 
 DistributionView::ItemTexts DistributionView::RowTexts(int p, const DistributionRow& row) const {
-  const TimetableDocument& doc = Document();
-  std::string star = RowHasNote(row, p) ? "*" : "";
-  bool noDepartment = p == kPaneNoDepartment;
-  switch (row.kind) {
-    case RowKind::kLevelRow:
-      return {Trimmed(doc.LevelLabel(kSubjects, row.level)), star + Number(row.hours),
-              noDepartment ? "" : Number(row.unassignedHours)};
-    case RowKind::kTeacherRow:
-      return {ShortText(doc, kTeachers, row.teacher), star + Number(row.weeklyHours),
-              Number(row.load)};
-    case RowKind::kSubjectRow:
-      return {ShortText(doc, kSubjects, row.subject), Number(row.hours),
-              Number(row.unassignedHours)};
-    case RowKind::kDepartmentTotal:
-    case RowKind::kMisplacedTotal:
-      return {std::string(LoadMessage(msg::kTotalCaption)), star + Number(row.hours),
-              noDepartment ? "" : Number(row.unassignedHours)};
-    case RowKind::kTeachersTotal:
-      return {std::string(LoadMessage(msg::kTotalCaption)), star + Number(row.weeklyHours),
-              Number(row.load)};
-    case RowKind::kDepartmentHeading:
-      return {HeadingText(row.department), star, ""};
-    case RowKind::kMisplacedHeading:
-      return {std::string(LoadMessage(msg::kMisplacedSubjectsTitle)), "", ""};
-  }
-  return {};
+  PaneRowTexts texts = PaneRowTextsOf(model_, p, row);
+  return {texts.label, (texts.noted ? "*" : "") + texts.first, texts.second};
 }
 
 void DistributionView::MeasureItem(MEASUREITEMSTRUCT& item) const {
@@ -182,9 +153,7 @@ RowLeftPart LeftPartOf(const DistributionView::ItemTexts& texts) {
 
 PaneRow DistributionView::ShownPaneRow(int p, const DistributionRow& row,
                                        const RowStyle& style) const {
-  const TimetableDocument& doc = Document();
   ItemTexts texts = RowTexts(p, row);
-  const bool noDepartment = p == kPaneNoDepartment;
   switch (row.kind) {
     case RowKind::kMisplacedHeading:
       return HeadingRow{std::string(LoadMessage(msg::kMisplacedSubjectsTitle)), false, false,
@@ -199,13 +168,9 @@ PaneRow DistributionView::ShownPaneRow(int p, const DistributionRow& row,
     case RowKind::kDepartmentTotal:
     case RowKind::kTeachersTotal:
     case RowKind::kMisplacedTotal: {
-      std::string caption(LoadMessage(row.kind == RowKind::kTeachersTotal
-                                          ? msg::kHoursAssignedCaption
-                                          : msg::kHoursUnassignedCaption));
-      if (noDepartment) caption = caption.substr(0, 6) + ")";
       RowLeftPart left = LeftPartOf(texts);
       left.labelRight = true;
-      return TotalRow{left, caption};
+      return TotalRow{left, PaneTotalCaption(p, row)};
     }
     case RowKind::kLevelRow:
     case RowKind::kTeacherRow:
@@ -226,34 +191,22 @@ PaneRow DistributionView::ShownPaneRow(int p, const DistributionRow& row,
     shown.left.colour = ColourIfAny(subjectColour, row.subject);
     shown.left.secondMarked = row.highlighted;
   }
-  std::span<const DistributionCell> cells = ListOf(p).CellsOf(row);
-  shown.cellCount = static_cast<int>(cells.size());
-  for (int k = 0; k < style.visibleColumns && style.firstColumn + k < shown.cellCount; ++k) {
-    const DistributionCell& c = cells[style.firstColumn + k];
-    const std::string star = CellHasNote(row, c) ? "*" : "";
+  shown.cellCount = row.cellCount;
+  for (PaneCellTexts& texts :
+       PaneCellTextsOf(model_, p, row, style.firstColumn, style.visibleColumns)) {
     ShownCell cell;
-    switch (row.kind) {
-      case RowKind::kLevelRow:
-        cell.colour = ColourIfAny(subjectColour, c.index);
-        cell.greyed = !noDepartment && c.unassigned == 0;
-        cell.texts = {Trimmed(std::string(doc.SubjectAt(c.index).Abbreviation())),
-                      star + Number(c.entries)};
-        if (noDepartment) {
-          cell.units = 2;
-        } else {
-          cell.texts.push_back(Number(c.unassigned));
-        }
-        break;
-      case RowKind::kTeacherRow:
-        cell.colour = ColourIfAny(subjectColour, c.index);
-        cell.texts = {ShortText(doc, kSubjects, c.index), star + Number(c.entries)};
-        cell.firstUnits = 2;
-        break;
-      default:
-        cell.colour = DepartmentColour(c.index);
-        cell.highlighted = c.highlighted;
-        cell.texts = {DepartmentShortLabel(doc, c.index), Number(c.entries), Number(c.unassigned)};
-        break;
+    cell.units = texts.units;
+    cell.firstUnits = texts.firstUnits;
+    cell.greyed = texts.greyed;
+    cell.highlighted = texts.highlighted;
+    if (row.kind == RowKind::kSubjectRow) {
+      cell.colour = DepartmentColour(texts.index);
+    } else {
+      cell.colour = ColourIfAny(subjectColour, texts.index);
+    }
+    cell.texts = {std::move(texts.text)};
+    for (size_t f = 0; f < texts.figures.size(); ++f) {
+      cell.texts.push_back((f == 0 && texts.noted ? "*" : "") + texts.figures[f]);
     }
     shown.shown.push_back(std::move(cell));
   }

@@ -2,6 +2,7 @@
 
 #include "distribution/department_hours_printout.h"
 #include "distribution/notes_printout.h"
+#include "distribution/pane_printout.h"
 #include "distribution/win/distribution_view.h"
 #include "output/win/print_engine.h"
 #include "output/win/printout_runner.h"
@@ -29,6 +30,29 @@ void PrintDepartmentHoursList(DistributionView& view) {
   frame.requiredColumns = kDepartmentHoursColumns;
   RunPrintout(view.Window(), frame,
               [&lines](PrintLayout& layout) { return PrintDepartmentHoursLines(layout, lines); });
+}
+
+void PrintPaneRows(DistributionView& view, int pane) {
+  view.CommitNoteEdit();
+  const PanePrintoutFrame kind = PanePrintoutFrameOf(pane);
+  PrintoutFrame frame;
+  frame.helpContext = kDistributionHelpContext;
+  frame.titleId = kind.titleId;
+  frame.printoutBit = kPanePrintoutBit;
+  frame.docNameId = kind.docNameId;
+  frame.printoutKind = kPanePrintoutKind;
+  frame.fontMask = kind.fontMask;
+  frame.requiredColumns = kPanePrintoutColumns;
+  frame.shortenedLines = kind.shortenedLines;
+  PanePrintout printout;
+  printout.model = &view.model();
+  printout.pane = pane;
+  printout.cellUnit = view.sizes().cellUnits[pane];
+  printout.screenCharWidth = view.cw();
+  RunPrintout(view.Window(), frame, [&printout](PrintLayout& layout) {
+    printout.printNotes = layout.choices().printNotes;
+    return PrintPaneLines(layout, printout);
+  });
 }
 
 void PrintDistributionNotes(HWND owner, const NoteCommands& notes) {
