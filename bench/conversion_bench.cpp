@@ -34,8 +34,8 @@ std::vector<uint8_t> LargestVersion17School() {
                  static_cast<uint16_t>(i % 16), "11111");
   }
   for (int i = 1; i <= kLargestTeachers; ++i) {
-    b.AddTeacher("P" + std::to_string(i), "Profesor " + std::to_string(i), "", i % kDepartments,
-                 0, 18, i % 20);
+    b.AddTeacher("P" + std::to_string(i), "Profesor " + std::to_string(i), "", i % kDepartments, 0,
+                 18, i % 20);
   }
   std::string text;
   while (text.size() < 31900) text += "Texto de las notas del centro, linea de prueba.\r\n";
@@ -75,8 +75,7 @@ void BM_ConvertLargestVersion17File(benchmark::State& state) {
   double readSeconds = 0;
   for (auto _ : state) {
     double t0 = bench::CpuSeconds();
-    ConversionResult converted =
-        ConvertToCurrentVersion(setup, dir.input, kVersion - 2);
+    ConversionResult converted = ConvertToCurrentVersion(setup, dir.input, kVersion - 2);
     double t1 = bench::CpuSeconds();
     int read = converted.ok() ? ReadTimetableFile(converted.path, doc, ui, options) : 0;
     double t2 = bench::CpuSeconds();

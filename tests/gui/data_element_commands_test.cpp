@@ -64,13 +64,7 @@ std::vector<std::string> ShownAbbreviations(const TimetableDocument& doc, int ki
 class DataElementCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    std::vector<uint8_t> bytes = SampleSchoolBytes();
-    ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);
-    win::Document().fileName = Narrow(dir.path() / "instituto");
-    win::Undo().ResetUndo(win::Document());
-    win::RememberedPositions() = {};
+    ASSERT_NO_FATAL_FAILURE(OpenSampleSchoolForGui(dir.path(), Narrow(dir.path() / "instituto")));
     frame.emplace(0, 0, 1024, 768);
   }
 

@@ -2,12 +2,34 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "distribution/view_layout.h"
 #include "gui/gui_support.h"
+#include "shell/frame_commands.h"
 
 namespace zekodis::gui {
+
+win::DistributionView* OpenDistributionFromFrame(HWND frame, bool orphanNotes) {
+  bool shown = false;
+  OnNextBox([&shown](HWND box) {
+    shown = true;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  SendMessageA(frame, WM_COMMAND, kCmdDistribution, 0);
+  WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
+  if (orphanNotes) WaitUntil([&shown] { return shown; }, 5000);
+  Settle();
+  OnNextBox(nullptr);
+  EXPECT_EQ(shown, orphanNotes) << "the box of the orphan notes";
+  win::DistributionView* view = win::OpenDistributionViewObject();
+  if (view != nullptr) {
+    WaitUntil([view] { return IsWindowEnabled(view->Window()) != FALSE; }, 5000);
+  }
+  return view;
+}
 
 void SelectOnlyDepartment(win::DistributionView& view, int department) {
   HWND departments = view.departmentList();
