@@ -14,9 +14,9 @@ namespace zekodis::win {
 
 // The ids of a dialog's condition controls.
 struct SelectionControlIds {
-  int levels;          // the multiple-selection list of levels
-  int firstBox;        // the first of the kSelectionBoxes saved-selection boxes
-  int description;     // the static text that describes the level under the caret
+  int levels;       // the multiple-selection list of levels
+  int firstBox;     // the first of the kSelectionBoxes saved-selection boxes
+  int description;  // the static text that describes the level under the caret
 };
 
 class SelectionListHost : public ElementListHost {
