@@ -47,7 +47,8 @@ std::string BasicSubjectRecord<Byte>::FormatText(int days) const {
 }
 
 template <typename Byte>
-void BasicSubjectRecord<Byte>::SetFormatText(std::string_view digits) const requires kWritable {
+void BasicSubjectRecord<Byte>::SetFormatText(std::string_view digits) const
+    requires(!std::is_const_v<Byte>) {
   for (int i = 0; i < kFormatDigits; ++i) {
     int v = 0;
     if (i < static_cast<int>(digits.size())) {

@@ -102,7 +102,7 @@ class BasicSubjectRecord : public BasicRecordView<Byte> {
   // "0".."9", "A".."F", one per day of the shown length.
   std::string FormatText(int days) const;
   // Sets the nibbles from hexadecimal digits; other characters count as 0.
-  void SetFormatText(std::string_view digits) const requires kWritable;
+  void SetFormatText(std::string_view digits) const requires(!std::is_const_v<Byte>);
 
   uint8_t ConstraintByte() const { return p_[157]; }
   void SetConstraintByte(uint8_t v) const requires kWritable { p_[157] = v; }

@@ -21,6 +21,7 @@
 #include "shell/password.h"
 #include "shell/settings_layout.h"
 #include "shell/settings_recent.h"
+#include "support/old_tod_builder.h"
 
 namespace {
 
@@ -93,6 +94,23 @@ void TimetableSeeds(const fs::path& dir, std::string_view sample) {
   Write(dir / "instituto.tod", BuiltSchool(sample));
 }
 
+// One small school in the layout of each older version, as the conversion chain meets it.
+void ConversionSeeds(const fs::path& dir) {
+  for (int version = 7; version <= 17; ++version) {
+    OldTodBuilder b(version);
+    bool wideLevels = version >= 16;
+    b.SetLevelLabel(0, 1, wideLevels ? "1ESO Primero" : "1ESPrime");
+    b.SetLevelLabel(3, 0, wideLevels ? "MAT  Mates" : "MATMates");
+    b.SetTypeLabel(0, 2, "Optativa");
+    b.SetPostLabel(1, "DIR  Direccion");
+    if (version >= 8) b.AddCode(0, "MAT-001");
+    b.AddSubject("MAT1", "Matematicas", version >= 8 ? "MAT-001" : "", 1, 0x0004, "2212");
+    b.AddTeacher("ANA", "Ana Ruiz", "P-1", 0, 0x0001, 18, 1);
+    b.SetNotesText("Notas\r\n");
+    Write(dir / ("version" + std::to_string(version) + ".tod"), b.Build());
+  }
+}
+
 void SettingsSeeds(const fs::path& dir) {
   std::vector<uint8_t> settings = DefaultSettingsContents();
   Write(dir / "default.inw", settings);
@@ -158,6 +176,7 @@ int main(int argc, char** argv) {
       {"side_files_fuzz", [](const fs::path& d, std::string_view) { SideFileSeeds(d); }},
       {"sample_school_fuzz", SampleSeeds},
       {"label_files_fuzz", [](const fs::path& d, std::string_view) { LabelFileSeeds(d); }},
+      {"conversion_step_fuzz", [](const fs::path& d, std::string_view) { ConversionSeeds(d); }},
   };
   for (const auto& t : kTargets) {
     fs::create_directories(out / t.target);

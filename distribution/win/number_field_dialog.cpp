@@ -3,8 +3,8 @@
 #include <string>
 
 #include "datawin/win/element_list_control.h"
-#include "datawin/win/selection_number_dialog.h"
 #include "output/win/printout_runner.h"
+#include "output/win/selection_list_host.h"
 #include "resources/resource_ids.h"
 #include "shell/messages.h"
 #include "shell/win/dialog_base.h"
@@ -23,24 +23,24 @@ constexpr int kFindKeyCommand = 31000 + VK_F2;
 // Width of an item of the level initials list, in average character widths.
 constexpr int kLevelColumnChars = 3;
 
-class NumberFieldDialog : public ModalDialog, public ElementListHost {
+class NumberFieldDialog : public ModalDialog, public SelectionListHost {
  public:
   explicit NumberFieldDialog(NumberFieldModel& model)
-      : ModalDialog(kNumberFieldCancelled), model_(model) {
+      : ModalDialog(kNumberFieldCancelled),
+        SelectionListHost(
+            {IDC_NUMFIELD_LEVELS, IDC_NUMFIELD_SELECTION_FIRST, IDC_NUMFIELD_DESCRIPTION}),
+        model_(model) {
     cursor_.kind = model.kind();
   }
 
  private:
   // The list.
-  bool ListGreyed(int record) const override { return !model_.selection().IsChoosable(record); }
-  bool ListMarked(int record) const override { return model_.selection().IsChosen(record); }
-  bool ListCursorMarked() const override { return false; }
+  ElementSelectionModel& Selection() override { return model_.selection(); }
+  const ElementSelectionModel& Selection() const override { return model_.selection(); }
+  int CursorRecord() const override { return cursor_.currentRecord; }
   int ListValueChars() const override { return model_.CellChars(); }
   ListValueCell ListValue(int record) const override;
   void OnListCursorMoved() override;
-  bool OnListClick(int old, int position, WPARAM keys) override;
-  void OnListToggle(const std::vector<int>& positions) override;
-  bool OnListKey(WPARAM key) override;
 
   // The dialog.
   void OnInit(HWND dialog) override;
@@ -49,10 +49,8 @@ class NumberFieldDialog : public ModalDialog, public ElementListHost {
   void OnCancel(HWND dialog) override;
 
   void FillLevels();
-  void ReadLevels();
-  void ClearConditionControls();
   // After any change of the values, the selection or the conditions: the list and the counts.
-  void ShowState();
+  void ShowState() override;
   void StartEdit();
   // Edit 1000 goes; its text is stored unless the edit was left with Escape.
   void EndEdit(bool store);
@@ -126,24 +124,6 @@ void NumberFieldDialog::OnListCursorMoved() {
                   model_.Description(cursor_.currentRecord).c_str());
 }
 
-bool NumberFieldDialog::OnListClick(int old, int position, WPARAM keys) {
-  model_.selection().Click(old, position, (keys & MK_SHIFT) != 0);
-  ShowState();
-  return true;
-}
-
-void NumberFieldDialog::OnListToggle(const std::vector<int>& positions) {
-  model_.selection().TogglePositions(positions);
-  ShowState();
-}
-
-bool NumberFieldDialog::OnListKey(WPARAM key) {
-  if (key != VK_SPACE) return false;
-  model_.selection().Toggle(cursor_.currentRecord);
-  ShowState();
-  return true;
-}
-
 void NumberFieldDialog::StartEdit() {
   const int record = cursor_.currentRecord;
   if (!model_.BeginEdit(record)) {
@@ -194,36 +174,13 @@ void NumberFieldDialog::OnCancel(HWND dialog) {
   EndDialog(dialog, kNumberFieldCancelled);
 }
 
-void NumberFieldDialog::ReadLevels() {
-  HWND levels = GetDlgItem(dialog_, IDC_NUMFIELD_LEVELS);
-  for (int l = 0; l < kSelectionLevels; ++l) {
-    model_.selection().TickLevel(l, SendMessageA(levels, LB_GETSEL, l, 0) > 0);
-  }
-  const int caret = static_cast<int>(SendMessageA(levels, LB_GETCARETINDEX, 0, 0));
-  SetDlgItemTextA(dialog_, IDC_NUMFIELD_DESCRIPTION,
-                  model_.selection().LevelDescription(caret).c_str());
-}
-
-// After "Seleccionar" or "Deseleccionar" the model has cleared its levels and stored selection.
-void NumberFieldDialog::ClearConditionControls() {
-  SendDlgItemMessageA(dialog_, IDC_NUMFIELD_LEVELS, LB_SETSEL, FALSE, -1);
-  for (int n = 0; n < kSelectionBoxes; ++n) {
-    CheckDlgButton(dialog_, IDC_NUMFIELD_SELECTION_FIRST + n, BST_UNCHECKED);
-  }
-}
-
 void NumberFieldDialog::OnSort() {
   list_->SortFromDialog(dialog_);
   BackToList();
 }
 
 void NumberFieldDialog::OnSave() {
-  SelectionNumberRequest request;
-  request.saving = true;
-  request.assignment = true;
-  model_.selection().WriteMarks();
-  const int n = ChooseSelectionNumber(dialog_, cursor_.kind, request);
-  if (n >= 0 && n < kSelectionBoxes) model_.selection().SaveSelection(n);
+  SaveChoiceAsSelection(dialog_, cursor_.kind);
   BackToList();
 }
 
@@ -247,11 +204,7 @@ void NumberFieldDialog::BackToList() {
 }
 
 bool NumberFieldDialog::OnCommand(HWND, int id, int code) {
-  if (id >= IDC_NUMFIELD_SELECTION_FIRST && id < IDC_NUMFIELD_SELECTION_FIRST + kSelectionBoxes) {
-    for (int n = 0; n < kSelectionBoxes; ++n) {
-      model_.selection().TickSelection(
-          n, IsDlgButtonChecked(dialog_, IDC_NUMFIELD_SELECTION_FIRST + n) == BST_CHECKED);
-    }
+  if (ReadSelectionBox(dialog_, id)) {
     ShowState();
     return true;
   }
@@ -261,13 +214,13 @@ bool NumberFieldDialog::OnCommand(HWND, int id, int code) {
       return true;
     case IDC_NUMFIELD_LEVELS:
       if (code != LBN_SELCHANGE) return true;
-      ReadLevels();
+      ReadLevels(dialog_);
       ShowState();
       return true;
     case IDC_NUMFIELD_CHOOSE:
     case IDC_NUMFIELD_UNCHOOSE:
       model_.selection().ApplyConditions(id == IDC_NUMFIELD_CHOOSE);
-      ClearConditionControls();
+      ClearLevelsAndBoxes(dialog_);
       ShowState();
       BackToList();
       return true;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "datawin/win/element_list_control.h"
-#include "datawin/win/selection_number_dialog.h"
+#include "output/win/selection_list_host.h"
 #include "resources/resource_ids.h"
 #include "shell/win/dialog_base.h"
 #include "shell/win/frame_entry_points.h"
@@ -39,10 +39,11 @@ int DisplayCommandOf(int id) {
   return 0;
 }
 
-class ElementSelectionDialog : public ModalDialog, public ElementListHost {
+class ElementSelectionDialog : public ModalDialog, public SelectionListHost {
  public:
   ElementSelectionDialog(const std::string& caption, int marking, int kind, ChooserMarks& marks)
       : ModalDialog(kChooserCancelled),
+        SelectionListHost({IDC_SELSET_LEVELS, IDC_SELSET_SELECTION_FIRST, IDC_SELSET_DESCRIPTION}),
         model_(Document(), marks, kind, marking),
         caption_(caption),
         pair_(kSelectionCellSizePair + kind) {
@@ -53,13 +54,10 @@ class ElementSelectionDialog : public ModalDialog, public ElementListHost {
 
  private:
   // The list.
-  bool ListGreyed(int record) const override { return !model_.IsChoosable(record); }
-  bool ListMarked(int record) const override { return model_.IsChosen(record); }
-  bool ListCursorMarked() const override { return false; }
+  ElementSelectionModel& Selection() override { return model_; }
+  const ElementSelectionModel& Selection() const override { return model_; }
+  int CursorRecord() const override { return cursor_.currentRecord; }
   void OnListCursorMoved() override;
-  bool OnListClick(int old, int position, WPARAM keys) override;
-  void OnListToggle(const std::vector<int>& positions) override;
-  bool OnListKey(WPARAM key) override;
 
   // The dialog.
   void OnInit(HWND dialog) override;
@@ -70,10 +68,9 @@ class ElementSelectionDialog : public ModalDialog, public ElementListHost {
   void PlaceList();
   void FillLevelsAndTypes();
   void ClearConditionControls();
-  void ReadLevels();
   void ReadTypes();
   // After any change of the choice or the conditions: the list, the counts and the buttons.
-  void ShowState();
+  void ShowState() override;
   void OnSort();
   void OnSave();
   void BackToList();
@@ -138,33 +135,6 @@ void ElementSelectionDialog::OnListCursorMoved() {
                   model_.Description(cursor_.currentRecord).c_str());
 }
 
-bool ElementSelectionDialog::OnListClick(int old, int position, WPARAM keys) {
-  model_.Click(old, position, (keys & MK_SHIFT) != 0);
-  ShowState();
-  return true;
-}
-
-void ElementSelectionDialog::OnListToggle(const std::vector<int>& positions) {
-  model_.TogglePositions(positions);
-  ShowState();
-}
-
-bool ElementSelectionDialog::OnListKey(WPARAM key) {
-  if (key != VK_SPACE) return false;
-  model_.Toggle(cursor_.currentRecord);
-  ShowState();
-  return true;
-}
-
-void ElementSelectionDialog::ReadLevels() {
-  HWND levels = GetDlgItem(dialog_, IDC_SELSET_LEVELS);
-  for (int l = 0; l < kSelectionLevels; ++l) {
-    model_.TickLevel(l, SendMessageA(levels, LB_GETSEL, l, 0) > 0);
-  }
-  const int caret = static_cast<int>(SendMessageA(levels, LB_GETCARETINDEX, 0, 0));
-  SetDlgItemTextA(dialog_, IDC_SELSET_DESCRIPTION, model_.LevelDescription(caret).c_str());
-}
-
 void ElementSelectionDialog::ReadTypes() {
   HWND types = GetDlgItem(dialog_, IDC_SELSET_TYPES);
   for (int t = 0; t < kSelectionTypes; ++t) {
@@ -176,11 +146,8 @@ void ElementSelectionDialog::ReadTypes() {
 
 // After "Seleccionar" or "Deseleccionar" the model has cleared its levels, types and boxes.
 void ElementSelectionDialog::ClearConditionControls() {
-  SendDlgItemMessageA(dialog_, IDC_SELSET_LEVELS, LB_SETSEL, FALSE, -1);
+  ClearLevelsAndBoxes(dialog_);
   SendDlgItemMessageA(dialog_, IDC_SELSET_TYPES, LB_SETSEL, FALSE, -1);
-  for (int n = 0; n < kSelectionBoxes; ++n) {
-    CheckDlgButton(dialog_, IDC_SELSET_SELECTION_FIRST + n, BST_UNCHECKED);
-  }
 }
 
 void ElementSelectionDialog::OnSort() {
@@ -190,12 +157,7 @@ void ElementSelectionDialog::OnSort() {
 }
 
 void ElementSelectionDialog::OnSave() {
-  SelectionNumberRequest request;
-  request.saving = true;
-  request.assignment = true;
-  model_.WriteMarks();
-  const int n = ChooseSelectionNumber(dialog_, cursor_.kind, request);
-  if (n >= 0 && n < kSelectionBoxes) model_.SaveSelection(n);
+  SaveChoiceAsSelection(dialog_, cursor_.kind);
   BackToList();
 }
 
@@ -220,9 +182,7 @@ bool ElementSelectionDialog::OnCommand(HWND, int id, int code) {
     BackToList();
     return true;
   }
-  if (id >= IDC_SELSET_SELECTION_FIRST && id < IDC_SELSET_SELECTION_FIRST + kSelectionBoxes) {
-    model_.TickSelection(id - IDC_SELSET_SELECTION_FIRST,
-                         IsDlgButtonChecked(dialog_, id) == BST_CHECKED);
+  if (ReadSelectionBox(dialog_, id)) {
     ShowState();
     return true;
   }
@@ -231,7 +191,7 @@ bool ElementSelectionDialog::OnCommand(HWND, int id, int code) {
     case IDC_SELSET_TYPES:
       if (code != LBN_SELCHANGE) return true;
       if (id == IDC_SELSET_LEVELS) {
-        ReadLevels();
+        ReadLevels(dialog_);
       } else {
         ReadTypes();
       }

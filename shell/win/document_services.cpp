@@ -96,10 +96,6 @@ FlowResult OpenTimetableFile(const std::string& path, HWND owner) {
                  [&](FileFlowContext& ctx) { return zekodis::OpenTimetableFile(ctx, full); });
 }
 
-FlowResult RunAuxFileFlow(HWND owner, int kind, FileFlowMode mode, AuxFileData& data) {
-  return RunFlow(owner, [&](FileFlowContext& ctx) { return AuxFileFlow(ctx, kind, mode, data); });
-}
-
 bool OpenWithDialog(HWND owner) {
   return RunFlow(owner, [](FileFlowContext& ctx) {
            return FileNameFlow(ctx, kFileKindTimetable, FileFlowMode::kOpen);
@@ -126,9 +122,14 @@ FlowResult RunFileFlow(HWND owner, const std::function<FlowResult(FileFlowContex
   return RunFlow(owner, flow);
 }
 
+FlowResult RunAuxFileFlow(HWND owner, int kind, FileFlowMode mode, AuxFileData& data) {
+  return RunFileFlow(owner,
+                     [&](FileFlowContext& ctx) { return AuxFileFlow(ctx, kind, mode, data); });
+}
+
 FileHandle ChooseLabelFile(HWND owner, FileFlowMode mode, std::string_view pattern) {
   FileHandle file;
-  RunFlow(owner, [&](FileFlowContext& ctx) {
+  RunFileFlow(owner, [&](FileFlowContext& ctx) {
     file = zekodis::ChooseLabelFile(ctx, mode, pattern, -1);
     return file ? FlowResult::kDone : FlowResult::kCancelled;
   });

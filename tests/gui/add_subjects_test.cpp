@@ -20,6 +20,7 @@
 #include "datawin/win/element_list_control.h"
 #include "distribution/distribution_table.h"
 #include "distribution/win/distribution_view.h"
+#include "gui/distribution_gui.h"
 #include "gui/gui_support.h"
 #include "gui/program_run.h"
 #include "resources/resource_ids.h"
@@ -103,19 +104,9 @@ int EntriesOf(const TimetableDocument& doc, int subject, int department) {
 class AddSubjectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    ASSERT_EQ(
-        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
-        1);
-    win::Document().fileName = Narrow(dir.path() / "instituto");
-    ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
-    win::Undo().ResetUndo(win::Document());
+    ASSERT_NO_FATAL_FAILURE(OpenSampleSchoolForGui(dir.path(), Narrow(dir.path() / "instituto")));
     frame = std::make_unique<TestFrame>(0, 0, 1280, 1000);
-    OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });  // the sample's orphans
-    SendMessageA(frame->hwnd(), WM_COMMAND, kCmdDistribution, 0);
-    WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
-    Settle();
-    view = win::OpenDistributionViewObject();
+    view = OpenDistributionFromFrame(frame->hwnd());
     ASSERT_NE(view, nullptr);
   }
   void TearDown() override {

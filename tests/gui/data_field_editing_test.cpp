@@ -47,14 +47,7 @@ std::string Trimmed(std::string_view text) {
 class DataFieldEditingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    ASSERT_EQ(
-        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
-        1);
-    win::Document().fileName = Narrow(dir.path() / "instituto");
-    ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
-    win::Undo().ResetUndo(win::Document());
-    win::RememberedPositions() = {};
+    ASSERT_NO_FATAL_FAILURE(OpenSampleSchoolForGui(dir.path(), Narrow(dir.path() / "instituto")));
     frame = std::make_unique<TestFrame>(0, 0, 1024, 768);
   }
 

@@ -64,19 +64,12 @@ const Figures kBefore{"47", "9", "16", "4", "47", "12", "38", "35"};
 class DistributionCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    ASSERT_NO_FATAL_FAILURE(ReadSchool());
+    ASSERT_NO_FATAL_FAILURE(OpenSampleSchoolForGui(dir.path()));
     frame = std::make_unique<TestFrame>(0, 0, 1280, 1000);
   }
 
   // The sample school as the program opens it, with no snapshot yet.
-  static void ReadSchool() {
-    ASSERT_EQ(
-        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
-        1);
-    ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
-    win::Undo().ResetUndo(win::Document());
-  }
+  static void ReadSchool() { ASSERT_NO_FATAL_FAILURE(ReadSampleSchoolForGui()); }
 
   void TearDown() override {
     if (win::App().activeChild != nullptr) DestroyWindow(win::App().activeChild);
@@ -85,14 +78,10 @@ class DistributionCommandsTest : public ::testing::Test {
     win::Settings().Close(win::Ui());
   }
 
-  // Opens the window from the frame (the sample's orphan notes shown first) with only Classics
-  // selected.
-  DistributionView* Open() {
-    OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
-    SendMessageA(frame->hwnd(), WM_COMMAND, kCmdDistribution, 0);
-    WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
-    Settle();
-    DistributionView* view = win::OpenDistributionViewObject();
+  // Opens the window from the frame with only Classics selected; `orphans`: the sample's orphan
+  // notes are still in the document, and their box comes first.
+  DistributionView* Open(bool orphans = true) {
+    DistributionView* view = OpenDistributionFromFrame(frame->hwnd(), orphans);
     if (view != nullptr) SelectClassics(*view);
     return view;
   }
@@ -408,7 +397,7 @@ TEST_F(DistributionCommandsTest, HighlightingADepartmentKeepsItForTheRun) {
   EXPECT_EQ(view->model().highlightDepartment, 63 + 128);
 
   SendMessageA(view->Window(), WM_CLOSE, 0, 0);
-  view = Open();
+  view = Open(false);  // the first opening removed the orphan notes
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->model().highlightDepartment, 63 + 128);
   std::string started;

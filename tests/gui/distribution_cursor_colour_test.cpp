@@ -40,16 +40,9 @@ void AnswerColour(int red, int green, int blue) {
 class DistributionCursorColourTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    ASSERT_EQ(
-        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
-        1);
+    ASSERT_NO_FATAL_FAILURE(OpenSampleSchoolForGui(dir.path()));
     frame = std::make_unique<TestFrame>(0, 0, 1280, 1000);
-    OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });  // orphan notes
-    SendMessageA(frame->hwnd(), WM_COMMAND, kCmdDistribution, 0);
-    WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
-    Settle();
-    view = win::OpenDistributionViewObject();
+    view = OpenDistributionFromFrame(frame->hwnd());
     ASSERT_NE(view, nullptr);
     // Classics alone, as a selection change of the list tells the window.
     HWND departments = view->departmentList();

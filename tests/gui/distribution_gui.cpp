@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "distribution/view_layout.h"
@@ -10,12 +12,23 @@
 
 namespace zekodis::gui {
 
-win::DistributionView* OpenDistributionFromFrame(HWND frame) {
-  OnNextBox([](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
+win::DistributionView* OpenDistributionFromFrame(HWND frame, bool orphanNotes) {
+  bool shown = false;
+  OnNextBox([&shown](HWND box) {
+    shown = true;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
   SendMessageA(frame, WM_COMMAND, kCmdDistribution, 0);
   WaitUntil([] { return win::OpenDistributionViewObject() != nullptr; }, 5000);
+  if (orphanNotes) WaitUntil([&shown] { return shown; }, 5000);
   Settle();
-  return win::OpenDistributionViewObject();
+  OnNextBox(nullptr);
+  EXPECT_EQ(shown, orphanNotes) << "the box of the orphan notes";
+  win::DistributionView* view = win::OpenDistributionViewObject();
+  if (view != nullptr) {
+    WaitUntil([view] { return IsWindowEnabled(view->Window()) != FALSE; }, 5000);
+  }
+  return view;
 }
 
 void SelectOnlyDepartment(win::DistributionView& view, int department) {

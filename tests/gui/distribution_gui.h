@@ -7,9 +7,11 @@
 
 namespace zekodis::gui {
 
-// The distribution window opened by the frame's command, the box of the sample school's orphan
-// notes accepted on the way; nullptr when it did not open.
-win::DistributionView* OpenDistributionFromFrame(HWND frame);
+// Opens the distribution window with the frame's command and waits until it takes clicks.
+// orphanNotes: the document has notes that the opening removes, whose box comes first and is
+// accepted. A box that should not come is answered too, so that the test goes on to fail; the
+// answer is withdrawn once the window is open, so that it cannot meet a later box.
+win::DistributionView* OpenDistributionFromFrame(HWND frame, bool orphanNotes = true);
 
 // Only that department selected, each list item clicked whose state has to change.
 void SelectOnlyDepartment(win::DistributionView& view, int department);

@@ -86,13 +86,7 @@ void Accept(HWND dialog) {
 class ElementSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-    ASSERT_EQ(
-        ReadTimetableBytes(SampleSchoolBytes(), "instituto.tod", win::Document(), win::Ui(), {}),
-        1);
-    ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
-    win::Undo().ResetUndo(win::Document());
-    win::RememberedPositions() = {};
+    ASSERT_NO_FATAL_FAILURE(OpenSampleSchoolForGui(dir.path()));
     frame = std::make_unique<TestFrame>(0, 0, 1280, 1000);
   }
   void TearDown() override {

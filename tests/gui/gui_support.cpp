@@ -7,8 +7,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "database/tod_reader.h"
+#include "database/undo.h"
+#include "gui/program_run.h"
 #include "shell/win/app_windows.h"
 #include "shell/win/main_frame.h"
+#include "shell/win/program_state.h"
+#include "shell/win/win_prompter.h"
+#include "support/sample_school_fixture.h"
 
 namespace zekodis::gui {
 namespace {
@@ -207,6 +213,21 @@ std::string SaveScreenshot(const std::string& name) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return path;
+}
+
+void ReadSampleSchoolForGui(const std::string& fileName) {
+  std::vector<uint8_t> bytes = SampleSchoolBytes();
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);
+  win::Document().fileName = fileName;
+  ASSERT_TRUE(win::Undo().Reserve(win::Ui(), win::Document()));
+  win::Undo().ResetUndo(win::Document());
+  win::RememberedPositions() = {};
+}
+
+void OpenSampleSchoolForGui(const std::filesystem::path& folder, const std::string& fileName) {
+  ASSERT_NO_FATAL_FAILURE(OpenTestSettings(folder));
+  ASSERT_NO_FATAL_FAILURE(ReadSampleSchoolForGui(fileName));
 }
 
 }  // namespace zekodis::gui

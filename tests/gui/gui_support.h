@@ -3,6 +3,7 @@
 // answered from timers that fire inside their modal loops, window texts and screenshots.
 #include <windows.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -58,6 +59,14 @@ class MemoryCanvas {
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ old_ = nullptr;
 };
+
+// The sample school as the program leaves it after opening a file: read into the program's
+// document (named fileName; empty: unnamed), undo space reserved, no snapshot yet, no list
+// positions remembered. Call under ASSERT_NO_FATAL_FAILURE.
+void ReadSampleSchoolForGui(const std::string& fileName = {});
+
+// Test settings opened in folder, then the sample school read as above.
+void OpenSampleSchoolForGui(const std::filesystem::path& folder, const std::string& fileName = {});
 
 // Saves the screen as <ZEKODIS_SCREENSHOTS>/<name>.bmp when that variable is set; returns the
 // path written, or an empty string.

@@ -1,8 +1,5 @@
 #include "gui/sample_school_window.h"
 
-#include <vector>
-
-#include "database/tod_reader.h"
 #include "datawin/win/data_window.h"
 #include "gui/program_run.h"
 #include "shell/frame_commands.h"
@@ -10,18 +7,11 @@
 #include "shell/win/app_windows.h"
 #include "shell/win/program_state.h"
 #include "shell/win/win_prompter.h"
-#include "support/sample_school_fixture.h"
 
 namespace zekodis::gui {
 
 void SampleSchoolWindowTest::SetUp() {
-  ASSERT_NO_FATAL_FAILURE(OpenTestSettings(dir.path()));
-  std::vector<uint8_t> bytes = SampleSchoolBytes();
-  ASSERT_FALSE(HasFailure());
-  ASSERT_EQ(ReadTimetableBytes(bytes, "instituto.tod", win::Document(), win::Ui(), {}), 1);
-  win::Document().fileName = Narrow(dir.path() / "instituto");
-  win::Undo().ResetUndo(win::Document());
-  win::RememberedPositions() = {};
+  ASSERT_NO_FATAL_FAILURE(OpenSampleSchoolForGui(dir.path(), Narrow(dir.path() / "instituto")));
   frame.emplace(0, 0, 1024, 768);
 }
 
