@@ -23,13 +23,14 @@ TEST_F(PaneNotesPrintoutTest, DepartmentsWindowWithItsNotes) {
   const std::vector<std::string> header = {"IES Valle del Tajo", "Impresión de departamentos"};
   ASSERT_GE(lines.size(), header.size());
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), header);
-  // Each level row: its label cut to eleven columns, "*" for the noted 2BACH, hours "-" hours
+  // Each level row: its label in eleven columns (pdftotext also reads the clipped rest of a long
+  // label, so the "*" is looked for on its own), "*" for the noted 2BACH, hours "-" hours
   // without teacher, then per subject its abbreviation, entries and entries without teacher.
   ExpectInOrder(
       BodyWithoutBlanks(lines, header.size()),
       {"13CLACulturaClásica", "1ESO", "2-0RLE110", "2ESO", "7-0AED210TUT210CCL220", "ORA210",
-       "3ESO", "8-0LEN310CCL320", "4ESO", "6-0LAT420", "1BACH", "16-4LATB120GRIB121", "2BACH",
-       "*8-8LATB211GRIB211", "2BACH:Sinprofesorhastaenero", "Total:47-12(Horas-Sinasignaraprof.)"});
+       "3ESO", "8-0LEN310CCL320", "4ESO", "6-0LAT420", "1BACH", "16-4LATB120GRIB121", "2BACH", "*",
+       "8-8LATB211GRIB211", "2BACH:Sinprofesorhastaenero", "Total:47-12(Horas-Sinasignaraprof.)"});
 }
 
 }  // namespace

@@ -69,19 +69,7 @@ std::vector<std::vector<std::string>> PdfPages(const fs::path& pdf) {
   CloseHandle(process.hThread);
   fs::path text = pdf;
   text += ".txt";
-  // The wait above does not cover a Linux program started from Wine: the text file may still be
-  // growing. It is read once its size has stopped changing.
-  uintmax_t lastSize = 0;
-  int stable = 0;
-  WaitUntil(
-      [&] {
-        std::error_code error;
-        const uintmax_t size = fs::exists(text, error) ? fs::file_size(text, error) : 0;
-        stable = size > 0 && size == lastSize ? stable + 1 : 0;
-        lastSize = size;
-        return stable >= 3;
-      },
-      10000);
+  WaitUntil([&] { return fs::exists(text); }, 10000);
   std::ifstream in(text);
   std::vector<std::vector<std::string>> pages(1);
   std::string line;
